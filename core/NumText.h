@@ -1,0 +1,44 @@
+#pragma once
+// Number text in and out: reading what the user typed and showing doubles through display
+// masks such as ",##0.00", with the separators of the user's regional settings.
+// Texts are UTF-8.
+
+#include <optional>
+#include <string>
+
+namespace quorvex {
+
+// The decimal and digit-grouping symbols of the user's regional settings. Written only on
+// the user-interface thread, at start-up and when the system announces a settings change.
+inline char32_t DecimalSep = U'.';
+inline std::optional<char32_t> ThousandSep = U',';
+
+// Reads text typed into a numeric field. Returns whether the text held nothing but number
+// characters; stores the number read into value whenever the conversion succeeds.
+// Throws EConvertError ("'<kept text>' is not a valid floating point value") when the
+// number characters kept cannot be converted; value is then left untouched.
+bool ParseNumText(const std::string& text, double& value);
+
+// The two halves of ParseNumText, for callers that need the kept text itself.
+struct KeptNumText
+{
+    std::string text; // the sign, digits and decimal separators kept, UTF-8
+    bool valid = true;  // nothing but number characters was dropped
+};
+// Keeps the number characters of typed text. Once a character has been read the kept text
+// is never empty: "0" stands in until a number character is kept.
+KeptNumText KeepNumText(const std::string& text);
+// Converts kept number characters ([sign] digits [DecimalSep digits]) to a double.
+// Throws EConvertError when there is no number to read.
+double ConvertNumText(const std::string& kept);
+
+// Shows value through a display mask; an empty mask gives the general form.
+std::string FormatNumText(const std::string& mask, double value);
+
+// The general form: 15 significant digits, plain or scientific notation.
+std::string FormatGeneral(double value);
+
+// A UTF-8 text of one character.
+std::string Utf8(char32_t c);
+
+} // namespace quorvex

@@ -1,0 +1,30 @@
+# Shared by scripts/run and scripts/test: installs the Debian packages the build needs,
+# only those that are missing, so a second run does not touch apt at all.
+# Usage: quorvex_install_deps PACKAGE...
+
+quorvex_install_deps() {
+    local missing=()
+    local pkg
+    for pkg in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done
+    if [ "${#missing[@]}" -eq 0 ]; then
+        return 0
+    fi
+    echo "Installing missing packages: ${missing[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo=(sudo)
+    fi
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+QUORVEX_BUILD_PACKAGES=(
+    build-essential cmake ninja-build pkg-config
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+    fonts-liberation fonts-urw-base35
+)
+QUORVEX_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xauth xvfb)

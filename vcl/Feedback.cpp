@@ -1,0 +1,24 @@
+#include "Feedback.h"
+
+#include "TApplication.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace vcl {
+
+void MessageBeep()
+{
+    if (const TApplication* app = Application(); app && app->beepObserver()) {
+        app->beepObserver()();
+    }
+    QApplication::beep();
+}
+
+void PostKeyDown(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    const QString text = key == Qt::Key_Tab ? QStringLiteral("\t") : QString();
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, modifiers, text));
+}
+
+} // namespace vcl

@@ -1,0 +1,24 @@
+#pragma once
+// Pictures kept as SVG resources, drawn at their own size in pixels and rendered at the
+// screen's pixel density so that they stay sharp.
+
+#include <QPixmap>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+class QPainter;
+
+namespace vcl {
+
+// The picture's own size (its SVG view box); empty when it cannot be loaded.
+QSize PictureSize(const QString& resource);
+
+// The picture rendered for a device pixel ratio; disabled pictures are greyed.
+QPixmap RenderPicture(const QString& resource, qreal devicePixelRatio, bool enabled = true);
+
+// Draws the picture at its own size with its top-left corner at `at`.
+void DrawPicture(QPainter& painter, QPoint at, const QString& resource, qreal devicePixelRatio,
+                 bool enabled = true);
+
+} // namespace vcl

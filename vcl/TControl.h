@@ -1,0 +1,95 @@
+#pragma once
+// What every control of the component layer shares: its Tag, its alignment within the
+// parent, its place in the parent's keyboard order, its colour and its font settings.
+// Each control class derives from a Qt widget and from TControl.
+
+#include "TColor.h"
+
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+namespace vcl {
+
+enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+
+enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+
+class TControl
+{
+public:
+    explicit TControl(QWidget* self, bool windowed);
+    virtual ~TControl();
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+
+    QWidget* Widget() const { return m_self; }
+
+    int Tag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
+
+    TAlign Align() const { return m_align; }
+    void setAlign(TAlign align);
+
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void setLeft(int left);
+    void setTop(int top);
+    void setWidth(int width);
+    void setHeight(int height);
+    void setBounds(int left, int top, int width, int height);
+
+    // Windowed controls (panels, pages, edits, buttons, memos) have a place in their parent's
+    // keyboard order; labels, shapes and images do not.
+    bool IsWindowed() const { return m_windowed; }
+    // The place in the parent's keyboard order. A new control comes last; giving it place n
+    // moves the controls from place n onwards one place back.
+    int TabOrder() const;
+    void setTabOrder(int order);
+    bool TabStop() const;
+    void setTabStop(bool stop);
+    // Whether Tab may stop here now: a tab stop, shown and enabled.
+    virtual bool CanTabFocus() const;
+
+    TColor Color() const;
+    void setColor(TColor color);
+    bool ParentColor() const { return m_parentColor; }
+    void setParentColor(bool parentColor);
+
+    void setFontName(const QString& name);
+    void setFontHeight(int pixels);  // character height in pixels
+    void setFontSize(int points);
+    void setFontStyle(unsigned styles); // TFontStyle flags
+    void setFontColor(TColor color);
+
+    // The area that aligned children share out.
+    virtual QRect ClientRect() const;
+    // Lays out the aligned children within ClientRect().
+    void Realign();
+
+    // The keyboard order of a parent's windowed children.
+    static QList<TControl*> TabList(const QWidget* parent);
+    static TControl* Of(QWidget* widget);
+    // The first control in parent's keyboard order (searching depth first) that Tab may stop at.
+    static TControl* FirstTabStop(const QWidget* parent);
+
+protected:
+    virtual void ColorChanged();
+
+private:
+    void realignParent();
+
+    QWidget* m_self;
+    bool m_windowed;
+    int m_tag = 0;
+    TAlign m_align = alNone;
+    int m_tabOrder = -1; // -1: not placed yet, comes after the placed ones in creation order
+    TColor m_color = clBtnFace;
+    bool m_parentColor = false;
+    bool m_tabStop = false;
+};
+
+} // namespace vcl

@@ -1,0 +1,155 @@
+#include "TCustomEdit.h"
+
+#include "TApplication.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPalette>
+
+namespace vcl {
+namespace {
+
+// Focus going to or coming from another window or a menu leaves the window's focused
+// control as it was.
+bool isWindowSwitch(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+// Whether a key press types a character (as opposed to moving the caret or running an
+// editing command such as copy or paste).
+bool typesCharacter(const QKeyEvent* event)
+{
+    const QString text = event->text();
+    if (text.isEmpty() || event->key() == Qt::Key_Delete || text.front() == QChar(0x7F)) {
+        return false;
+    }
+    if (event->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) {
+        return false;
+    }
+    for (const auto command : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste,
+                               QKeySequence::Undo, QKeySequence::Redo, QKeySequence::SelectAll}) {
+        if (event->matches(command)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+TCustomEdit::TCustomEdit(QWidget* parent) : QLineEdit(parent), TControl(this, true)
+{
+    setTabStop(true);
+    setColor(clWindow);
+    setFocusPolicy(Qt::StrongFocus);
+    adjustHeight();
+}
+
+int TCustomEdit::SelStart() const
+{
+    return hasSelectedText() ? selectionStart() : cursorPosition();
+}
+
+void TCustomEdit::setAutoSize(bool on)
+{
+    m_autoSize = on;
+    adjustHeight();
+}
+
+void TCustomEdit::adjustHeight()
+{
+    if (m_autoSize) {
+        // The font's line height plus the border and its inner margin.
+        resize(width(), fontMetrics().height() + 7);
+    }
+}
+
+void TCustomEdit::ColorChanged()
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Base, ToQColor(Color(), QPalette()));
+    setPalette(p);
+}
+
+void TCustomEdit::DoEnter()
+{
+    if (m_autoSelect && !m_enteredByMouse) {
+        selectAll();
+    }
+    Q_EMIT Enter();
+}
+
+void TCustomEdit::DoExit()
+{
+    Q_EMIT Exit();
+}
+
+void TCustomEdit::KeyDown(int&, Qt::KeyboardModifiers) {}
+
+void TCustomEdit::KeyPress(const QString&) {}
+
+void TCustomEdit::MouseDown(Qt::MouseButton, Qt::MouseButtons) {}
+
+bool TCustomEdit::event(QEvent* event)
+{
+    if (event->type() == QEvent::Polish) {
+        setAlignment(CreateAlignment());
+    }
+    return QLineEdit::event(event);
+}
+
+void TCustomEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (m_entered) {
+        return;
+    }
+    m_entered = true;
+    m_enteredByMouse = event->reason() == Qt::MouseFocusReason;
+    Guard([this] { DoEnter(); });
+}
+
+void TCustomEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (!m_entered || isWindowSwitch(event->reason())) {
+        return;
+    }
+    m_entered = false;
+    Guard([this] { DoExit(); });
+}
+
+void TCustomEdit::keyPressEvent(QKeyEvent* event)
+{
+    int key = event->key();
+    if (!Guard([&] { KeyDown(key, event->modifiers()); })) {
+        event->accept();
+        return;
+    }
+    if (typesCharacter(event)) {
+        const QString character = event->text();
+        if (!Guard([&] { KeyPress(character); })) {
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TCustomEdit::mousePressEvent(QMouseEvent* event)
+{
+    QLineEdit::mousePressEvent(event);
+    Guard([&] { MouseDown(event->button(), event->buttons()); });
+}
+
+void TCustomEdit::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        adjustHeight();
+    }
+}
+
+} // namespace vcl

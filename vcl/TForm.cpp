@@ -1,0 +1,93 @@
+#include "TForm.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QShowEvent>
+
+namespace vcl {
+namespace {
+
+void collectTabOrder(const QWidget* parent, QList<TControl*>& out)
+{
+    for (TControl* control : TControl::TabList(parent)) {
+        out.append(control);
+        collectTabOrder(control->Widget(), out);
+    }
+}
+
+} // namespace
+
+TForm::TForm(QWidget* parent) : QWidget(parent), TControl(this, true)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TForm::setClientSize(int width, int height)
+{
+    setFixedSize(width, height);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+}
+
+TControl* TForm::FindNextControl(QWidget* from, bool forward) const
+{
+    QList<TControl*> order;
+    collectTabOrder(this, order);
+    if (order.isEmpty()) {
+        return nullptr;
+    }
+    // The focus may sit in a part of a control (a page control's tab row, a memo's viewport).
+    qsizetype start = -1;
+    for (QWidget* w = from; w != nullptr && w != this && start < 0; w = w->parentWidget()) {
+        if (TControl* control = Of(w)) {
+            start = order.indexOf(control);
+        }
+    }
+    const qsizetype n = order.size();
+    if (start < 0) {
+        start = forward ? n - 1 : 0;
+    }
+    for (qsizetype step = 1; step <= n; ++step) {
+        const qsizetype i = ((start + (forward ? step : -step)) % n + n) % n;
+        if (order[i]->CanTabFocus()) {
+            return order[i];
+        }
+    }
+    return nullptr;
+}
+
+void TForm::SelectNext(bool forward)
+{
+    if (TControl* next = FindNextControl(QApplication::focusWidget(), forward)) {
+        next->Widget()->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    }
+}
+
+bool TForm::focusNextPrevChild(bool next)
+{
+    SelectNext(next);
+    return true;
+}
+
+void TForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    Realign();
+    if (!m_shown && !event->spontaneous()) {
+        m_shown = true;
+        Q_EMIT Show();
+    }
+}
+
+void TForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Realign();
+}
+
+void TForm::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), ToQColor(Color(), palette()));
+}
+
+} // namespace vcl

@@ -1,0 +1,37 @@
+#include "TMemo.h"
+
+#include <QPalette>
+
+namespace vcl {
+
+TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent), TControl(this, true)
+{
+    setTabStop(true);
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    setTabChangesFocus(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFocusPolicy(Qt::StrongFocus);
+    setBorder(false);
+    setColor(clWindow);
+}
+
+void TMemo::setLines(const QString& text)
+{
+    setPlainText(text);
+}
+
+void TMemo::setBorder(bool border)
+{
+    setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+void TMemo::ColorChanged()
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Base, ToQColor(Color(), QPalette()));
+    setPalette(p);
+}
+
+} // namespace vcl

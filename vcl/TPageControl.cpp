@@ -1,0 +1,208 @@
+#include "TPageControl.h"
+
+#include "TApplication.h"
+#include "TTabSheet.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
+
+#include <algorithm>
+
+namespace vcl {
+namespace {
+
+// The page area inside the control's frame, below the tab row when there is one.
+constexpr int kFrame = 4;
+constexpr int kTabRowHeight = 23;
+constexpr int kTabsTop = kTabRowHeight + kFrame;
+constexpr int kNoTabsTop = 6;
+
+} // namespace
+
+TPageControl::TPageControl(QWidget* parent)
+    : QWidget(parent), TControl(this, true), m_tabs(new QTabBar(this))
+{
+    setTabStop(true);
+    setFocusPolicy(Qt::NoFocus);
+    m_tabs->setDrawBase(false);
+    m_tabs->setExpanding(false);
+    m_tabs->setElideMode(Qt::ElideNone);
+    m_tabs->setUsesScrollButtons(false);
+    m_tabs->setFocusPolicy(Qt::TabFocus);
+    setFocusProxy(m_tabs);
+    connect(m_tabs, &QTabBar::currentChanged, this, &TPageControl::userSelectedTab);
+}
+
+void TPageControl::addPage(QWidget* page)
+{
+    auto* sheet = qobject_cast<TTabSheet*>(page);
+    if (sheet == nullptr || m_pages.contains(sheet)) {
+        return;
+    }
+    if (sheet->parentWidget() != this) {
+        sheet->setParent(this);
+    }
+    m_pages.append(sheet);
+    sheet->setGeometry(ClientRect());
+    if (m_active < 0) {
+        m_active = 0;
+    }
+    sheet->setVisible(m_pages.size() - 1 == m_active);
+    rebuildTabs();
+}
+
+TTabSheet* TPageControl::Pages(int index) const
+{
+    return index >= 0 && index < m_pages.size() ? m_pages[index] : nullptr;
+}
+
+int TPageControl::IndexOf(const TTabSheet* page) const
+{
+    return static_cast<int>(m_pages.indexOf(const_cast<TTabSheet*>(page)));
+}
+
+TTabSheet* TPageControl::ActivePage() const
+{
+    return Pages(m_active);
+}
+
+void TPageControl::setActivePage(TTabSheet* page)
+{
+    setActivePageIndex(IndexOf(page));
+}
+
+void TPageControl::setActivePageIndex(int index)
+{
+    if (index < 0 || index >= m_pages.size()) {
+        return;
+    }
+    showPage(index);
+    const int tab = tabOfPage(index);
+    if (tab >= 0 && m_tabs->currentIndex() != tab) {
+        m_updatingTabs = true;
+        m_tabs->setCurrentIndex(tab);
+        m_updatingTabs = false;
+    }
+}
+
+void TPageControl::showPage(int index)
+{
+    if (index == m_active) {
+        return;
+    }
+    TTabSheet* old = ActivePage();
+    TTabSheet* page = m_pages[index];
+    // The focus leaves a page that is hidden: to the new page's first control, else the tabs.
+    QWidget* focus = QApplication::focusWidget();
+    const bool focusOnOldPage = old != nullptr && focus != nullptr && old->isAncestorOf(focus);
+    m_active = index;
+    page->setGeometry(ClientRect());
+    page->show();
+    page->raise();
+    if (focusOnOldPage) {
+        if (TControl* first = TControl::FirstTabStop(page)) {
+            first->Widget()->setFocus(Qt::OtherFocusReason);
+        } else if (m_tabs->isVisible()) {
+            m_tabs->setFocus(Qt::OtherFocusReason);
+        } else {
+            window()->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    if (old != nullptr) {
+        old->hide();
+    }
+}
+
+void TPageControl::userSelectedTab(int tab)
+{
+    if (m_updatingTabs || tab < 0 || tab >= m_tabPages.size()) {
+        return;
+    }
+    showPage(m_tabPages[tab]);
+    Guard([this] { Q_EMIT Change(); });
+}
+
+int TPageControl::tabOfPage(int page) const
+{
+    return static_cast<int>(m_tabPages.indexOf(page));
+}
+
+bool TPageControl::anyTabVisible() const
+{
+    return std::any_of(m_pages.begin(), m_pages.end(),
+                       [](const TTabSheet* p) { return p->TabVisible(); });
+}
+
+void TPageControl::rebuildTabs()
+{
+    m_updatingTabs = true;
+    while (m_tabs->count() > 0) {
+        m_tabs->removeTab(0);
+    }
+    m_tabPages.clear();
+    for (int i = 0; i < m_pages.size(); ++i) {
+        if (m_pages[i]->TabVisible()) {
+            m_tabs->addTab(m_pages[i]->Caption());
+            m_tabPages.append(i);
+        }
+    }
+    const int tab = tabOfPage(m_active);
+    if (tab >= 0) {
+        m_tabs->setCurrentIndex(tab);
+    }
+    m_updatingTabs = false;
+    m_tabs->setVisible(!m_tabPages.isEmpty());
+    m_tabs->setGeometry(2, 2, width() - 4, kTabRowHeight);
+    for (TTabSheet* page : m_pages) {
+        page->setGeometry(ClientRect());
+    }
+    update();
+}
+
+void TPageControl::PageChanged(TTabSheet*)
+{
+    rebuildTabs();
+}
+
+bool TPageControl::CanTabFocus() const
+{
+    return TControl::CanTabFocus() && m_tabs->isVisible();
+}
+
+QRect TPageControl::ClientRect() const
+{
+    const int top = anyTabVisible() ? kTabsTop : kNoTabsTop;
+    return QRect(kFrame, top, width() - 2 * kFrame, height() - top - kFrame);
+}
+
+void TPageControl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QStyleOptionTabWidgetFrame option;
+    option.initFrom(this);
+    const int top = anyTabVisible() ? kTabRowHeight + 1 : 0;
+    option.rect = QRect(0, top, width(), height() - top);
+    option.shape = QTabBar::RoundedNorth;
+    option.tabBarSize = m_tabs->isVisible() ? m_tabs->sizeHint() : QSize();
+    option.lineWidth = 1;
+    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter, this);
+}
+
+void TPageControl::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    rebuildTabs();
+}
+
+void TPageControl::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (TTabSheet* page = ActivePage()) {
+        page->setGeometry(ClientRect());
+        page->Realign();
+    }
+}
+
+} // namespace vcl

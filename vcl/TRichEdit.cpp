@@ -1,0 +1,34 @@
+#include "TRichEdit.h"
+
+#include <QPalette>
+
+namespace vcl {
+
+TRichEdit::TRichEdit(QWidget* parent) : QTextBrowser(parent), TControl(this, true)
+{
+    setTabStop(true);
+    setReadOnly(true);
+    setOpenLinks(false);
+    setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    setTabChangesFocus(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Sunken);
+    setLineWidth(1);
+    setFocusPolicy(Qt::StrongFocus);
+    setColor(clWindow);
+}
+
+void TRichEdit::setLines(const QString& html)
+{
+    setHtml(html);
+}
+
+void TRichEdit::ColorChanged()
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Base, ToQColor(Color(), QPalette()));
+    setPalette(p);
+}
+
+} // namespace vcl
