@@ -10,7 +10,13 @@ class QPalette;
 
 namespace vcl {
 
-enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
+enum TBevelCut
+{
+    bvNone,
+    bvLowered,
+    bvRaised,
+    bvSpace
+};
 
 // Draws width rings of the two colours inside rect and shrinks rect past them.
 void Frame3D(QPainter& painter, QRect& rect, const QColor& topLeft, const QColor& bottomRight,

@@ -5,7 +5,12 @@
 
 namespace vcl {
 
-enum TMsgDlgType { mtWarning, mtError, mtInformation };
+enum TMsgDlgType
+{
+    mtWarning,
+    mtError,
+    mtInformation
+};
 
 // The message dialog: the kind gives the caption ("Warning", "Error") and the icon; the box
 // is centred on the screen. Lines separated by a carriage return alone are separate lines.

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QWidget>
 
 #include <exception>
 #include <functional>
@@ -12,7 +13,6 @@
 #include <utility>
 
 class QMessageBox;
-class QWidget;
 
 namespace vcl {
 
@@ -32,8 +32,7 @@ public:
     void setTitle(const QString& title);
 
     // Creates the main window, owned by the application object.
-    template <typename TFormClass>
-    void CreateForm(TFormClass*& reference)
+    template <typename TFormClass> void CreateForm(TFormClass*& reference)
     {
         auto form = std::make_unique<TFormClass>();
         reference = form.get();
@@ -50,8 +49,7 @@ public:
     int ErrorsReported() const { return m_errorsReported; }
 
     // Runs f; an error escaping it is reported (EAbort silently). Returns whether f completed.
-    template <typename F>
-    bool Guard(F&& f) noexcept
+    template <typename F> bool Guard(F&& f) noexcept
     {
         try {
             std::forward<F>(f)();
@@ -87,8 +85,7 @@ private:
 TApplication* Application();
 
 // Runs f through the application's guard.
-template <typename F>
-bool Guard(F&& f) noexcept
+template <typename F> bool Guard(F&& f) noexcept
 {
     return Application()->Guard(std::forward<F>(f));
 }

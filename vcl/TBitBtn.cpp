@@ -122,8 +122,8 @@ void TBitBtn::paintEvent(QPaintEvent*)
     if (hasGlyph) {
         DrawPicture(painter, glyphRect.topLeft(), m_glyph, devicePixelRatioF(), isEnabled());
     }
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   QPalette::ButtonText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(textRect.adjusted(-2, 0, 2, 0), Qt::AlignCenter | Qt::TextShowMnemonic,
                      caption);
     if (hasFocus()) {

@@ -10,12 +10,17 @@
 
 namespace vcl {
 
-enum TButtonLayout { blGlyphLeft, blGlyphRight };
+enum TButtonLayout
+{
+    blGlyphLeft,
+    blGlyphRight
+};
 
 class TBitBtn : public QPushButton, public TControl
 {
     Q_OBJECT
 public:
+    using TControl::setTabOrder;
     explicit TBitBtn(QWidget* parent = nullptr);
 
     QString Caption() const { return text(); }

@@ -22,7 +22,8 @@ constexpr TColor SystemColor(int index)
 }
 
 // Named colours with their standard RGB values.
-enum TNamedColor : TColor {
+enum TNamedColor : TColor
+{
     clBlack = RGBColor(0, 0, 0),
     clMaroon = RGBColor(128, 0, 0),
     clGreen = RGBColor(0, 128, 0),

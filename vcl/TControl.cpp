@@ -77,8 +77,9 @@ QList<TControl*> TControl::TabList(const QWidget* parent)
         }
         (control->m_tabOrder >= 0 ? placed : unplaced).append(control);
     }
-    std::stable_sort(placed.begin(), placed.end(),
-                     [](const TControl* a, const TControl* b) { return a->m_tabOrder < b->m_tabOrder; });
+    std::stable_sort(placed.begin(), placed.end(), [](const TControl* a, const TControl* b) {
+        return a->m_tabOrder < b->m_tabOrder;
+    });
     return placed + unplaced;
 }
 

@@ -12,9 +12,23 @@ class QWidget;
 
 namespace vcl {
 
-enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+enum TAlign
+{
+    alNone,
+    alTop,
+    alBottom,
+    alLeft,
+    alRight,
+    alClient
+};
 
-enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+enum TFontStyle : unsigned
+{
+    fsBold = 1,
+    fsItalic = 2,
+    fsUnderline = 4,
+    fsStrikeOut = 8
+};
 
 class TControl
 {
@@ -60,7 +74,7 @@ public:
     void setParentColor(bool parentColor);
 
     void setFontName(const QString& name);
-    void setFontHeight(int pixels);  // character height in pixels
+    void setFontHeight(int pixels); // character height in pixels
     void setFontSize(int points);
     void setFontStyle(unsigned styles); // TFontStyle flags
     void setFontColor(TColor color);

@@ -15,6 +15,7 @@ class TCustomEdit : public QLineEdit, public TControl
 {
     Q_OBJECT
 public:
+    using TControl::setTabOrder;
     explicit TCustomEdit(QWidget* parent = nullptr);
 
     QString Text() const { return text(); }

@@ -12,6 +12,7 @@ class TForm : public QWidget, public TControl
 {
     Q_OBJECT
 public:
+    using TControl::setTabOrder;
     explicit TForm(QWidget* parent = nullptr);
 
     void setCaption(const QString& caption) { setWindowTitle(caption); }

@@ -8,7 +8,12 @@
 
 namespace vcl {
 
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum TAlignment
+{
+    taLeftJustify,
+    taRightJustify,
+    taCenter
+};
 
 class TLabel : public QLabel, public TControl
 {

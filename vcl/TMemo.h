@@ -12,6 +12,7 @@ class TMemo : public QPlainTextEdit, public TControl
 {
     Q_OBJECT
 public:
+    using TControl::setTabOrder;
     explicit TMemo(QWidget* parent = nullptr);
 
     void setLines(const QString& text);

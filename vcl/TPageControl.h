@@ -17,6 +17,7 @@ class TPageControl : public QWidget, public TControl
 {
     Q_OBJECT
 public:
+    using TControl::setTabOrder;
     explicit TPageControl(QWidget* parent = nullptr);
 
     // Adds a page at the end (the stored layout adds its pages in order).

@@ -12,6 +12,7 @@ class TPanel : public QWidget, public TControl
 {
     Q_OBJECT
 public:
+    using TControl::setTabOrder;
     explicit TPanel(QWidget* parent = nullptr);
 
     TBevelCut BevelInner() const { return m_bevelInner; }

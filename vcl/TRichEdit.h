@@ -11,6 +11,7 @@ class TRichEdit : public QTextBrowser, public TControl
 {
     Q_OBJECT
 public:
+    using TControl::setTabOrder;
     explicit TRichEdit(QWidget* parent = nullptr);
 
     // The text, as simple HTML.

@@ -7,7 +7,13 @@
 
 namespace vcl {
 
-enum TShapeType { stRectangle, stRoundRect, stCircle, stEllipse };
+enum TShapeType
+{
+    stRectangle,
+    stRoundRect,
+    stCircle,
+    stEllipse
+};
 
 class TShape : public QWidget, public TControl
 {

@@ -13,6 +13,7 @@ class TTabSheet : public QWidget, public TControl
 {
     Q_OBJECT
 public:
+    using TControl::setTabOrder;
     explicit TTabSheet(QWidget* parent = nullptr);
 
     QString Caption() const { return m_caption; }

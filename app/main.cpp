@@ -1,0 +1,21 @@
+// Quorvex: a lease and loan calculator for people about to lease or buy a vehicle.
+
+#include "ui/QuorvexMainUnit.h"
+#include "vcl/TApplication.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication::setApplicationName(QStringLiteral("Quorvex"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+    QApplication::setOrganizationName(QStringLiteral("Quorvex"));
+    QApplication::setDesktopFileName(QStringLiteral("org.quorvex.Quorvex"));
+    QApplication qtApp(argc, argv);
+
+    vcl::TApplication application;
+    application.Initialize();
+    application.setTitle(QStringLiteral("Quorvex"));
+    application.CreateForm(Form1);
+    return application.Run();
+}

@@ -1,0 +1,101 @@
+#pragma once
+// The main window: the banner and the Leasing, Buying and About pages, the program's whole
+// state, and every handler.
+
+#include "KvAlignNumEdit.h"
+#include "ui_QuorvexMainUnit.h"
+
+#include "vcl/TForm.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class TForm1 : public vcl::TForm, public Ui::TForm1
+{
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    void FormCreate(QObject* Sender);
+    void FormShow(QObject* Sender);
+    TKvAlignNumEdit* createEdit(std::int32_t left, std::int32_t top, std::int32_t width,
+                                const QString& mask, vcl::TPanel* panel);
+
+    // Lease wizard.
+    void BtnNextClick(QObject* Sender);
+    void BtnBackClick(QObject* Sender);
+    void BtnCalcClick(QObject* Sender);
+    void BtnClearClick(QObject* Sender);
+    void ErrMessage(int n);
+
+    // Buying page.
+    void BtnTabSht34_1Click(QObject* Sender);
+    void BtnTabSht34_2Click(QObject* Sender);
+    void BtnTabSht35_1Click(QObject* Sender);
+    void BtnTabSht35_2Click(QObject* Sender);
+    void PageControl3Change(QObject* Sender);
+
+    // Links.
+    void LblURLClick(QObject* Sender);
+    void LinkToUrl(const QString& link, bool mail);
+
+    // The numeric fields, created at start-up on their panels.
+    TKvAlignNumEdit* EdtMSRP = nullptr;
+    TKvAlignNumEdit* EdtCapCost = nullptr;
+    TKvAlignNumEdit* EdtDownPayment = nullptr;
+    TKvAlignNumEdit* EdtTradeIn = nullptr;
+    TKvAlignNumEdit* EdtRebates = nullptr;
+    TKvAlignNumEdit* EdtLeaseTerm = nullptr;
+    TKvAlignNumEdit* EdtResidual = nullptr;
+    TKvAlignNumEdit* EdtResidualPct = nullptr;
+    TKvAlignNumEdit* EdtMoneyFactor = nullptr;
+    TKvAlignNumEdit* EdtInterestRate = nullptr;
+    TKvAlignNumEdit* EdtLoanPrice = nullptr;
+    TKvAlignNumEdit* EdtLoanDown = nullptr;
+    TKvAlignNumEdit* EdtLoanYears = nullptr;
+    TKvAlignNumEdit* EdtLoanRate = nullptr;
+    TKvAlignNumEdit* EdtLoanMonthly = nullptr;
+    TKvAlignNumEdit* EdtLoanTotal = nullptr;
+    TKvAlignNumEdit* EdtAffMonthly = nullptr;
+    TKvAlignNumEdit* EdtAffYears = nullptr;
+    TKvAlignNumEdit* EdtAffRate = nullptr;
+    TKvAlignNumEdit* EdtAffDown = nullptr;
+    TKvAlignNumEdit* EdtAffPrice = nullptr;
+
+private:
+    friend struct TForm1State;
+
+    void bindEvents();
+    void applySiteSettings();
+    // The Next action of the wizard page shown; true when it moved on.
+    bool NextAction(int page);
+    void ShowWizardPage(int index);
+    void SetWizardButtons(int page, bool setBack);
+
+    double FMSRP = 0;
+    double FCapCost = 0;
+    double FNetCapCost = 0;
+    double FCapCostReduction = 0;
+    double FDownPayment = 0;
+    double FResidualValue = 0;
+    double FMoneyFactor = 0;
+    double FAnnualRate = 0;
+    double FDepreciationFee = 0;
+    double FFinanceFee = 0;
+    double FLeasePayment = 0;
+    double FMonthlyPayment = 0;
+    double FVehiclePrice = 0;
+    double FAmountFinanced = 0;
+    double FTotalCost = 0;
+    std::int32_t FTermMonths = 0;
+    std::int32_t FLoanMonths = 0;
+    QString FUrl;
+};
+
+// The text ending in a NUL character (an empty text stays empty).
+QString NullTerminated(const QString& text);
+
+// The one main window.
+extern TForm1* Form1;
