@@ -22,8 +22,8 @@ bool ParseNumText(const std::string& text, double& value);
 // The two halves of ParseNumText, for callers that need the kept text itself.
 struct KeptNumText
 {
-    std::string text; // the sign, digits and decimal separators kept, UTF-8
-    bool valid = true;  // nothing but number characters was dropped
+    std::string text;  // the sign, digits and decimal separators kept, UTF-8
+    bool valid = true; // nothing but number characters was dropped
 };
 // Keeps the number characters of typed text. Once a character has been read the kept text
 // is never empty: "0" stands in until a number character is kept.
