@@ -9,8 +9,7 @@ namespace quorvex {
 
 // What a step rule gives: the value it sets (none when it stays), the notice number
 // (0 for none) and whether the wizard moves on.
-template <typename T>
-struct StepResult
+template <typename T> struct StepResult
 {
     std::optional<T> value;
     int notice = 0;
