@@ -1,0 +1,93 @@
+// Feeds arbitrary bytes to ParseNumText under several separator settings. Parsing may
+// refuse the text, but must never crash; a value it accepts must show through every mask
+// without an infinity or a NaN, and a mask's text must read back as a valid number close
+// to the value.
+
+#include "core/Errors.h"
+#include "core/NumText.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace {
+
+struct Separators
+{
+    char32_t decimal;
+    std::optional<char32_t> thousand;
+};
+
+constexpr std::array<Separators, 6> kSeparators{{
+    {U'.', U','},
+    {U',', U'.'},
+    {U',', U'\u00A0'},
+    {U',', U'\u202F'},
+    {U'\u066B', U'\u066C'},
+    {U'.', std::nullopt},
+}};
+
+constexpr std::array<const char*, 10> kMasks{",##0.00", ",##0", "#0.00",    "0.000000",  "#0.0000",
+                                             "#0",      ",#0",  ",#0.0000", "#0.000000", ""};
+
+bool HasNonNumber(const std::string& text)
+{
+    for (const char* bad : {"inf", "INF", "Inf", "nan", "NAN", "NaN"}) {
+        if (text.find(bad) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CheckShown(double value)
+{
+    for (const char* mask : kMasks) {
+        const std::string shown = quorvex::FormatNumText(mask, value);
+        if (shown.empty() || HasNonNumber(shown)) {
+            std::abort();
+        }
+    }
+    if (HasNonNumber(quorvex::FormatGeneral(value))) {
+        std::abort();
+    }
+
+    // Below 10^18 the money mask gives plain digits, which must read back within half a
+    // cent (plus the rounding to 18 digits).
+    if (std::fabs(value) < 1e17) {
+        double back = 0;
+        if (!quorvex::ParseNumText(quorvex::FormatNumText(",##0.00", value), back) ||
+            std::fabs(back - value) > 0.005 + std::fabs(value) * 1e-15) {
+            std::abort();
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0) {
+        return 0;
+    }
+    const Separators& seps = kSeparators[data[0] % kSeparators.size()];
+    quorvex::DecimalSep = seps.decimal;
+    quorvex::ThousandSep = seps.thousand;
+
+    const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+    double value = 0;
+    try {
+        quorvex::ParseNumText(text, value);
+    } catch (const quorvex::EConvertError&) {
+        return 0;
+    }
+    if (!std::isfinite(value)) {
+        std::abort();
+    }
+    CheckShown(value);
+    return 0;
+}
