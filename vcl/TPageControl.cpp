@@ -19,10 +19,26 @@ constexpr int kTabRowHeight = 23;
 constexpr int kTabsTop = kTabRowHeight + kFrame;
 constexpr int kNoTabsTop = 6;
 
+// The captions carry their own spaces, so a tab is as wide as its caption and a small margin.
+class TabRow : public QTabBar
+{
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        QSize size = QTabBar::tabSizeHint(index);
+        const QString caption = QString(tabText(index)).remove(QLatin1Char('&'));
+        size.setWidth(fontMetrics().horizontalAdvance(caption) + 8);
+        return size;
+    }
+};
+
 } // namespace
 
 TPageControl::TPageControl(QWidget* parent)
-    : QWidget(parent), TControl(this, true), m_tabs(new QTabBar(this))
+    : QWidget(parent), TControl(this, true), m_tabs(new TabRow(this))
 {
     setTabStop(true);
     setFocusPolicy(Qt::NoFocus);
