@@ -128,6 +128,12 @@ void TCustomEdit::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // Alt with a key is a command for the window (an access key), never text for the field.
+    if ((event->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) &&
+        !(event->modifiers() & Qt::ControlModifier) && !event->text().isEmpty()) {
+        event->ignore();
+        return;
+    }
     if (typesCharacter(event)) {
         const QString character = event->text();
         if (!Guard([&] { KeyPress(character); })) {
