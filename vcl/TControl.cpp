@@ -165,6 +165,13 @@ void TControl::ColorChanged()
     m_self->update();
 }
 
+void TControl::ApplyColorToBase()
+{
+    QPalette p = m_self->palette();
+    p.setColor(QPalette::Base, ToQColor(Color(), QPalette()));
+    m_self->setPalette(p);
+}
+
 void TControl::setFontName(const QString& name)
 {
     QFont font = m_self->font();

@@ -92,6 +92,8 @@ public:
 
 protected:
     virtual void ColorChanged();
+    // For controls whose colour is the background of their text area (edits, memos).
+    void ApplyColorToBase();
 
 private:
     void realignParent();

@@ -68,9 +68,7 @@ void TCustomEdit::adjustHeight()
 
 void TCustomEdit::ColorChanged()
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Base, ToQColor(Color(), QPalette()));
-    setPalette(p);
+    ApplyColorToBase();
 }
 
 void TCustomEdit::DoEnter()

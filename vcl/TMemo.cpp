@@ -29,9 +29,7 @@ void TMemo::setBorder(bool border)
 
 void TMemo::ColorChanged()
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Base, ToQColor(Color(), QPalette()));
-    setPalette(p);
+    ApplyColorToBase();
 }
 
 } // namespace vcl

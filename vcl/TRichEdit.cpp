@@ -26,9 +26,7 @@ void TRichEdit::setLines(const QString& html)
 
 void TRichEdit::ColorChanged()
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Base, ToQColor(Color(), QPalette()));
-    setPalette(p);
+    ApplyColorToBase();
 }
 
 } // namespace vcl
