@@ -9,9 +9,9 @@
 #include "core/NumText.h"
 #include "vcl/Bind.h"
 #include "vcl/Dialogs.h"
+#include "vcl/Picture.h"
 #include "vcl/Shell.h"
 
-#include <QIcon>
 
 TForm1* Form1 = nullptr;
 
@@ -42,7 +42,7 @@ TForm1::TForm1(QWidget* parent) : vcl::TForm(parent)
     setupUi(this);
     setClientSize(600, 393);
     move(323, 104);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/quorvex.svg")));
+    setWindowIcon(vcl::PictureIcon(QStringLiteral(":/icons/quorvex.svg")));
     applySiteSettings();
     bindEvents();
     vcl::Guard([this] { FormCreate(this); });

@@ -59,6 +59,24 @@ QPixmap RenderPicture(const QString& resource, qreal devicePixelRatio, bool enab
     return pixmap;
 }
 
+QIcon PictureIcon(const QString& resource)
+{
+    QIcon icon;
+    QSvgRenderer renderer(resource);
+    if (!renderer.isValid()) {
+        return icon;
+    }
+    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer.render(&painter, QRectF(0, 0, side, side));
+        painter.end();
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
 void DrawPicture(QPainter& painter, QPoint at, const QString& resource, qreal devicePixelRatio,
                  bool enabled)
 {

@@ -2,6 +2,7 @@
 // Pictures kept as SVG resources, drawn at their own size in pixels and rendered at the
 // screen's pixel density so that they stay sharp.
 
+#include <QIcon>
 #include <QPixmap>
 #include <QPoint>
 #include <QSize>
@@ -16,6 +17,9 @@ QSize PictureSize(const QString& resource);
 
 // The picture rendered for a device pixel ratio; disabled pictures are greyed.
 QPixmap RenderPicture(const QString& resource, qreal devicePixelRatio, bool enabled = true);
+
+// An icon holding the picture rendered at the usual icon sizes.
+QIcon PictureIcon(const QString& resource);
 
 // Draws the picture at its own size with its top-left corner at `at`.
 void DrawPicture(QPainter& painter, QPoint at, const QString& resource, qreal devicePixelRatio,
