@@ -27,4 +27,4 @@ QUORVEX_BUILD_PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
     fonts-liberation fonts-urw-base35
 )
-QUORVEX_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xauth xvfb)
+QUORVEX_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
