@@ -68,6 +68,17 @@ bool TForm::focusNextPrevChild(bool next)
     return true;
 }
 
+void TForm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // A window of fixed size is never maximised, whatever the desktop offers.
+    constexpr Qt::WindowStates enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (event->type() == QEvent::WindowStateChange && minimumSize() == maximumSize() &&
+        (windowState() & enlarged)) {
+        setWindowState(windowState() & ~enlarged);
+    }
+}
+
 void TForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
