@@ -1,6 +1,7 @@
 #include "TRichEdit.h"
 
 #include <QPalette>
+#include <QTextDocument>
 
 namespace vcl {
 
@@ -15,6 +16,7 @@ TRichEdit::TRichEdit(QWidget* parent) : QTextBrowser(parent), TControl(this, tru
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Sunken);
     setLineWidth(1);
+    document()->setDocumentMargin(6);
     setFocusPolicy(Qt::StrongFocus);
     setColor(clWindow);
 }
