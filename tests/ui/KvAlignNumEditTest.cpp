@@ -146,6 +146,29 @@ private Q_SLOTS:
         QVERIFY(watch->dialogs.empty());
     }
 
+    // A new normal colour shows at once unless the field is disabled; a new focused colour
+    // shows at once only while the field has the focus.
+    void colourProperties()
+    {
+        b->setNormalColor(vcl::clAqua);
+        QCOMPARE(b->Color(), vcl::clAqua);
+        b->setEnabled(false);
+        b->setNormalColor(vcl::clRed);
+        QCOMPARE(b->Color(), vcl::clAqua);
+        b->setEnabled(true);
+        b->setFocusedColor(vcl::clLime);
+        QCOMPARE(b->Color(), vcl::clAqua);
+
+        QTest::keyClick(a, Qt::Key_Tab);
+        QCOMPARE(b->Color(), vcl::clLime);
+        QCOMPARE(PaintedBackground(b), QColor(Qt::green));
+        b->setFocusedColor(vcl::clYellow);
+        QCOMPARE(b->Color(), vcl::clYellow);
+        QTest::keyClick(b, Qt::Key_Tab);
+        QCOMPARE(b->Color(), vcl::clRed);
+        QCOMPARE(PaintedBackground(b), QColor(Qt::red));
+    }
+
     void emptyFieldLeftShowsZero()
     {
         QTest::keyClick(a, Qt::Key_Tab);
@@ -230,8 +253,12 @@ private Q_SLOTS:
         QTest::keyClicks(b, typed);
         QCOMPARE(b->Text(), typed);
         QCOMPARE(watch->beeps, 0);
+        int exits = 0;
+        connect(b, &vcl::TCustomEdit::Exit, this, [&exits] { ++exits; });
         QTest::keyClick(b, Qt::Key_Tab);
 
+        // The exit notification comes only after a successful read.
+        QCOMPARE(exits, message.isEmpty() ? 1 : 0);
         if (message.isEmpty()) {
             QVERIFY(watch->dialogs.empty());
             QCOMPARE(b->Value(), 0.0);
