@@ -50,6 +50,7 @@ private Q_SLOTS:
     void startState()
     {
         QCOMPARE(form->windowTitle(), QStringLiteral("Quorvex version 1.000"));
+        QCOMPARE(form->pos(), QPoint(323, 104));
         QCOMPARE(form->PageControl1->ActivePage(), form->TabSheet1);
         QCOMPARE(form->PageControl2->ActivePageIndex(), 0);
         QCOMPARE(form->PageControl3->ActivePage(), form->TabSheet4);
