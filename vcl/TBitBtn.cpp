@@ -129,6 +129,8 @@ void TBitBtn::paintEvent(QPaintEvent*)
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
+        // The focused button is marked whether the focus came by keyboard or by program.
+        focus.state |= QStyle::State_KeyboardFocusChange;
         focus.rect = content.adjusted(1, 1, -1, -1);
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }

@@ -23,10 +23,12 @@ QColor ToQColor(TColor color, const QPalette& palette)
         return QColor(128, 128, 128);
     case 4:
     case 15:
+        return palette.color(QPalette::Button);
     case 10:
     case 11:
-        // Window borders have no role of their own on this desktop: they take the face colour.
-        return palette.color(QPalette::Button);
+        // Window borders have no role of their own on this desktop: a shade of the face
+        // colour, dark enough for white text edges to show on it.
+        return palette.color(QPalette::Button).darker(112);
     case 5:
         return palette.color(QPalette::Base);
     case 6:
