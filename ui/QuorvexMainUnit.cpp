@@ -12,7 +12,6 @@
 #include "vcl/Picture.h"
 #include "vcl/Shell.h"
 
-
 TForm1* Form1 = nullptr;
 
 namespace {

@@ -3,8 +3,8 @@
 // that sees each message box (and answers it with a click on OK, as a user would), a beep
 // counter, and screenshots into the build folder.
 
-#include "vcl/TApplication.h"
 #include "vcl/LocaleSettings.h"
+#include "vcl/TApplication.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -84,10 +84,10 @@ inline int RunTests(QObject* tests, int argc, char** argv)
 
 } // namespace quorvex::test
 
-#define QUORVEX_TEST_MAIN(TestClass)                                                          \
-    int main(int argc, char** argv)                                                           \
-    {                                                                                         \
-        QApplication app(argc, argv);                                                         \
-        TestClass tests;                                                                      \
-        return quorvex::test::RunTests(&tests, argc, argv);                                   \
+#define QUORVEX_TEST_MAIN(TestClass)                                                               \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        QApplication app(argc, argv);                                                              \
+        TestClass tests;                                                                           \
+        return quorvex::test::RunTests(&tests, argc, argv);                                        \
     }
