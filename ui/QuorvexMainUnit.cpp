@@ -379,23 +379,26 @@ void TForm1::BtnClearClick(QObject*)
 // ---------------------------------------------------------------------------------------
 // Buying page
 
+bool TForm1::RequiredFieldsGiven(std::initializer_list<RequiredField> fields)
+{
+    // Only the first empty field is reported; the focus then goes to it.
+    for (const RequiredField& required : fields) {
+        if (required.field->Value() == 0) {
+            vcl::MessageDlg(Text(required.message), vcl::mtError);
+            required.field->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    return true;
+}
+
 void TForm1::BtnTabSht34_1Click(QObject*)
 {
-    const struct
-    {
-        TKvAlignNumEdit* field;
-        const char* message;
-    } required[] = {
-        {EdtLoanPrice, "You must enter the Price of vehicle."},
-        {EdtLoanYears, "You must enter the Length of Loan in years"},
-        {EdtLoanRate, "You must enter the Annual Interest Rate in percent"},
-    };
-    for (const auto& check : required) {
-        if (check.field->Value() == 0) {
-            vcl::MessageDlg(Text(check.message), vcl::mtError);
-            check.field->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+    if (!RequiredFieldsGiven(
+            {{EdtLoanPrice, "You must enter the Price of vehicle."},
+             {EdtLoanYears, "You must enter the Length of Loan in years"},
+             {EdtLoanRate, "You must enter the Annual Interest Rate in percent"}})) {
+        return;
     }
     FVehiclePrice = EdtLoanPrice->Value();
     FDownPayment = EdtLoanDown->Value();
@@ -421,21 +424,11 @@ void TForm1::BtnTabSht34_2Click(QObject*)
 
 void TForm1::BtnTabSht35_1Click(QObject*)
 {
-    const struct
-    {
-        TKvAlignNumEdit* field;
-        const char* message;
-    } required[] = {
-        {EdtAffMonthly, "You must enter the amount of your Monthly Payment"},
-        {EdtAffYears, "You must enter the Length of Loan (in years)"},
-        {EdtAffRate, "You must enter the Annual Interest Rate (in percent)"},
-    };
-    for (const auto& check : required) {
-        if (check.field->Value() == 0) {
-            vcl::MessageDlg(Text(check.message), vcl::mtError);
-            check.field->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+    if (!RequiredFieldsGiven(
+            {{EdtAffMonthly, "You must enter the amount of your Monthly Payment"},
+             {EdtAffYears, "You must enter the Length of Loan (in years)"},
+             {EdtAffRate, "You must enter the Annual Interest Rate (in percent)"}})) {
+        return;
     }
     FMonthlyPayment = EdtAffMonthly->Value();
     const std::int32_t months = quorvex::SaturatingMul(EdtAffYears->ValueAsInt(), 12);

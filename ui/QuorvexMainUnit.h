@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 
 class TForm1 : public vcl::TForm, public Ui::TForm1
 {
@@ -73,6 +74,14 @@ private:
     bool NextAction(int page);
     void ShowWizardPage(int index);
     void SetWizardButtons(int page, bool setBack);
+    // A field that must not be empty (zero), and the message that asks for it.
+    struct RequiredField
+    {
+        TKvAlignNumEdit* field;
+        const char* message;
+    };
+    // Checks the fields in order; reports the first empty one and focuses it.
+    bool RequiredFieldsGiven(std::initializer_list<RequiredField> fields);
 
     double FMSRP = 0;
     double FCapCost = 0;
