@@ -9,6 +9,19 @@
 #include <cmath>
 
 namespace vcl {
+namespace {
+
+// The whole picture drawn into an image of the given device size.
+QImage renderImage(QSvgRenderer& renderer, QSize device)
+{
+    QImage image(device, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(device)));
+    return image;
+}
+
+} // namespace
 
 QSize PictureSize(const QString& resource)
 {
@@ -36,12 +49,7 @@ QPixmap RenderPicture(const QString& resource, qreal devicePixelRatio, bool enab
     const QSize size = renderer.viewBox().size();
     const QSize device(static_cast<int>(std::ceil(size.width() * devicePixelRatio)),
                        static_cast<int>(std::ceil(size.height() * devicePixelRatio)));
-    QImage image(device, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(device)));
-    }
+    QImage image = renderImage(renderer, device);
     if (!enabled) {
         // Grey, and fainter, like a disabled control's picture.
         for (int y = 0; y < image.height(); ++y) {
@@ -67,12 +75,7 @@ QIcon PictureIcon(const QString& resource)
         return icon;
     }
     for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
-        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        renderer.render(&painter, QRectF(0, 0, side, side));
-        painter.end();
-        icon.addPixmap(QPixmap::fromImage(image));
+        icon.addPixmap(QPixmap::fromImage(renderImage(renderer, QSize(side, side))));
     }
     return icon;
 }

@@ -30,11 +30,6 @@ TApplication::~TApplication()
     s_instance = nullptr;
 }
 
-TApplication* TApplication::Instance()
-{
-    return s_instance;
-}
-
 TApplication* Application()
 {
     return s_instance;

@@ -24,8 +24,6 @@ public:
     TApplication();
     ~TApplication() override;
 
-    static TApplication* Instance();
-
     // Names the program, installs the font substitutions, reads the regional settings.
     void Initialize();
     QString Title() const { return m_title; }

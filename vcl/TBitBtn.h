@@ -29,8 +29,6 @@ public:
     void setGlyph(const QString& resource);
     void setLayout(TButtonLayout layout);
     void setSpacing(int spacing);
-    bool Enabled() const { return isEnabled(); }
-    void setEnabled(bool enabled) { QPushButton::setEnabled(enabled); }
 
     QSize sizeHint() const override;
 

@@ -19,7 +19,6 @@ public:
     explicit TCustomEdit(QWidget* parent = nullptr);
 
     QString Text() const { return text(); }
-    void setText(const QString& text) { QLineEdit::setText(text); }
     void SelectAll() { selectAll(); }
     // Where the selection starts, or the caret when nothing is selected.
     int SelStart() const;

@@ -61,7 +61,6 @@ void TPageControl::addPage(QWidget* page)
         sheet->setParent(this);
     }
     m_pages.append(sheet);
-    sheet->setGeometry(ClientRect());
     if (m_active < 0) {
         m_active = 0;
     }
@@ -114,7 +113,6 @@ void TPageControl::showPage(int index)
     QWidget* focus = QApplication::focusWidget();
     const bool focusOnOldPage = old != nullptr && focus != nullptr && old->isAncestorOf(focus);
     m_active = index;
-    page->setGeometry(ClientRect());
     page->show();
     page->raise();
     if (focusOnOldPage) {
@@ -170,9 +168,15 @@ void TPageControl::rebuildTabs()
     }
     m_updatingTabs = false;
     m_tabs->setVisible(!m_tabPages.isEmpty());
+    layoutPages();
+}
+
+void TPageControl::layoutPages()
+{
     m_tabs->setGeometry(2, 2, width() - 4, kTabRowHeight);
+    const QRect client = ClientRect();
     for (TTabSheet* page : m_pages) {
-        page->setGeometry(ClientRect());
+        page->setGeometry(client);
     }
     update();
 }
@@ -209,16 +213,7 @@ void TPageControl::paintEvent(QPaintEvent*)
 void TPageControl::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    rebuildTabs();
-}
-
-void TPageControl::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (TTabSheet* page = ActivePage()) {
-        page->setGeometry(ClientRect());
-        page->Realign();
-    }
+    layoutPages();
 }
 
 } // namespace vcl

@@ -46,10 +46,11 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void rebuildTabs();
+    // Places the tab row and every page in the control's current size.
+    void layoutPages();
     bool anyTabVisible() const;
     void showPage(int index);
     void userSelectedTab(int tab);
