@@ -1,0 +1,216 @@
+// The lease wizard: the Next action of each page, Back, Calculate, Clear and the messages.
+
+#include "FormText.h"
+#include "QuorvexMainUnit.h"
+#include "SiteSettings.h"
+
+#include "core/Lease.h"
+#include "core/NumText.h"
+#include "vcl/Dialogs.h"
+
+using quorvex::ui::Format;
+using quorvex::ui::Text;
+
+void TForm1::ErrMessage(int n)
+{
+    switch (n) {
+    case 1:
+        vcl::MessageDlg(QStringLiteral("You must enter a value for MSRP"), vcl::mtError);
+        break;
+    case 2:
+        vcl::MessageDlg(
+            QStringLiteral("You must enter the lease price (Cap Cost) for your vehicle.\r"
+                           "If you don't have it yet, you can use True Market value (TMV)\r"
+                           "from Edmunds' website"),
+            vcl::mtError);
+        break;
+    case 3:
+        vcl::MessageDlg(
+            QStringLiteral("Since you have not entered any Capitalized Cost Reductions,\r"
+                           "the Net Capitalized Cost will be same as Base Capitalized Cost"),
+            vcl::mtWarning);
+        break;
+    case 4:
+        vcl::MessageDlg(QStringLiteral("You must enter the length of your lease (in months)"),
+                        vcl::mtError);
+        break;
+    case 5:
+        vcl::MessageDlg(
+            QStringLiteral("Since You have not entered a Residual Value or Persentage of MSRP,\r"
+                           "the Residual Value will be estimated based on the lease term"),
+            vcl::mtError);
+        break;
+    case 6:
+        vcl::MessageDlg(QStringLiteral("Either Money Factor or Interest Rate must be entered.\r"
+                                       "You can find out the current Car-loan interest rate\r"
+                                       "from ") +
+                            Text(quorvex::sites::kInterestRates) + QStringLiteral(" website"),
+                        vcl::mtError);
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm1::ShowWizardPage(int index)
+{
+    PageControl2->setActivePageIndex(index);
+}
+
+bool TForm1::NextAction(int page)
+{
+    switch (page) {
+    case 0:
+        BtnBack->setEnabled(true);
+        ShowWizardPage(1);
+        EdtMSRP->setFocus(Qt::OtherFocusReason);
+        return true;
+    case 1: {
+        const auto rule = quorvex::LeaseStep1Msrp(EdtMSRP->Value());
+        if (!rule.moveOn) {
+            ErrMessage(rule.notice);
+            EdtMSRP->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+        FMSRP = *rule.value;
+        LblVal_1->setCaption(EdtMSRP->Text());
+        ShowWizardPage(2);
+        EdtCapCost->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    case 2: {
+        const auto rule = quorvex::LeaseStep2CapCost(EdtCapCost->Value());
+        if (!rule.moveOn) {
+            ErrMessage(rule.notice);
+            EdtCapCost->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+        FCapCost = *rule.value;
+        LblVal_2->setCaption(EdtCapCost->Text());
+        ShowWizardPage(3);
+        EdtDownPayment->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    case 3: {
+        const auto rule = quorvex::LeaseStep3Reduction(EdtDownPayment->Value(), EdtTradeIn->Value(),
+                                                       EdtRebates->Value());
+        if (rule.notice != 0) {
+            ErrMessage(rule.notice);
+        }
+        FCapCostReduction = *rule.value;
+        LblVal_3->setCaption(Format(",##0.00", FCapCostReduction));
+        ShowWizardPage(4);
+        EdtLeaseTerm->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    case 4: {
+        const auto rule =
+            quorvex::LeaseStep4Term(EdtLeaseTerm->Value(), EdtLeaseTerm->ValueAsInt());
+        if (!rule.moveOn) {
+            ErrMessage(rule.notice);
+            EdtLeaseTerm->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+        FTermMonths = *rule.value;
+        LblVal_4->setCaption(QString::number(FTermMonths));
+        ShowWizardPage(5);
+        EdtResidual->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    case 5: {
+        const double amount = EdtResidual->Value();
+        const auto rule =
+            quorvex::LeaseStep5Residual(amount, EdtResidualPct->Value(), FMSRP, FTermMonths);
+        if (rule.notice != 0) {
+            ErrMessage(rule.notice);
+        }
+        FResidualValue = *rule.value;
+        LblVal_5->setCaption(amount != 0 ? EdtResidual->Text() : Format(",##0.00", FResidualValue));
+        ShowWizardPage(6);
+        EdtMoneyFactor->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    case 6: {
+        const double factor = EdtMoneyFactor->Value();
+        const auto rule = quorvex::LeaseStep6MoneyFactor(factor, EdtInterestRate->Value());
+        if (!rule.moveOn) {
+            ErrMessage(rule.notice);
+            EdtMoneyFactor->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+        FMoneyFactor = *rule.value;
+        LblVal_6->setCaption(factor != 0 ? EdtMoneyFactor->Text()
+                                         : Format("#0.000000", FMoneyFactor));
+        ShowWizardPage(7);
+        return true;
+    }
+    case 7:
+        LblVal_7->setCaption(QStringLiteral("Not included"));
+        ShowWizardPage(8);
+        BtnCalc->setEnabled(true);
+        BtnCalc->setFocus(Qt::OtherFocusReason);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TForm1::SetWizardButtons(int page, bool setBack)
+{
+    Shape_1->setVisible(page >= 1 && page <= 7);
+    BtnNext->setEnabled(page != 8);
+    BtnNext->setCaption(page == 0 ? QStringLiteral("&Start") : QStringLiteral("&Next"));
+    BtnCalc->setEnabled(page == 8);
+    if (setBack) {
+        BtnBack->setEnabled(page != 0);
+    }
+}
+
+void TForm1::BtnNextClick(QObject*)
+{
+    const int p = PageControl2->ActivePageIndex();
+    if (NextAction(p) && p <= 6) {
+        Shape_1->setTop(30 + 24 * p);
+    }
+    SetWizardButtons(PageControl2->ActivePageIndex(), false);
+}
+
+void TForm1::BtnBackClick(QObject*)
+{
+    const int p = PageControl2->ActivePageIndex();
+    if (p >= 1) {
+        ShowWizardPage(p - 1);
+    }
+    Shape_1->setTop(p <= 2 ? 32 : 32 + 24 * (p - 2));
+    SetWizardButtons(PageControl2->ActivePageIndex(), true);
+}
+
+void TForm1::BtnCalcClick(QObject*)
+{
+    quorvex::CalcLeasePaymentInto(FCapCost, FCapCostReduction, FResidualValue, FMoneyFactor,
+                                  FTermMonths, FNetCapCost, FDepreciationFee, FFinanceFee,
+                                  FLeasePayment);
+    LblVal_8->setCaption(Format(",##0.00", FDepreciationFee));
+    LblVal_9->setCaption(Format(",##0.00", FFinanceFee));
+    LblVal_10->setCaption(Format(",##0.00", FLeasePayment));
+}
+
+void TForm1::BtnClearClick(QObject*)
+{
+    for (TKvAlignNumEdit* field :
+         {EdtMSRP, EdtCapCost, EdtDownPayment, EdtTradeIn, EdtRebates, EdtLeaseTerm, EdtResidual,
+          EdtResidualPct, EdtMoneyFactor, EdtInterestRate}) {
+        field->setValue(0);
+    }
+    for (vcl::TLabel* label : {LblVal_1, LblVal_2, LblVal_3, LblVal_4, LblVal_5, LblVal_6, LblVal_7,
+                               LblVal_8, LblVal_9, LblVal_10}) {
+        label->setCaption(QString());
+    }
+    ShowWizardPage(0);
+    BtnNext->setCaption(QStringLiteral("&Start"));
+    BtnNext->setEnabled(true);
+    BtnNext->setFocus(Qt::OtherFocusReason);
+    BtnBack->setEnabled(false);
+    BtnCalc->setEnabled(false);
+    Shape_1->setVisible(false);
+}
