@@ -28,4 +28,14 @@ public:
     EAbort() : Exception(std::string()) {}
 };
 
+// The text the general report of errors shows for an error's message: a "." is added when
+// the message is not empty and its last character comes after "." in character order.
+inline std::string ErrorReportText(std::string message)
+{
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') {
+        message += '.';
+    }
+    return message;
+}
+
 } // namespace quorvex

@@ -147,12 +147,12 @@ std::string RoundToDecimals(const Decimal18& d, std::size_t decimals)
     return digits;
 }
 
-std::string Grouped(std::string_view intDigits)
+std::string Grouped(std::string_view intDigits, const std::optional<char32_t>& thousandSep)
 {
-    if (!ThousandSep) {
+    if (!thousandSep) {
         return std::string(intDigits);
     }
-    const std::string sep = Utf8(*ThousandSep);
+    const std::string sep = Utf8(*thousandSep);
     std::string out;
     for (std::size_t i = 0; i < intDigits.size(); ++i) {
         if (i > 0 && (intDigits.size() - i) % 3 == 0) {
@@ -167,9 +167,14 @@ std::string Grouped(std::string_view intDigits)
 
 std::string FormatNumText(const std::string& mask, double value)
 {
+    return FormatNumText(mask, value, UserSeparators());
+}
+
+std::string FormatNumText(const std::string& mask, double value, const NumSeparators& seps)
+{
     RejectNonFinite(value);
     if (mask.empty()) {
-        return FormatGeneral(value);
+        return FormatGeneral(value, seps);
     }
     const MaskShape shape = ReadMask(mask);
     const std::string rounded = RoundToDecimals(ToDecimal18(std::fabs(value)), shape.decimals);
@@ -180,7 +185,7 @@ std::string FormatNumText(const std::string& mask, double value)
     intDigits.remove_prefix(std::min(intDigits.find_first_not_of('0'), intDigits.size()));
     if (intDigits.size() >= 19) {
         // 10^18 or more: more digits than the 18 significant ones could fill.
-        return FormatGeneral(value);
+        return FormatGeneral(value, seps);
     }
     while (fracDigits.size() > shape.fixedDecimals && fracDigits.back() == '0') {
         fracDigits.remove_suffix(1);
@@ -193,15 +198,20 @@ std::string FormatNumText(const std::string& mask, double value)
     std::string paddedInt(
         shape.minIntDigits > intDigits.size() ? shape.minIntDigits - intDigits.size() : 0, '0');
     paddedInt += intDigits;
-    out += shape.grouping ? Grouped(paddedInt) : paddedInt;
+    out += shape.grouping ? Grouped(paddedInt, seps.thousand) : paddedInt;
     if (!fracDigits.empty()) {
-        out += Utf8(DecimalSep);
+        out += Utf8(seps.decimal);
         out += fracDigits;
     }
     return out;
 }
 
 std::string FormatGeneral(double value)
+{
+    return FormatGeneral(value, UserSeparators());
+}
+
+std::string FormatGeneral(double value, const NumSeparators& seps)
 {
     RejectNonFinite(value);
     if (value == 0) {
@@ -218,7 +228,7 @@ std::string FormatGeneral(double value)
     }
     digits.erase(digits.find_last_not_of('0') + 1);
 
-    const std::string sep = Utf8(DecimalSep);
+    const std::string sep = Utf8(seps.decimal);
     std::string out = value < 0 ? "-" : "";
     if (x > 15 || x < -3) {
         out += digits[0];

@@ -42,8 +42,13 @@ bool HasNonZeroDigit(std::string_view digits)
 
 KeptNumText KeepNumText(const std::string& text)
 {
+    return KeepNumText(text, UserSeparators());
+}
+
+KeptNumText KeepNumText(const std::string& text, const NumSeparators& seps)
+{
     KeptNumText kept;
-    const std::string decimalSep = Utf8(DecimalSep);
+    const std::string decimalSep = Utf8(seps.decimal);
     std::size_t pos = 0;
     while (pos < text.size()) {
         const bool first = pos == 0;
@@ -61,9 +66,9 @@ KeptNumText KeepNumText(const std::string& text)
             }
         } else if (IsDigit(c)) {
             kept.text += static_cast<char>(c);
-        } else if (c == DecimalSep) {
+        } else if (c == seps.decimal) {
             kept.text += decimalSep;
-        } else if (ThousandSep && c == *ThousandSep) {
+        } else if (seps.thousand && c == *seps.thousand) {
             // Grouping characters are ignored wherever they stand.
         } else {
             kept.valid = false;
@@ -77,6 +82,11 @@ KeptNumText KeepNumText(const std::string& text)
 }
 
 double ConvertNumText(const std::string& kept)
+{
+    return ConvertNumText(kept, UserSeparators());
+}
+
+double ConvertNumText(const std::string& kept, const NumSeparators& seps)
 {
     const std::string_view text = kept;
     std::size_t pos = 0;
@@ -93,7 +103,7 @@ double ConvertNumText(const std::string& kept)
     std::string_view fracDigits;
     if (pos < text.size()) {
         const Utf8Char ch = DecodeUtf8At(text, pos);
-        if (ch.codePoint == DecimalSep) {
+        if (ch.codePoint == seps.decimal) {
             pos += ch.length;
             fracDigits = DigitRun(text, pos);
         }
@@ -126,8 +136,13 @@ double ConvertNumText(const std::string& kept)
 
 bool ParseNumText(const std::string& text, double& value)
 {
-    const KeptNumText kept = KeepNumText(text);
-    value = ConvertNumText(kept.text);
+    return ParseNumText(text, value, UserSeparators());
+}
+
+bool ParseNumText(const std::string& text, double& value, const NumSeparators& seps)
+{
+    const KeptNumText kept = KeepNumText(text, seps);
+    value = ConvertNumText(kept.text, seps);
     return kept.valid;
 }
 

@@ -6,6 +6,7 @@
 #include "core/FloatFaults.h"
 #include "core/IntConv.h"
 #include "core/Loan.h"
+#include "core/LoanMessages.h"
 #include "vcl/Dialogs.h"
 
 using quorvex::ui::Format;
@@ -26,10 +27,9 @@ bool TForm1::RequiredFieldsGiven(std::initializer_list<RequiredField> fields)
 
 void TForm1::BtnTabSht34_1Click(QObject*)
 {
-    if (!RequiredFieldsGiven(
-            {{EdtLoanPrice, "You must enter the Price of vehicle."},
-             {EdtLoanYears, "You must enter the Length of Loan in years"},
-             {EdtLoanRate, "You must enter the Annual Interest Rate in percent"}})) {
+    if (!RequiredFieldsGiven({{EdtLoanPrice, quorvex::loan_messages::kPriceMissing},
+                              {EdtLoanYears, quorvex::loan_messages::kYearsMissing},
+                              {EdtLoanRate, quorvex::loan_messages::kRateMissing}})) {
         return;
     }
     FVehiclePrice = EdtLoanPrice->Value();
@@ -56,10 +56,9 @@ void TForm1::BtnTabSht34_2Click(QObject*)
 
 void TForm1::BtnTabSht35_1Click(QObject*)
 {
-    if (!RequiredFieldsGiven(
-            {{EdtAffMonthly, "You must enter the amount of your Monthly Payment"},
-             {EdtAffYears, "You must enter the Length of Loan (in years)"},
-             {EdtAffRate, "You must enter the Annual Interest Rate (in percent)"}})) {
+    if (!RequiredFieldsGiven({{EdtAffMonthly, quorvex::loan_messages::kAffMonthlyMissing},
+                              {EdtAffYears, quorvex::loan_messages::kAffYearsMissing},
+                              {EdtAffRate, quorvex::loan_messages::kAffRateMissing}})) {
         return;
     }
     FMonthlyPayment = EdtAffMonthly->Value();

@@ -2,54 +2,23 @@
 
 #include "FormText.h"
 #include "QuorvexMainUnit.h"
-#include "SiteSettings.h"
 
 #include "core/Lease.h"
+#include "core/LeaseMessages.h"
 #include "core/NumText.h"
 #include "vcl/Dialogs.h"
 
 using quorvex::ui::Format;
-using quorvex::ui::Text;
 
 void TForm1::ErrMessage(int n)
 {
-    switch (n) {
-    case 1:
-        vcl::MessageDlg(QStringLiteral("You must enter a value for MSRP"), vcl::mtError);
-        break;
-    case 2:
-        vcl::MessageDlg(
-            QStringLiteral("You must enter the lease price (Cap Cost) for your vehicle.\r"
-                           "If you don't have it yet, you can use True Market value (TMV)\r"
-                           "from Edmunds' website"),
-            vcl::mtError);
-        break;
-    case 3:
-        vcl::MessageDlg(
-            QStringLiteral("Since you have not entered any Capitalized Cost Reductions,\r"
-                           "the Net Capitalized Cost will be same as Base Capitalized Cost"),
-            vcl::mtWarning);
-        break;
-    case 4:
-        vcl::MessageDlg(QStringLiteral("You must enter the length of your lease (in months)"),
-                        vcl::mtError);
-        break;
-    case 5:
-        vcl::MessageDlg(
-            QStringLiteral("Since You have not entered a Residual Value or Persentage of MSRP,\r"
-                           "the Residual Value will be estimated based on the lease term"),
-            vcl::mtError);
-        break;
-    case 6:
-        vcl::MessageDlg(QStringLiteral("Either Money Factor or Interest Rate must be entered.\r"
-                                       "You can find out the current Car-loan interest rate\r"
-                                       "from ") +
-                            Text(quorvex::sites::kInterestRates) + QStringLiteral(" website"),
-                        vcl::mtError);
-        break;
-    default:
-        break;
+    const std::string text = quorvex::LeaseMessageText(n);
+    if (text.empty()) {
+        return;
     }
+    vcl::MessageDlg(QString::fromStdString(text),
+                    quorvex::LeaseMessageKind(n) == quorvex::MessageKind::Warning ? vcl::mtWarning
+                                                                                  : vcl::mtError);
 }
 
 void TForm1::ShowWizardPage(int index)

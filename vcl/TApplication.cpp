@@ -64,10 +64,7 @@ int TApplication::Run()
 
 QString ErrorBoxText(const QString& message)
 {
-    if (!message.isEmpty() && message.back() > QLatin1Char('.')) {
-        return message + QLatin1Char('.');
-    }
-    return message;
+    return QString::fromStdString(quorvex::ErrorReportText(message.toStdString()));
 }
 
 void TApplication::HandleException(const std::exception& error)
