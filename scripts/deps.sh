@@ -28,3 +28,4 @@ QUORVEX_BUILD_PACKAGES=(
     fonts-liberation fonts-urw-base35
 )
 QUORVEX_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
+QUORVEX_BUILD_PACKAGES+=(libcli11-dev nlohmann-json3-dev)  # quorvex-cli

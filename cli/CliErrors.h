@@ -1,0 +1,41 @@
+#pragma once
+// The two ways a command stops short of a result (besides the floating-point faults): a
+// refusal, as the window refuses a missing input, and a usage error.
+
+#include "OutputFormat.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace quorvex::cli {
+
+struct Context;
+
+// A required input left out: the window's message for it.
+class Refused : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Arguments that cannot be used as given; where names the option when there is one.
+class UsageError : public std::runtime_error
+{
+public:
+    explicit UsageError(const std::string& message, std::string where = {})
+        : std::runtime_error(message), m_where(std::move(where))
+    {}
+    const std::string& where() const { return m_where; }
+
+private:
+    std::string m_where;
+};
+
+// A message's lines as a terminal shows them: the window's carriage returns become newlines.
+std::string MessageLines(const std::string& message);
+
+// Writes an error to standard error, and for json also as {"error": ...} to standard output.
+void WriteError(Context& context, OutputFormat format, const std::string& message,
+                const std::string& where = {});
+
+} // namespace quorvex::cli

@@ -1,0 +1,67 @@
+#pragma once
+// The base of every quorvex-cli command: the words that select it, a one-line description,
+// its options, and a run that turns them into a report or an error, and an exit code.
+
+#include "OutputFormat.h"
+
+#include "core/NumText.h"
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace CLI {
+class App;
+}
+
+namespace quorvex::cli {
+
+// Exit codes.
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitRefused = 1; // refused or faulted: the window would show an error box
+inline constexpr int kExitUsage = 2;   // unknown option, missing value, unreadable number
+
+// What a command runs with.
+struct Context
+{
+    std::ostream& out;
+    std::ostream& err;
+    // The user's separators, for text output.
+    NumSeparators userSeparators;
+};
+
+class Command
+{
+public:
+    Command(std::vector<std::string> path, std::string description);
+    virtual ~Command();
+    Command(const Command&) = delete;
+    Command& operator=(const Command&) = delete;
+
+    // The words that select the command: {"lease"}, {"loan", "payment"}.
+    const std::vector<std::string>& path() const { return m_path; }
+    const std::string& description() const { return m_description; }
+
+    // Declares the command's options, --format included, on its own parser.
+    void addOptions(CLI::App& app);
+
+    // Runs the command once its options are parsed, writes its output and returns the exit
+    // code.
+    int execute(Context& context);
+
+protected:
+    virtual void addCommandOptions(CLI::App& app) = 0;
+    // Computes the report. Refusals throw Refused, unreadable numbers UsageError, and the
+    // floating-point faults their EMathError; notices go through Warn as they arise.
+    virtual Report compute(Context& context) = 0;
+
+    // Shows a notice that lets the calculation go on.
+    static void Warn(Context& context, const std::string& message);
+
+private:
+    std::vector<std::string> m_path;
+    std::string m_description;
+    std::string m_format = "text";
+};
+
+} // namespace quorvex::cli

@@ -1,0 +1,25 @@
+#pragma once
+// quorvex-cli loan afford: the Buying page's Affordable Vehicle calculator.
+
+#include "Command.h"
+#include "NumberArgs.h"
+
+namespace quorvex::cli {
+
+class LoanAffordCommand : public Command
+{
+public:
+    LoanAffordCommand();
+
+protected:
+    void addCommandOptions(CLI::App& app) override;
+    Report compute(Context& context) override;
+
+private:
+    NumberOption m_monthly;
+    NumberOption m_years;
+    NumberOption m_rate;
+    NumberOption m_down;
+};
+
+} // namespace quorvex::cli

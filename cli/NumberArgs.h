@@ -1,0 +1,55 @@
+#pragma once
+// Reading the numbers of the command line as the window's numeric fields read what is typed
+// into them, with "." as the decimal and "," as the grouping separator whatever the locale:
+// "25,000" and "25000.00" are the same.
+
+#include "OutputFormat.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace CLI {
+class App;
+class Option;
+} // namespace CLI
+
+namespace quorvex::cli {
+
+// A number given on the command line, as a numeric field holds it once its text is read.
+struct FieldValue
+{
+    double value = 0;
+    // Nothing but number characters: the field then shows its value through its mask;
+    // otherwise it keeps the text as typed.
+    bool valid = true;
+    std::string text;
+
+    // The field's integer value: the fraction dropped towards zero, within 32 bits.
+    std::int32_t AsInt() const;
+    // What the field shows with this mask.
+    ShownText Shown(const char* mask) const;
+};
+
+// An option that takes a number; one left out reads as 0, as an empty field does.
+class NumberOption
+{
+public:
+    NumberOption(std::string name, std::string help, std::string typeName = "N");
+
+    CLI::Option* addTo(CLI::App& app);
+    // Throws UsageError, naming the option, when the text holds no number the field could
+    // read ("'1.2.3' is not a valid floating point value.").
+    FieldValue read() const;
+
+private:
+    std::string m_name;
+    std::string m_help;
+    std::string m_typeName;
+    std::string m_text;
+};
+
+// Reads one text with the field's rules; throws EConvertError.
+FieldValue ReadFieldText(const std::string& text);
+
+} // namespace quorvex::cli

@@ -1,0 +1,8 @@
+#include "RunCli.h"
+
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    return quorvex::cli::RunCli(argc, argv, std::cout, std::cerr);
+}
