@@ -51,8 +51,9 @@ NumSeparators LocaleSeparators(const char* localeName)
     if (localeName == nullptr || IsCLocale(localeName)) {
         return defaults;
     }
-    // A locale of our own, so that the process-wide one is never touched.
-    const LocaleHandle locale(newlocale(LC_NUMERIC_MASK, localeName, locale_t{}));
+    // A locale of our own, so that the process-wide one is never touched. Its character
+    // set (LC_CTYPE) tells how the symbols are encoded.
+    const LocaleHandle locale(newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK, localeName, locale_t{}));
     if (!locale) {
         return defaults;
     }
