@@ -1,0 +1,127 @@
+#include "Cents.h"
+
+#include "FloatFaults.h"
+#include "NumText.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace quorvex {
+
+namespace {
+
+constexpr int kSignificantDigits = 18;
+
+std::int64_t CheckedMul10Add(std::int64_t value, int digit)
+{
+    std::int64_t out = 0;
+    if (__builtin_mul_overflow(value, std::int64_t{10}, &out) ||
+        __builtin_add_overflow(out, std::int64_t{digit}, &out)) {
+        throw EOverflow();
+    }
+    return out;
+}
+
+// The magnitude's digits before the decimal point, then the two decimals.
+std::string Digits(std::int64_t cents)
+{
+    // Unsigned, so that the magnitude of INT64_MIN is representable.
+    std::uint64_t magnitude =
+        cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+    std::string digits = std::to_string(magnitude);
+    if (digits.size() < 3) {
+        digits.insert(0, 3 - digits.size(), '0');
+    }
+    return digits;
+}
+
+} // namespace
+
+std::int64_t ToCents(double amount)
+{
+    if (!std::isfinite(amount)) {
+        throw EInvalidOp();
+    }
+    // "d.ddddddddddddddddde-ddd": the magnitude as d0.d1...d17 × 10^exponent.
+    std::array<char, 32> buf{};
+    const auto written = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(amount),
+                                       std::chars_format::scientific, kSignificantDigits - 1);
+    std::array<int, kSignificantDigits> digits{};
+    digits[0] = buf[0] - '0';
+    for (std::size_t i = 1; i < digits.size(); ++i) {
+        digits[i] = buf[i + 1] - '0';
+    }
+    const char* exp = buf.data() + kSignificantDigits + 2; // past "e"
+    if (*exp == '+') {
+        ++exp;
+    }
+    int exponent = 0;
+    std::from_chars(exp, written.ptr, exponent);
+
+    // The digit at index i is worth 10^(exponent - i); a cent is 10^-2.
+    const auto digitAt = [&](int i) {
+        return i >= 0 && i < kSignificantDigits ? digits[static_cast<std::size_t>(i)] : 0;
+    };
+    std::int64_t cents = 0;
+    for (int i = 0; i <= exponent + 2; ++i) {
+        cents = CheckedMul10Add(cents, digitAt(i));
+    }
+    if (digitAt(exponent + 3) >= 5) {
+        cents = AddCents(cents, 1);
+    }
+    return amount < 0 ? -cents : cents;
+}
+
+double FromCents(std::int64_t cents)
+{
+    // One correctly rounded division in double: through extended precision the quotient
+    // would be rounded twice and could miss the nearest double by one unit.
+    return static_cast<double>(cents) / 100.0;
+}
+
+std::int64_t AddCents(std::int64_t a, std::int64_t b)
+{
+    std::int64_t out = 0;
+    if (__builtin_add_overflow(a, b, &out)) {
+        throw EOverflow();
+    }
+    return out;
+}
+
+std::int64_t SubCents(std::int64_t a, std::int64_t b)
+{
+    std::int64_t out = 0;
+    if (__builtin_sub_overflow(a, b, &out)) {
+        throw EOverflow();
+    }
+    return out;
+}
+
+std::string FormatCents(std::int64_t cents)
+{
+    const std::string digits = Digits(cents);
+    const std::string_view intDigits(digits.data(), digits.size() - 2);
+    std::string out = cents < 0 ? "-" : "";
+    for (std::size_t i = 0; i < intDigits.size(); ++i) {
+        if (i > 0 && ThousandSep && (intDigits.size() - i) % 3 == 0) {
+            out += Utf8(*ThousandSep);
+        }
+        out += intDigits[i];
+    }
+    out += Utf8(DecimalSep);
+    out.append(digits, digits.size() - 2, 2);
+    return out;
+}
+
+std::string CentsText(std::int64_t cents)
+{
+    const std::string digits = Digits(cents);
+    std::string out = cents < 0 ? "-" : "";
+    out.append(digits, 0, digits.size() - 2);
+    out += '.';
+    out.append(digits, digits.size() - 2, 2);
+    return out;
+}
+
+} // namespace quorvex

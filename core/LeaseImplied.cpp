@@ -1,0 +1,54 @@
+// The lease payment is depreciation fee + (net cap cost + residual) × MF, so MF follows from
+// the payment by one subtraction and one division. The net capitalized cost and the
+// depreciation fee are computed by the same steps as the lease payment, so that a payment
+// computed there gives back its money factor.
+
+#include "LeaseImplied.h"
+
+#include "FloatFaults.h"
+#include "Lease.h"
+#include "NumText.h"
+
+namespace quorvex {
+
+using fp::Extended;
+
+EPaymentBelowDepreciation::EPaymentBelowDepreciation(double payment, double depreciationFee)
+    : Exception("The quoted payment (" + FormatNumText(",##0.00", payment) +
+                " before tax) does not even cover the depreciation fee (" +
+                FormatNumText(",##0.00", depreciationFee) + " a month).")
+{}
+
+double PaymentBeforeTax(double paymentWithTax, double taxRatePercent)
+{
+    return fp::ToDouble(fp::Div(paymentWithTax, Extended{taxRatePercent} / 100 + 1));
+}
+
+LeaseImplied CalcLeaseImplied(double capCost, double capCostReduction, double residualValue,
+                              std::int32_t termMonths, double payment,
+                              std::optional<double> buyRate)
+{
+    // The lease payment with a money factor of 0 is its depreciation fee alone.
+    const LeasePayment base =
+        CalcLeasePayment(capCost, capCostReduction, residualValue, 0.0, termMonths);
+    if (payment < base.depreciationFee) {
+        throw EPaymentBelowDepreciation(payment, base.depreciationFee);
+    }
+    LeaseImplied r;
+    r.netCapCost = base.netCapCost;
+    r.depreciationFee = base.depreciationFee;
+    const Extended financed = Extended{r.netCapCost} + residualValue;
+    r.moneyFactor = fp::ToDouble(fp::Div(Extended{payment} - r.depreciationFee, financed));
+    r.rate = fp::ToDouble(Extended{r.moneyFactor} * 2400);
+    if (buyRate) {
+        MoneyFactorMarkup m;
+        m.buyRate = *buyRate;
+        m.markup = fp::ToDouble(Extended{r.moneyFactor} - *buyRate);
+        m.markupRate = fp::ToDouble(Extended{m.markup} * 2400);
+        m.markupCost = fp::ToDouble(Extended{m.markup} * financed * termMonths);
+        r.markup = m;
+    }
+    return r;
+}
+
+} // namespace quorvex
