@@ -126,6 +126,16 @@ bool TForm1::NextAction(int page)
 
 void TForm1::SetWizardButtons(int page, bool setBack)
 {
+    // A focused button that is about to be disabled hands the focus to the button that
+    // leads on (Start or Next, else Calculate), never along the keyboard order to Clear,
+    // where one more Space or Enter would wipe the deal.
+    const bool backOff = setBack && page == 0;
+    const bool focusLost = (BtnBack->hasFocus() && backOff) || (BtnNext->hasFocus() && page == 8) ||
+                           (BtnCalc->hasFocus() && page != 8);
+    if (focusLost) {
+        (page == 8 ? BtnCalc : BtnNext)->setEnabled(true);
+        (page == 8 ? BtnCalc : BtnNext)->setFocus(Qt::OtherFocusReason);
+    }
     Shape_1->setVisible(page >= 1 && page <= 7);
     BtnNext->setEnabled(page != 8);
     BtnNext->setCaption(page == 0 ? QStringLiteral("&Start") : QStringLiteral("&Next"));

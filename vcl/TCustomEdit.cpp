@@ -3,9 +3,12 @@
 #include "TApplication.h"
 
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
+
+#include <limits>
 
 namespace vcl {
 namespace {
@@ -44,6 +47,8 @@ TCustomEdit::TCustomEdit(QWidget* parent) : QLineEdit(parent), TControl(this, tr
     setTabStop(true);
     setColor(clWindow);
     setFocusPolicy(Qt::StrongFocus);
+    // No limit on the text's length (the toolkit's default would cut pastes at 32,767).
+    setMaxLength(std::numeric_limits<int>::max());
     adjustHeight();
 }
 
@@ -95,6 +100,11 @@ bool TCustomEdit::event(QEvent* event)
     if (event->type() == QEvent::Polish) {
         setAlignment(CreateAlignment());
     }
+    // A height set with the bounds (or while the font was another) does not last: the
+    // automatic height is applied again whenever the control's window is created or shown.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::Show) {
+        adjustHeight();
+    }
     return QLineEdit::event(event);
 }
 
@@ -105,7 +115,10 @@ void TCustomEdit::focusInEvent(QFocusEvent* event)
         return;
     }
     m_entered = true;
-    m_enteredByMouse = event->reason() == Qt::MouseFocusReason;
+    // Only a press of the left button counts as entry by mouse: focus that arrives with the
+    // right or middle button is treated like focus by keyboard.
+    m_enteredByMouse = event->reason() == Qt::MouseFocusReason &&
+                       (QGuiApplication::mouseButtons() & Qt::LeftButton);
     Guard([this] { DoEnter(); });
 }
 
@@ -124,6 +137,12 @@ void TCustomEdit::keyPressEvent(QKeyEvent* event)
     int key = event->key();
     if (!Guard([&] { KeyDown(key, event->modifiers()); })) {
         event->accept();
+        return;
+    }
+    // Ctrl+Tab switches the pages around the field; it is never text for the field.
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) &&
+        (event->modifiers() & Qt::ControlModifier)) {
+        event->ignore();
         return;
     }
     // Alt with a key is a command for the window (an access key), never text for the field.

@@ -49,7 +49,7 @@ protected:
     // A mouse button pressed, after the edit control has placed its caret.
     virtual void MouseDown(Qt::MouseButton button, Qt::MouseButtons held);
 
-    // Whether the focus arrived by a click of the left button.
+    // Whether the focus arrived by a press of the left button.
     bool EnteredByMouse() const { return m_enteredByMouse; }
 
     bool event(QEvent* event) override;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QShowEvent>
+#include <QTimer>
 
 namespace vcl {
 namespace {
@@ -89,10 +90,25 @@ void TForm::showEvent(QShowEvent* event)
     }
 }
 
+QRect TForm::ClientRect() const
+{
+    // A window of fixed size lays out at that size, whatever size it was given.
+    return minimumSize() == maximumSize() ? QRect(QPoint(), minimumSize()) : rect();
+}
+
 void TForm::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     Realign();
+    // Without a window manager, or under one that ignores size hints, an outside request
+    // can still change the window's size: ask for the fixed size back.
+    if (isWindow() && minimumSize() == maximumSize() && size() != minimumSize()) {
+        QTimer::singleShot(0, this, [this] {
+            if (minimumSize() == maximumSize() && size() != minimumSize()) {
+                resize(minimumSize());
+            }
+        });
+    }
 }
 
 void TForm::paintEvent(QPaintEvent*)

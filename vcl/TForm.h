@@ -25,6 +25,8 @@ public:
     // Moves the focus as Tab (forward) or Shift+Tab does.
     void SelectNext(bool forward);
 
+    QRect ClientRect() const override;
+
 Q_SIGNALS:
     void Show();
 

@@ -4,6 +4,7 @@
 #include "TTabSheet.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
@@ -208,6 +209,29 @@ void TPageControl::paintEvent(QPaintEvent*)
     option.tabBarSize = m_tabs->isVisible() ? m_tabs->sizeHint() : QSize();
     option.lineWidth = 1;
     style()->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter, this);
+}
+
+void TPageControl::keyPressEvent(QKeyEvent* event)
+{
+    // Ctrl+Tab and Ctrl+Shift+Tab reach here from the focused control inside the page
+    // control, and switch pages as a tab click does. A control without tabs leaves them to
+    // the page control around it.
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (!tab || !(event->modifiers() & Qt::ControlModifier) || !m_tabs->isVisible() ||
+        m_tabs->count() < 2) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const bool back = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+    const int count = m_tabs->count();
+    for (int step = 1; step < count; ++step) {
+        const int next = ((m_tabs->currentIndex() + (back ? -step : step)) % count + count) % count;
+        if (m_tabs->isTabEnabled(next)) {
+            m_tabs->setCurrentIndex(next);
+            break;
+        }
+    }
+    event->accept();
 }
 
 void TPageControl::resizeEvent(QResizeEvent* event)

@@ -1,7 +1,7 @@
 #pragma once
 // A page control: a row of tabs over a stack of pages, one page shown at a time. The change
-// event is raised only when the user switches pages (tab click, arrow keys, access key),
-// never when the program selects a page.
+// event is raised only when the user switches pages (tab click, arrow keys, access key,
+// Ctrl+Tab), never when the program selects a page.
 
 #include "TControl.h"
 
@@ -46,6 +46,7 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void rebuildTabs();

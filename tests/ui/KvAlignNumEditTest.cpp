@@ -9,6 +9,7 @@
 #include "vcl/TForm.h"
 #include "vcl/TPanel.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLocale>
@@ -223,6 +224,59 @@ private Q_SLOTS:
         QVERIFY(b->hasFocus());
         QCOMPARE(b->Text(), formatted);
         QCOMPARE(b->selectedText(), formatted);
+        QVERIFY(watch->dialogs.empty());
+    }
+
+    // Only a held left button keeps the text on entry: entered with the right button, a
+    // field holding a pasted text shows its value through the mask, all of it selected.
+    void mouseEntry_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("left button keeps the text") << Qt::LeftButton << QStringLiteral("1234.5x");
+        QTest::newRow("right button shows the value")
+            << Qt::RightButton << QStringLiteral("1,234.50");
+    }
+    void mouseEntry()
+    {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(QString, shown);
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("1234.5x"));
+        QTest::keyClick(a, Qt::Key_Tab);
+        QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(b, Qt::Key_Tab);
+        QVERIFY(c->hasFocus());
+        QCOMPARE(b->Value(), 1234.5);
+
+        // The right button also opens the edit menu; the user closes it with Escape.
+        QTimer::singleShot(0, this, [] {
+            if (QWidget* menu = QApplication::activePopupWidget()) {
+                QTest::keyClick(menu, Qt::Key_Escape);
+            }
+        });
+        QTest::mouseClick(b, button);
+        QVERIFY(b->hasFocus());
+        QCOMPARE(b->Text(), shown);
+        QCOMPARE(b->selectedText(), shown);
+        QCOMPARE(b->Color(), vcl::clInfoBk);
+        QVERIFY(watch->dialogs.empty());
+    }
+
+    // There is no limit on the text's length: a paste of 100,000 characters arrives whole,
+    // and leaving reads all of it.
+    void longPasteIsKeptWhole()
+    {
+        const QString number = QStringLiteral("12345.6789");
+        const QString pasted = QString(100000 - number.size(), QLatin1Char('0')) + number;
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(a, Qt::Key_Tab);
+        QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(b->Text().size(), qsizetype{100000});
+        QCOMPARE(b->Text(), pasted);
+        QTest::keyClick(b, Qt::Key_Tab);
+        QCOMPARE(b->Value(), 12345.6789);
+        QCOMPARE(b->Text(), QStringLiteral("12,345.68"));
         QVERIFY(watch->dialogs.empty());
     }
 

@@ -92,6 +92,8 @@ private Q_SLOTS:
     void stepWritesItsRow();
     void navigation_data();
     void navigation();
+    void backToStartFocusesStart_data();
+    void backToStartFocusesStart();
     void clearAfterCalculation();
     void calculationFault_data();
     void calculationFault();
@@ -595,6 +597,39 @@ void LeaseWizardTest::navigation()
     state = stateMismatch(caption, nextOn, backOn, calcOn, marker, target == 8 ? backTop : nextTop);
     QVERIFY2(state.isEmpty(), qPrintable(state));
     QCOMPARE(rowTexts(), rows);
+}
+
+// Back from the first step disables itself; the focus goes to Start, so the next Space
+// starts again instead of pressing Clear and wiping the deal.
+void LeaseWizardTest::backToStartFocusesStart_data()
+{
+    QTest::addColumn<bool>("byMouse");
+    QTest::newRow("click") << true;
+    QTest::newRow("access key") << false;
+}
+
+void LeaseWizardTest::backToStartFocusesStart()
+{
+    QFETCH(bool, byMouse);
+
+    QVERIFY(walkTo(2));
+    QTest::mouseClick(form->BtnBack, Qt::LeftButton);
+    QCOMPARE(page(), 1);
+    if (byMouse) {
+        QTest::mouseClick(form->BtnBack, Qt::LeftButton);
+    } else {
+        QVERIFY(pressAccessKey(Qt::Key_B));
+    }
+    QCOMPARE(page(), 0);
+    QVERIFY(!form->BtnBack->isEnabled());
+    QVERIFY(form->BtnNext->hasFocus());
+
+    QTest::keyClick(keyTarget(), Qt::Key_Space);
+    QCOMPARE(page(), 1);
+    QCOMPARE(row(1)->Caption(), QStringLiteral("30,000.00"));
+    QCOMPARE(form->EdtMSRP->Value(), 30000.0);
+    QVERIFY(form->EdtMSRP->hasFocus());
+    QVERIFY(watch->dialogs.empty());
 }
 
 // Clear after a calculation brings back the start state with every lease field at 0; the

@@ -1,15 +1,22 @@
 // The main window as the user first sees it: its start state, its fixed size, the access
-// keys of its pages, the keyboard order of its fields, and a field's input being read
-// before a button acts on it.
+// keys of its pages, the height of its fields, the keyboard order of its fields, Ctrl+Tab
+// between pages, and a field's input being read before a button acts on it.
 
 #include "TestSupport.h"
 
 #include "ui/QuorvexMainUnit.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QResizeEvent>
 #include <QTabBar>
+#include <QWindow>
+#include <QtMath>
 
+#include <cstdlib>
 #include <memory>
+#include <utility>
 
 using quorvex::test::UserWatch;
 
@@ -26,6 +33,30 @@ void ClickTab(vcl::TPageControl* control, int tab)
     QTabBar* tabs = control->TabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
 }
+
+// The rows of the field's picture that hold ink (text), given the background colour.
+std::pair<int, int> InkRows(const QImage& image, const QColor& background, int inset)
+{
+    int top = -1;
+    int bottom = -1;
+    for (int y = inset; y < image.height() - inset; ++y) {
+        for (int x = inset; x < image.width() - inset; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const int diff = std::abs(c.red() - background.red()) +
+                             std::abs(c.green() - background.green()) +
+                             std::abs(c.blue() - background.blue());
+            if (diff > 200) {
+                top = top < 0 ? y : top;
+                bottom = y;
+                break;
+            }
+        }
+    }
+    return {top, bottom};
+}
+
+// The frame and inner margin of a field, above and below its text line.
+constexpr int kFieldBorder = 7;
 
 } // namespace
 
@@ -93,6 +124,31 @@ private Q_SLOTS:
         QVERIFY(!form->isMaximized());
     }
 
+    // Requests from outside the window (a window manager that ignores the size hints, or
+    // none at all) cannot change its client area, nor stretch what it lays out.
+    void outsideResizeKeepsClientSize_data()
+    {
+        QTest::addColumn<QSize>("requested");
+        QTest::newRow("larger") << QSize(900, 700);
+        QTest::newRow("smaller") << QSize(300, 200);
+    }
+    void outsideResizeKeepsClientSize()
+    {
+        QFETCH(QSize, requested);
+        const QSize client(600, 393);
+        form->windowHandle()->resize(requested);
+        QTRY_COMPARE(form->size(), client);
+        QCOMPARE(form->PageControl1->geometry(), QRect(0, 41, 600, 352));
+
+        QResizeEvent outside(requested, form->size());
+        QCoreApplication::sendEvent(form.get(), &outside);
+        QCOMPARE(form->PageControl1->geometry(), QRect(0, 41, 600, 352));
+        form->setWindowState(Qt::WindowMaximized);
+        QCoreApplication::processEvents();
+        QTRY_COMPARE(form->size(), client);
+        QCOMPARE(form->Panel1->geometry(), QRect(0, 0, 600, 41));
+    }
+
     void accessKeysSelectPages()
     {
         QTest::keyClick(form.get(), Qt::Key_U, Qt::AltModifier);
@@ -103,6 +159,93 @@ private Q_SLOTS:
         QTest::keyClick(form.get(), Qt::Key_L, Qt::AltModifier);
         QCOMPARE(form->PageControl1->ActivePage(), form->TabSheet1);
         QCOMPARE(form->PageControl2->ActivePageIndex(), 0);
+        QVERIFY(watch->dialogs.empty());
+    }
+
+    // Every field's height follows its font once its page is shown (input and result boxes
+    // alike), and its text sits in the middle of the box, at any scale of the screen.
+    void fieldHeights_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name :
+             {"EdtMSRP",        "EdtCapCost",      "EdtDownPayment", "EdtTradeIn",
+              "EdtRebates",     "EdtLeaseTerm",    "EdtResidual",    "EdtResidualPct",
+              "EdtMoneyFactor", "EdtInterestRate", "EdtLoanPrice",   "EdtLoanDown",
+              "EdtLoanYears",   "EdtLoanRate",     "EdtLoanMonthly", "EdtLoanTotal",
+              "EdtAffMonthly",  "EdtAffYears",     "EdtAffRate",     "EdtAffDown",
+              "EdtAffPrice"}) {
+            QTest::newRow(name) << QString::fromLatin1(name);
+        }
+    }
+    void fieldHeights()
+    {
+        QFETCH(QString, name);
+        TKvAlignNumEdit* field = form->findChild<TKvAlignNumEdit*>(name);
+        QVERIFY(field != nullptr);
+        if (form->TabSheet2->isAncestorOf(field)) {
+            QTest::keyClick(form.get(), Qt::Key_U, Qt::AltModifier);
+            if (form->TabSheet5->isAncestorOf(field)) {
+                ClickTab(form->PageControl3, 1);
+            }
+        } else {
+            // The wizard's pages change only under program control.
+            for (int p = 0; p < form->PageControl2->PageCount(); ++p) {
+                if (form->PageControl2->Pages(p)->isAncestorOf(field)) {
+                    form->PageControl2->setActivePageIndex(p);
+                }
+            }
+        }
+        QVERIFY(field->isVisible());
+        QCOMPARE(field->Height(), QFontMetrics(field->font()).height() + kFieldBorder);
+        QCOMPARE(field->Width(), 77);
+
+        // Digits alone: their ink is as far from the top of the text line as from its bottom.
+        field->setText(QStringLiteral("8888"));
+        const QImage image = field->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        const auto [top, bottom] =
+            InkRows(image, field->palette().color(QPalette::Base), qRound(3 * ratio));
+        QVERIFY2(top > 0, "no text on show");
+        const int above = top;
+        const int below = image.height() - 1 - bottom;
+        QVERIFY2(std::abs(above - below) <= qCeil(ratio),
+                 qPrintable(QStringLiteral("%1 pixels above the text, %2 below (scale %3)")
+                                .arg(above)
+                                .arg(below)
+                                .arg(ratio)));
+    }
+
+    // Ctrl+Tab and Ctrl+Shift+Tab switch the pages of the page control holding the focus,
+    // running the same change handler as a tab click; the wizard has no tabs of its own.
+    void ctrlTabSwitchesPages()
+    {
+        QVERIFY(form->BtnNext->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(form->PageControl1->ActivePage(), form->TabSheet2);
+        QCOMPARE(form->PageControl2->ActivePageIndex(), 0);
+
+        // Inside the calculators the sub-pages switch, and the focus goes to the first field.
+        QTest::mouseClick(form->EdtLoanPrice, Qt::LeftButton);
+        QTest::keyClick(form->EdtLoanPrice, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(form->PageControl3->ActivePage(), form->TabSheet5);
+        QCOMPARE(form->PageControl1->ActivePage(), form->TabSheet2);
+        QVERIFY(form->EdtAffMonthly->hasFocus());
+        QTest::keyClick(form->EdtAffMonthly, Qt::Key_Backtab,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(form->PageControl3->ActivePage(), form->TabSheet4);
+        QVERIFY(form->EdtLoanPrice->hasFocus());
+        QCOMPARE(watch->beeps, 0);
+
+        // Outside them the top pages switch, wrapping round.
+        QTest::mouseClick(form->Memo2->viewport(), Qt::LeftButton);
+        QVERIFY(form->Memo2->hasFocus());
+        QTest::keyClick(form->Memo2, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(form->PageControl1->ActivePage(), form->TabSheet3);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(form->PageControl1->ActivePage(), form->TabSheet1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(form->PageControl1->ActivePage(), form->TabSheet3);
         QVERIFY(watch->dialogs.empty());
     }
 
