@@ -7,6 +7,15 @@
 #include <QWidget>
 
 namespace vcl {
+namespace {
+
+class PostedKeyEvent : public QKeyEvent
+{
+public:
+    using QKeyEvent::QKeyEvent;
+};
+
+} // namespace
 
 void MessageBeep()
 {
@@ -19,7 +28,12 @@ void MessageBeep()
 void PostKeyDown(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     const QString text = key == Qt::Key_Tab ? QStringLiteral("\t") : QString();
-    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, modifiers, text));
+    QCoreApplication::postEvent(target, new PostedKeyEvent(QEvent::KeyPress, key, modifiers, text));
+}
+
+bool IsPostedKey(const QEvent* event)
+{
+    return dynamic_cast<const PostedKeyEvent*>(event) != nullptr;
 }
 
 } // namespace vcl

@@ -1,8 +1,10 @@
 #include "TApplication.h"
 
+#include "Accessible.h"
 #include "Dialogs.h"
 #include "FontMap.h"
 #include "LocaleSettings.h"
+#include "ThemeColors.h"
 
 #include "core/Errors.h"
 
@@ -40,6 +42,8 @@ void TApplication::Initialize()
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     InstallFontSubstitutions();
     ReadSystemSeparators();
+    WatchThemeChanges(qApp);
+    InstallAccessibility();
 }
 
 void TApplication::setTitle(const QString& title)

@@ -1,5 +1,7 @@
 #include "TColor.h"
 
+#include "ThemeColors.h"
+
 #include <QApplication>
 #include <QPalette>
 
@@ -7,6 +9,11 @@ namespace vcl {
 
 QColor ToQColor(TColor color, const QPalette& palette)
 {
+    if (DarkTheme()) {
+        if (const QColor dark = DarkFill(color, palette); dark.isValid()) {
+            return dark;
+        }
+    }
     if ((color & 0xFF000000u) != 0xFF000000u) {
         return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
                       static_cast<int>((color >> 16) & 0xFF));

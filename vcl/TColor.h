@@ -73,7 +73,8 @@ enum TNamedColor : TColor
 };
 
 // The colour to paint with: RGB values as they are, system colours from the desktop's
-// palette where it has a matching role, otherwise the classic desktop value.
+// palette where it has a matching role, otherwise the classic desktop value. Under a dark
+// palette the fills named for a light window take their dark equivalents (ThemeColors.h).
 QColor ToQColor(TColor color, const QPalette& palette);
 QColor ToQColor(TColor color);
 

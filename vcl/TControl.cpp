@@ -1,5 +1,8 @@
 #include "TControl.h"
 
+#include "ThemeColors.h"
+
+#include <QApplication>
 #include <QFont>
 #include <QPalette>
 #include <QWidget>
@@ -72,7 +75,7 @@ QList<TControl*> TControl::TabList(const QWidget* parent)
     for (QObject* child : parent->children()) {
         auto* widget = qobject_cast<QWidget*>(child);
         TControl* control = widget ? Of(widget) : nullptr;
-        if (control == nullptr || !control->m_windowed || widget->isWindow()) {
+        if (control == nullptr || !control->inKeyboardOrder() || widget->isWindow()) {
             continue;
         }
         (control->m_tabOrder >= 0 ? placed : unplaced).append(control);
@@ -99,7 +102,7 @@ TControl* TControl::FirstTabStop(const QWidget* parent)
 int TControl::TabOrder() const
 {
     const QWidget* parent = m_self->parentWidget();
-    if (!m_windowed || parent == nullptr) {
+    if (!inKeyboardOrder() || parent == nullptr) {
         return -1;
     }
     return static_cast<int>(TabList(parent).indexOf(const_cast<TControl*>(this)));
@@ -108,7 +111,7 @@ int TControl::TabOrder() const
 void TControl::setTabOrder(int order)
 {
     const QWidget* parent = m_self->parentWidget();
-    if (!m_windowed || parent == nullptr) {
+    if (!inKeyboardOrder() || parent == nullptr) {
         return;
     }
     QList<TControl*> list = TabList(parent);
@@ -132,7 +135,7 @@ void TControl::setTabStop(bool stop)
 
 bool TControl::CanTabFocus() const
 {
-    return m_windowed && m_tabStop && m_self->isVisible() && m_self->isEnabled();
+    return inKeyboardOrder() && m_tabStop && m_self->isVisible() && m_self->isEnabled();
 }
 
 TColor TControl::Color() const
@@ -168,8 +171,16 @@ void TControl::ColorChanged()
 void TControl::ApplyColorToBase()
 {
     QPalette p = m_self->palette();
-    p.setColor(QPalette::Base, ToQColor(Color(), QPalette()));
+    p.setColor(QPalette::Base, ToQColor(Color(), QApplication::palette()));
     m_self->setPalette(p);
+    // The text colour may depend on the background it is drawn on.
+    ApplyFontColor();
+}
+
+void TControl::ThemeChanged()
+{
+    ColorChanged();
+    ApplyFontColor();
 }
 
 void TControl::setFontName(const QString& name)
@@ -205,12 +216,23 @@ void TControl::setFontStyle(unsigned styles)
 
 void TControl::setFontColor(TColor color)
 {
+    m_fontColor = color;
+    m_hasFontColor = true;
+    ApplyFontColor();
+}
+
+void TControl::ApplyFontColor()
+{
+    if (!m_hasFontColor) {
+        return;
+    }
     QPalette palette = m_self->palette();
-    const QColor c = ToQColor(color, palette);
+    const QColor c = TextColor(m_fontColor, m_self);
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
         palette.setColor(QPalette::Active, role, c);
         palette.setColor(QPalette::Inactive, role, c);
     }
+    // Setting an equal palette sends no change event, so re-applying ends here.
     m_self->setPalette(palette);
 }
 

@@ -57,7 +57,7 @@ public:
     void setBounds(int left, int top, int width, int height);
 
     // Windowed controls (panels, pages, edits, buttons, memos) have a place in their parent's
-    // keyboard order; labels, shapes and images do not.
+    // keyboard order; labels, shapes and images do not, unless they are tab stops (links).
     bool IsWindowed() const { return m_windowed; }
     // The place in the parent's keyboard order. A new control comes last; giving it place n
     // moves the controls from place n onwards one place back.
@@ -67,6 +67,8 @@ public:
     void setTabStop(bool stop);
     // Whether Tab may stop here now: a tab stop, shown and enabled.
     virtual bool CanTabFocus() const;
+    // Whether Enter leaving a field (Enter acting as Tab) passes over this control.
+    virtual bool SkippedByEnter() const { return false; }
 
     TColor Color() const;
     void setColor(TColor color);
@@ -78,6 +80,10 @@ public:
     void setFontSize(int points);
     void setFontStyle(unsigned styles); // TFontStyle flags
     void setFontColor(TColor color);
+    // The colour given to the font, clWindowText when none was.
+    TColor FontColor() const { return m_fontColor; }
+    // Paints the control's colours again from the current palette: they follow it.
+    void ThemeChanged();
 
     // The area that aligned children share out.
     virtual QRect ClientRect() const;
@@ -94,9 +100,11 @@ protected:
     virtual void ColorChanged();
     // For controls whose colour is the background of their text area (edits, memos).
     void ApplyColorToBase();
+    void ApplyFontColor();
 
 private:
     void realignParent();
+    bool inKeyboardOrder() const { return m_windowed || m_tabStop; }
 
     QWidget* m_self;
     bool m_windowed;
@@ -106,6 +114,8 @@ private:
     TColor m_color = clBtnFace;
     bool m_parentColor = false;
     bool m_tabStop = false;
+    bool m_hasFontColor = false;
+    TColor m_fontColor = clWindowText;
 };
 
 } // namespace vcl

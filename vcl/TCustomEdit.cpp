@@ -1,11 +1,15 @@
 #include "TCustomEdit.h"
 
+#include "Feedback.h"
 #include "TApplication.h"
+#include "TForm.h"
+#include "ThemeColors.h"
 
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 
 #include <limits>
@@ -105,6 +109,15 @@ bool TCustomEdit::event(QEvent* event)
     if (event->type() == QEvent::Polish || event->type() == QEvent::Show) {
         adjustHeight();
     }
+    // Enter acting as Tab moves on like Tab, but never onto a link.
+    if (event->type() == QEvent::KeyPress && IsPostedKey(event)) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        auto* form = qobject_cast<TForm*>(window());
+        if (key->key() == Qt::Key_Tab && form != nullptr) {
+            form->SelectNext(!(key->modifiers() & Qt::ShiftModifier), true);
+            return true;
+        }
+    }
     return QLineEdit::event(event);
 }
 
@@ -165,6 +178,20 @@ void TCustomEdit::mousePressEvent(QMouseEvent* event)
 {
     QLineEdit::mousePressEvent(event);
     Guard([&] { MouseDown(event->button(), event->buttons()); });
+}
+
+void TCustomEdit::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    // The style draws a field's frame a shade darker than the window, which a dark window
+    // swallows: draw it light enough to show.
+    if (hasFrame() && !hasFocus() && DarkTheme()) {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(FieldFrameColor(this), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+    }
 }
 
 void TCustomEdit::changeEvent(QEvent* event)

@@ -29,7 +29,7 @@ void TForm::setClientSize(int width, int height)
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 }
 
-TControl* TForm::FindNextControl(QWidget* from, bool forward) const
+TControl* TForm::FindNextControl(QWidget* from, bool forward, bool byEnter) const
 {
     QList<TControl*> order;
     collectTabOrder(this, order);
@@ -49,16 +49,16 @@ TControl* TForm::FindNextControl(QWidget* from, bool forward) const
     }
     for (qsizetype step = 1; step <= n; ++step) {
         const qsizetype i = ((start + (forward ? step : -step)) % n + n) % n;
-        if (order[i]->CanTabFocus()) {
+        if (order[i]->CanTabFocus() && !(byEnter && order[i]->SkippedByEnter())) {
             return order[i];
         }
     }
     return nullptr;
 }
 
-void TForm::SelectNext(bool forward)
+void TForm::SelectNext(bool forward, bool byEnter)
 {
-    if (TControl* next = FindNextControl(QApplication::focusWidget(), forward)) {
+    if (TControl* next = FindNextControl(QApplication::focusWidget(), forward, byEnter)) {
         next->Widget()->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     }
 }

@@ -20,10 +20,11 @@ public:
     void setClientSize(int width, int height);
 
     // The control after (or before) `from` in the window's keyboard order that Tab may stop
-    // at, wrapping round; nullptr when there is none.
-    TControl* FindNextControl(QWidget* from, bool forward) const;
+    // at, wrapping round; nullptr when there is none. Enter acting as Tab passes over the
+    // controls that Enter would open (links), so that Enter in a field never lands on one.
+    TControl* FindNextControl(QWidget* from, bool forward, bool byEnter = false) const;
     // Moves the focus as Tab (forward) or Shift+Tab does.
-    void SelectNext(bool forward);
+    void SelectNext(bool forward, bool byEnter = false);
 
     QRect ClientRect() const override;
 

@@ -1,6 +1,7 @@
 #include "TLabel.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -43,7 +44,16 @@ void TLabel::setAlignment(TAlignment alignment)
 void TLabel::setTransparent(bool transparent)
 {
     m_transparent = transparent;
+    // What shows through may call for another text colour.
+    ThemeChanged();
     update();
+}
+
+void TLabel::setLink(bool link)
+{
+    m_link = link;
+    setTabStop(link);
+    setFocusPolicy(link ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void TLabel::adjustBounds()
@@ -68,6 +78,12 @@ void TLabel::paintEvent(QPaintEvent* event)
         painter.fillRect(rect(), ToQColor(Color(), palette()));
     }
     QLabel::paintEvent(event);
+    if (m_link && hasFocus()) {
+        // The focus mark: a frame in the text's own colour, as readable as the text.
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
 }
 
 void TLabel::changeEvent(QEvent* event)
@@ -94,6 +110,31 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event)
     if (click) {
         Q_EMIT Click();
     }
+}
+
+void TLabel::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const int key = event->key();
+    if (m_link && plain &&
+        (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        event->accept();
+        Activate();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void TLabel::focusInEvent(QFocusEvent* event)
+{
+    QLabel::focusInEvent(event);
+    update();
+}
+
+void TLabel::focusOutEvent(QFocusEvent* event)
+{
+    QLabel::focusOutEvent(event);
+    update();
 }
 
 } // namespace vcl

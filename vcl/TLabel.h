@@ -19,6 +19,7 @@ class TLabel : public QLabel, public TControl
 {
     Q_OBJECT
 public:
+    using TControl::setTabOrder;
     explicit TLabel(QWidget* parent = nullptr);
 
     QString Caption() const { return text(); }
@@ -30,6 +31,14 @@ public:
     bool Transparent() const { return m_transparent; }
     void setTransparent(bool transparent);
 
+    // A link is reached by Tab and Shift+Tab (never by Enter leaving a field), shows a focus
+    // mark and is opened by Enter or Space as by a click.
+    bool IsLink() const { return m_link; }
+    void setLink(bool link);
+    bool SkippedByEnter() const override { return m_link; }
+    // Raises Click, as a click does.
+    void Activate() { Q_EMIT Click(); }
+
 Q_SIGNALS:
     void Click();
 
@@ -38,6 +47,9 @@ protected:
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void adjustBounds();
@@ -45,6 +57,7 @@ private:
     bool m_autoSize = true;
     bool m_transparent = false;
     bool m_pressed = false;
+    bool m_link = false;
 };
 
 } // namespace vcl

@@ -159,7 +159,10 @@ void TPageControl::rebuildTabs()
     m_tabPages.clear();
     for (int i = 0; i < m_pages.size(); ++i) {
         if (m_pages[i]->TabVisible()) {
-            m_tabs->addTab(m_pages[i]->Caption());
+            const int tab = m_tabs->addTab(m_pages[i]->Caption());
+            // Read without the padding that sets the tab's width.
+            m_tabs->setAccessibleTabName(
+                tab, QString(m_pages[i]->Caption()).remove(QLatin1Char('&')).simplified());
             m_tabPages.append(i);
         }
     }
