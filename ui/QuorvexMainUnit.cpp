@@ -21,6 +21,7 @@ TForm1::TForm1(QWidget* parent) : vcl::TForm(parent)
     applySiteSettings();
     bindEvents();
     vcl::Guard([this] { FormCreate(this); });
+    SetupAccessibility();
 }
 
 TForm1::~TForm1() = default;

@@ -70,6 +70,8 @@ private:
 
     void bindEvents();
     void applySiteSettings();
+    // Names, relations and keyboard stops for assistive technology and keyboard-only use.
+    void SetupAccessibility();
     // The Next action of the wizard page shown; true when it moved on.
     bool NextAction(int page);
     void ShowWizardPage(int index);
