@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# A build folder configured as scripts/run configures its own (no tests, no benchmarks),
+# then configured by scripts/test, has every test and benchmark back; and scripts/test
+# fails a build in which no test was found.
+set -euo pipefail
+cmake="$1" ctest="$2" src="$3"
+# shellcheck source=../../scripts/options.sh
+source "$src/scripts/options.sh"
+dir="$(mktemp -d)"
+trap 'rm -rf "$dir"' EXIT
+
+total_tests() {
+    "$ctest" --test-dir "$dir" -N | sed -n 's/^Total Tests: //p'
+}
+
+"$cmake" -S "$src" -B "$dir" "${QUORVEX_PROGRAM_OPTIONS[@]}" >/dev/null
+[ "$(total_tests)" = 0 ] || {
+    echo "FAIL: the programs-only configuration has tests"
+    exit 1
+}
+if "$ctest" --test-dir "$dir" --no-tests=error >/dev/null 2>&1; then
+    echo "FAIL: ctest --no-tests=error passed a folder without tests"
+    exit 1
+fi
+
+"$cmake" -S "$src" -B "$dir" "${QUORVEX_TEST_OPTIONS[@]}" >/dev/null
+count="$(total_tests)"
+[ "$count" -gt 0 ] || {
+    echo "FAIL: scripts/test's configuration left the tests off"
+    exit 1
+}
+for option in QUORVEX_BUILD_TESTS QUORVEX_BUILD_BENCH QUORVEX_WERROR; do
+    grep -q "^$option:BOOL=ON$" "$dir/CMakeCache.txt" || {
+        echo "FAIL: $option is not on after scripts/test's configuration"
+        exit 1
+    }
+done
+grep -q -- '--no-tests=error' "$src/scripts/test" || {
+    echo "FAIL: scripts/test would pass a build without tests"
+    exit 1
+}
+echo "scripts/test's configuration brings back all $count tests."
