@@ -1,5 +1,6 @@
 // Quorvex: a lease and loan calculator for people about to lease or buy a vehicle.
 
+#include "CommandLine.h"
 #include "ui/QuorvexMainUnit.h"
 #include "vcl/TApplication.h"
 
@@ -11,6 +12,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
     QApplication::setOrganizationName(QStringLiteral("Quorvex"));
     QApplication::setDesktopFileName(QStringLiteral("org.quorvex.Quorvex"));
+    if (const auto exitCode = quorvex::app::AnswerCommandLine(argc, argv)) {
+        return *exitCode;
+    }
     QApplication qtApp(argc, argv);
 
     vcl::TApplication application;
