@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# cpack makes one Debian package of everything installed, named quorvex_<version>_<arch>.deb,
+# and lintian finds no error and no warning in it (its notes are shown for the record).
+set -euo pipefail
+cpack="$1" build="$2" version="$3"
+if ! command -v lintian >/dev/null; then
+    echo "lintian is missing: skipped (scripts/test installs it)"
+    exit 77
+fi
+out="$(mktemp -d)"
+trap 'rm -rf "$out"' EXIT
+
+"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" ||
+    { cat "$out/cpack.log"; exit 1; }
+debs=("$out"/*.deb)
+expected="quorvex_${version}_$(dpkg --print-architecture).deb"
+if [ "${#debs[@]}" -ne 1 ] || [ "$(basename "${debs[0]}")" != "$expected" ]; then
+    echo "FAIL: expected one package $expected, got: ${debs[*]##*/}"
+    exit 1
+fi
+deb="${debs[0]}"
+
+# Dependencies come from the libraries the programs link.
+depends="$(dpkg-deb -f "$deb" Depends)"
+for library in libc6 libqt6widgets6 libqt6svg6; do
+    [[ "$depends" == *"$library "* ]] || {
+        echo "FAIL: Depends lacks $library: $depends"
+        exit 1
+    }
+done
+
+status=0
+lintian --pedantic --display-info --fail-on error,warning "$deb" >"$out/lintian.log" 2>&1 ||
+    status=$?
+echo "lintian --pedantic on $expected:"
+grep -v '^running with root privileges' "$out/lintian.log" || true
+if [ "$status" -ne 0 ]; then
+    echo "FAIL: lintian reports an error or a warning"
+    exit 1
+fi
+echo "lintian: no error, no warning."
