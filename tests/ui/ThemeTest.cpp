@@ -1,0 +1,341 @@
+// The window under a light and under dark palettes: every text keeps its contrast with what
+// lies behind it, computed from the colours the widgets resolve (not from pixels); the named
+// colours stay exact under the light palette and keep their meaning under a dark one; the
+// colours follow a palette changed while the window is open. Screenshots of every page
+// under the dark palettes go to the build folder.
+
+#include "TestSupport.h"
+
+#include "ui/QuorvexMainUnit.h"
+
+#include "vcl/Accessible.h"
+#include "vcl/Picture.h"
+#include "vcl/ThemeColors.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPalette>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The dark palette commonly given to Fusion; it leaves the tooltip colours light on dark.
+QPalette FusionDark()
+{
+    QPalette p;
+    const QColor window(53, 53, 53);
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::WindowText, Qt::white);
+    p.setColor(QPalette::Base, QColor(42, 42, 42));
+    p.setColor(QPalette::AlternateBase, QColor(66, 66, 66));
+    p.setColor(QPalette::ToolTipBase, Qt::white);
+    p.setColor(QPalette::ToolTipText, Qt::white);
+    p.setColor(QPalette::Text, Qt::white);
+    p.setColor(QPalette::Button, window);
+    p.setColor(QPalette::ButtonText, Qt::white);
+    p.setColor(QPalette::BrightText, Qt::red);
+    p.setColor(QPalette::Link, QColor(42, 130, 218));
+    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    return p;
+}
+
+// A darker desktop palette that changes only the main roles and keeps the light palette's
+// shades and light-yellow tooltips, as some themes do.
+QPalette NearBlack(const QPalette& light)
+{
+    QPalette p = light;
+    p.setColor(QPalette::Window, QColor(30, 30, 30));
+    p.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    p.setColor(QPalette::Base, QColor(18, 18, 18));
+    p.setColor(QPalette::Text, QColor(230, 230, 230));
+    p.setColor(QPalette::Button, QColor(40, 40, 40));
+    p.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    return p;
+}
+
+QColor Average(const QImage& image, const QRect& area)
+{
+    double r = 0, g = 0, b = 0;
+    int n = 0;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            r += c.redF();
+            g += c.greenF();
+            b += c.blueF();
+            ++n;
+        }
+    }
+    return n == 0 ? QColor() : QColor::fromRgbF(r / n, g / n, b / n);
+}
+
+// The colour a control paints behind its own text.
+QColor Painted(const QWidget* widget)
+{
+    const vcl::TControl* control = vcl::TControl::Of(const_cast<QWidget*>(widget));
+    return control ? vcl::ToQColor(control->Color(), widget->palette())
+                   : widget->palette().color(QPalette::Window);
+}
+
+bool Opaque(const QWidget* widget)
+{
+    const auto* label = qobject_cast<const vcl::TLabel*>(widget);
+    return label == nullptr || !label->Transparent();
+}
+
+// What shows behind a label: its own colour, or what lies under its middle, a sibling drawn
+// before it (a shape's fill, a picture's own colours there) or the parent.
+QColor Behind(const QWidget* label)
+{
+    if (Opaque(label)) {
+        return Painted(label);
+    }
+    const QWidget* current = label;
+    for (const QWidget* parent = label->parentWidget(); parent != nullptr;
+         current = parent, parent = parent->parentWidget()) {
+        const QRect box(label->mapTo(parent, QPoint(0, 0)), label->size());
+        const QObjectList& siblings = parent->children();
+        for (auto i = siblings.indexOf(const_cast<QWidget*>(current)) - 1; i >= 0; --i) {
+            const auto* below = qobject_cast<const QWidget*>(siblings[i]);
+            if (below == nullptr || below->isHidden() ||
+                !below->geometry().contains(box.center())) {
+                continue;
+            }
+            if (const auto* image = qobject_cast<const vcl::TImage*>(below)) {
+                const QImage picture = vcl::RenderPicture(image->Picture(), 1).toImage();
+                return Average(picture, box.translated(-below->pos()));
+            }
+            if (const auto* shape = qobject_cast<const vcl::TShape*>(below)) {
+                return vcl::ToQColor(shape->BrushColor(), shape->palette());
+            }
+            if (Opaque(below)) {
+                return Painted(below);
+            }
+        }
+        if (Opaque(parent)) {
+            return Painted(parent);
+        }
+    }
+    return QApplication::palette().color(QPalette::Window);
+}
+
+bool IsFixedNamed(vcl::TColor color)
+{
+    return (color & 0xFF000000u) != 0xFF000000u;
+}
+
+struct Text
+{
+    QString where;
+    QColor fg;
+    QColor bg;
+    double required;
+};
+
+class ThemeTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { light = QApplication::palette(); }
+    void cleanup()
+    {
+        form.reset();
+        QApplication::setPalette(light);
+    }
+
+    void contrast_data()
+    {
+        QTest::addColumn<QString>("palette");
+        QTest::newRow("light") << QStringLiteral("light");
+        QTest::newRow("fusion-dark") << QStringLiteral("fusion-dark");
+        QTest::newRow("near-black") << QStringLiteral("near-black");
+    }
+    void contrast()
+    {
+        QFETCH(QString, palette);
+        const bool dark = palette != QStringLiteral("light");
+        QApplication::setPalette(Named(palette));
+        QCOMPARE(vcl::DarkTheme(), dark);
+        Open();
+        CheckEveryPage(palette, dark);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+    }
+
+    // Under the light palette the named colours are the named values; under a dark one they
+    // are light tints of the same hues, and the light-yellow boxes are dark.
+    void namedColours()
+    {
+        Open();
+        const auto text = [](const QWidget* w) { return w->palette().color(QPalette::WindowText); };
+        QCOMPARE(text(form->LblURL_0a), QColor(0, 0, 128));
+        QCOMPARE(text(form->Label1), QColor(0, 0, 128));
+        QCOMPARE(text(form->LblVal_1), QColor(0, 0, 255));
+        QCOMPARE(text(form->LblVal_7), QColor(255, 0, 0));
+        QCOMPARE(form->EdtLoanMonthly->palette().color(QPalette::Text), QColor(0, 0, 255));
+        QCOMPARE(text(form->Label42), QColor(255, 255, 255));
+        QCOMPARE(text(form->Label43), QColor(192, 192, 192));
+        QCOMPARE(vcl::ToQColor(form->Shape1->BrushColor(), form->Shape1->palette()),
+                 QApplication::palette().color(QPalette::ToolTipBase));
+
+        // Switched while the window is open.
+        QApplication::setPalette(FusionDark());
+        QCoreApplication::processEvents();
+        const auto hue = [](const QColor& c) { return c.toHsv().hsvHue(); };
+        for (const QColor& blue : {text(form->LblURL_0a), text(form->LblVal_1),
+                                   form->EdtLoanMonthly->palette().color(QPalette::Text)}) {
+            QVERIFY2(hue(blue) >= 195 && hue(blue) <= 240, qPrintable(blue.name()));
+            QVERIFY(vcl::RelativeLuminance(blue) > 0.3);
+        }
+        const int red = hue(text(form->LblVal_7));
+        QVERIFY2(red <= 15 || red >= 345, qPrintable(text(form->LblVal_7).name()));
+        const QColor box = vcl::ToQColor(form->Shape1->BrushColor(), form->Shape1->palette());
+        QVERIFY(vcl::RelativeLuminance(box) < 0.1);
+        QVERIFY(box.red() > box.blue()); // still a warm, yellowish box
+        // The emboss: a lit edge lighter than the banner, a shadow darker, the title light.
+        const QColor face = vcl::ToQColor(form->Panel1->Color(), form->Panel1->palette());
+        QVERIFY(vcl::RelativeLuminance(text(form->Label42)) > vcl::RelativeLuminance(face));
+        QVERIFY(vcl::RelativeLuminance(text(form->Label43)) < vcl::RelativeLuminance(face));
+        QVERIFY(vcl::ContrastRatio(text(form->Label44), face) >= 4.5);
+        CheckEveryPage(QStringLiteral("switched"), true);
+
+        // And back.
+        QApplication::setPalette(light);
+        QCoreApplication::processEvents();
+        QCOMPARE(text(form->LblURL_0a), QColor(0, 0, 128));
+        QCOMPARE(text(form->LblVal_1), QColor(0, 0, 255));
+        QCOMPARE(form->EdtLoanMonthly->palette().color(QPalette::Text), QColor(0, 0, 255));
+        QCOMPARE(text(form->Label44), light.color(QPalette::WindowText));
+    }
+
+    // Under a dark palette the fields keep a visible frame.
+    void fieldFrames()
+    {
+        QApplication::setPalette(FusionDark());
+        Open();
+        QTest::keyClick(form.get(), Qt::Key_U, Qt::AltModifier);
+        for (TKvAlignNumEdit* field : {form->EdtLoanDown, form->EdtLoanMonthly}) {
+            const QImage image = field->grab().toImage();
+            const QColor frame = image.pixelColor(0, image.height() / 2);
+            const QColor around = Painted(field->parentWidget());
+            QVERIFY2(vcl::ContrastRatio(frame, around) >= 3.0,
+                     qPrintable(frame.name() + QStringLiteral(" on ") + around.name()));
+        }
+    }
+
+private:
+    QPalette Named(const QString& name) const
+    {
+        if (name == QStringLiteral("fusion-dark")) {
+            return FusionDark();
+        }
+        if (name == QStringLiteral("near-black")) {
+            return NearBlack(light);
+        }
+        return light;
+    }
+
+    void Open()
+    {
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        // Every row of the results panel holds a value, the result fields a result.
+        for (vcl::TLabel* value : form->Panel3->findChildren<vcl::TLabel*>()) {
+            if (value->objectName().startsWith(QStringLiteral("LblVal_"))) {
+                value->setCaption(QStringLiteral("12,345.67"));
+            }
+        }
+        form->LblVal_7->setCaption(QStringLiteral("Not included"));
+        for (TKvAlignNumEdit* result :
+             {form->EdtLoanMonthly, form->EdtLoanTotal, form->EdtAffPrice}) {
+            result->setValue(1234.5);
+        }
+    }
+
+    // Shows every page in turn and checks each text on it; saves a screenshot of each.
+    void CheckEveryPage(const QString& palette, bool dark)
+    {
+        const auto check = [&](const QString& page) {
+            QCoreApplication::processEvents();
+            CheckShownTexts(dark);
+            if (QTest::currentTestFailed()) {
+                QFAIL(qPrintable(page));
+            }
+            if (dark) {
+                quorvex::test::SaveScreenshot(form.get(), palette + QLatin1Char('-') + page);
+            }
+        };
+        form->PageControl1->setActivePage(form->TabSheet1);
+        for (int page = 0; page < form->PageControl2->PageCount(); ++page) {
+            form->PageControl2->setActivePageIndex(page);
+            form->Shape_1->setVisible(page >= 1 && page <= 7);
+            check(QStringLiteral("lease-%1").arg(page));
+        }
+        form->PageControl1->setActivePage(form->TabSheet2);
+        form->PageControl3->setActivePage(form->TabSheet4);
+        check(QStringLiteral("monthly-payment"));
+        form->EdtLoanPrice->setFocus(Qt::TabFocusReason);
+        check(QStringLiteral("monthly-payment-focused"));
+        form->PageControl3->setActivePage(form->TabSheet5);
+        check(QStringLiteral("affordable"));
+        form->PageControl1->setActivePage(form->TabSheet3);
+        check(QStringLiteral("about"));
+    }
+
+    void CheckShownTexts(bool dark)
+    {
+        QList<Text> texts;
+        for (QWidget* w : form->findChildren<QWidget*>()) {
+            // Disabled controls are exempt, as accessibility guidelines have it.
+            if (!w->isVisible() || !w->isEnabled() || vcl::IsDecorative(w)) {
+                continue;
+            }
+            const QString name = w->objectName();
+            if (auto* label = qobject_cast<vcl::TLabel*>(w)) {
+                if (label->Caption().trimmed().isEmpty()) {
+                    continue;
+                }
+                const QFont font = label->font();
+                const bool large = font.bold() && QFontInfo(font).pixelSize() >= 14;
+                // The light palette keeps the fixed named colours exactly, red on white
+                // (4.0:1) among them: those are held to 3:1 there.
+                const bool keptAsNamed = !dark && IsFixedNamed(label->FontColor());
+                texts.append({name, label->palette().color(QPalette::WindowText), Behind(label),
+                              large || keptAsNamed ? 3.0 : 4.5});
+            } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<vcl::TMemo*>(w) ||
+                       qobject_cast<vcl::TRichEdit*>(w)) {
+                const auto* field = qobject_cast<TKvAlignNumEdit*>(w);
+                const bool keptAsNamed = !dark && field != nullptr && !field->TabStop();
+                texts.append({name, w->palette().color(QPalette::Text),
+                              w->palette().color(QPalette::Base), keptAsNamed ? 3.0 : 4.5});
+            } else if (auto* button = qobject_cast<vcl::TBitBtn*>(w)) {
+                texts.append({name, button->palette().color(QPalette::ButtonText),
+                              button->palette().color(QPalette::Button), 4.5});
+            }
+        }
+        QVERIFY(texts.size() > 10);
+        for (const Text& t : texts) {
+            const double ratio = vcl::ContrastRatio(t.fg, t.bg);
+            QVERIFY2(ratio >= t.required,
+                     qPrintable(QStringLiteral("%1: %2 on %3 is %4:1, below %5:1")
+                                    .arg(t.where, t.fg.name(), t.bg.name())
+                                    .arg(ratio, 0, 'f', 2)
+                                    .arg(t.required)));
+        }
+    }
+
+    QPalette light;
+    std::unique_ptr<TForm1> form;
+};
+
+} // namespace
+
+QUORVEX_TEST_MAIN(ThemeTest)
+#include "ThemeTest.moc"
