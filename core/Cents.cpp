@@ -100,16 +100,21 @@ std::int64_t SubCents(std::int64_t a, std::int64_t b)
 
 std::string FormatCents(std::int64_t cents)
 {
+    return FormatCents(cents, UserSeparators());
+}
+
+std::string FormatCents(std::int64_t cents, const NumSeparators& seps)
+{
     const std::string digits = Digits(cents);
     const std::string_view intDigits(digits.data(), digits.size() - 2);
     std::string out = cents < 0 ? "-" : "";
     for (std::size_t i = 0; i < intDigits.size(); ++i) {
-        if (i > 0 && ThousandSep && (intDigits.size() - i) % 3 == 0) {
-            out += Utf8(*ThousandSep);
+        if (i > 0 && seps.thousand && (intDigits.size() - i) % 3 == 0) {
+            out += Utf8(*seps.thousand);
         }
         out += intDigits[i];
     }
-    out += Utf8(DecimalSep);
+    out += Utf8(seps.decimal);
     out.append(digits, digits.size() - 2, 2);
     return out;
 }

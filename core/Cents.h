@@ -3,6 +3,8 @@
 // whose every step is checked, so that a result beyond their range is a fault (the
 // "Floating point overflow" of FloatFaults.h), never a wrapped value.
 
+#include "NumText.h"
+
 #include <cstdint>
 #include <string>
 
@@ -20,8 +22,9 @@ double FromCents(std::int64_t cents);
 std::int64_t AddCents(std::int64_t a, std::int64_t b);
 std::int64_t SubCents(std::int64_t a, std::int64_t b);
 
-// The cents as ",##0.00" shows an amount, with the locale separators.
+// The cents as ",##0.00" shows an amount, with the user's separators or the ones given.
 std::string FormatCents(std::int64_t cents);
+std::string FormatCents(std::int64_t cents, const NumSeparators& seps);
 
 // The cents in C conventions with no grouping ("-1234.50"), for machine-read output.
 std::string CentsText(std::int64_t cents);

@@ -13,11 +13,26 @@ namespace quorvex {
 
 using fp::Extended;
 
-EPaymentBelowDepreciation::EPaymentBelowDepreciation(double payment, double depreciationFee)
-    : Exception("The quoted payment (" + FormatNumText(",##0.00", payment) +
-                " before tax) does not even cover the depreciation fee (" +
-                FormatNumText(",##0.00", depreciationFee) + " a month).")
+namespace {
+
+std::string BelowDepreciationText(double payment, double depreciationFee, const NumSeparators& seps)
+{
+    return "The quoted payment (" + FormatNumText(",##0.00", payment, seps) +
+           " before tax) does not even cover the depreciation fee (" +
+           FormatNumText(",##0.00", depreciationFee, seps) + " a month).";
+}
+
+} // namespace
+
+EPaymentBelowDepreciation::EPaymentBelowDepreciation(double payment_, double depreciationFee_)
+    : Exception(BelowDepreciationText(payment_, depreciationFee_, NumSeparators{})),
+      payment(payment_), depreciationFee(depreciationFee_)
 {}
+
+std::string EPaymentBelowDepreciation::Text(const NumSeparators& seps) const
+{
+    return BelowDepreciationText(payment, depreciationFee, seps);
+}
 
 double PaymentBeforeTax(double paymentWithTax, double taxRatePercent)
 {

@@ -3,6 +3,7 @@
 // implies for a lease, and how far it is marked up over the lender's base money factor.
 
 #include "Errors.h"
+#include "NumText.h"
 
 #include <cstdint>
 #include <optional>
@@ -10,10 +11,15 @@
 namespace quorvex {
 
 // The quoted payment is below the depreciation fee: no money factor of zero or more gives it.
+// what() is the message in C conventions; Text gives it with other separators.
 class EPaymentBelowDepreciation : public Exception
 {
 public:
     EPaymentBelowDepreciation(double payment, double depreciationFee);
+    std::string Text(const NumSeparators& seps) const;
+
+    double payment = 0;
+    double depreciationFee = 0;
 };
 
 // A payment quoted with its sales tax, as the payment before tax: payment ÷ (1 + P/100).

@@ -3,7 +3,8 @@
 #include "Cents.h"
 #include "FloatFaults.h"
 #include "Loan.h"
-#include "NumText.h"
+
+#include <string>
 
 namespace quorvex {
 
@@ -29,9 +30,8 @@ LoanSchedule CalcLoanSchedule(std::int32_t months, double amountFinanced, double
         throw EScheduleRefused("A schedule needs a loan of at least one month.");
     }
     if (months > kMaxScheduleMonths) {
-        throw EScheduleRefused("A schedule covers at most " +
-                               FormatNumText(",##0", kMaxScheduleMonths) + " months (" +
-                               FormatNumText(",##0", kMaxScheduleMonths / 12) + " years).");
+        throw EScheduleRefused("A schedule covers at most " + std::to_string(kMaxScheduleMonths) +
+                               " months (" + std::to_string(kMaxScheduleMonths / 12) + " years).");
     }
 
     LoanSchedule s;

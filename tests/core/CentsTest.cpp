@@ -87,6 +87,7 @@ TEST(FormatCents, GroupsWithTheLocaleSeparators)
         const ScopedSeparators none(U',', std::nullopt);
         EXPECT_EQ(FormatCents(123450), "1234,50");
     }
+    EXPECT_EQ(FormatCents(123450, NumSeparators{U',', U'\u00A0'}), "1\u00A0234,50");
 }
 
 TEST(CentsText, IsPlainCConventions)

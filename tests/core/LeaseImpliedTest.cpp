@@ -125,6 +125,8 @@ TEST(CalcLeaseImplied, RefusesAPaymentBelowTheDepreciationFee)
     } catch (const EPaymentBelowDepreciation& e) {
         EXPECT_STREQ(e.what(), "The quoted payment (150.00 before tax) does not even cover the "
                                "depreciation fee (177.78 a month).");
+        EXPECT_EQ(e.Text({U',', U'.'}), "The quoted payment (150,00 before tax) does not even "
+                                        "cover the depreciation fee (177,78 a month).");
     }
     // A cent below an exactly representable fee is refused as well.
     EXPECT_THROW(CalcLeaseImplied(10000, 0, 6400, 36, 99.99, {}), EPaymentBelowDepreciation);

@@ -141,8 +141,8 @@ TEST(CalcLoanSchedule, RefusesTermsItCannotLayOut)
         return "";
     };
     EXPECT_EQ(refusal(-12), "A schedule needs a loan of at least one month.");
-    EXPECT_EQ(refusal(1201), "A schedule covers at most 1,200 months (100 years).");
-    EXPECT_EQ(refusal(2147483647), "A schedule covers at most 1,200 months (100 years).");
+    EXPECT_EQ(refusal(1201), "A schedule covers at most 1200 months (100 years).");
+    EXPECT_EQ(refusal(2147483647), "A schedule covers at most 1200 months (100 years).");
     EXPECT_EQ(refusal(1200), "");
 }
 
