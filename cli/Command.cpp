@@ -37,7 +37,7 @@ int Command::execute(Context& context)
     try {
         const Report report = compute(context);
         WriteReport(context.out, format, report, context.userSeparators);
-        return kExitDone;
+        return report.exitCode;
     } catch (const UsageError& error) {
         WriteError(context, format, error.what(), error.where());
         return kExitUsage;

@@ -49,14 +49,14 @@ public:
     // code.
     int execute(Context& context);
 
+    // Shows a notice that lets the calculation go on.
+    static void Warn(Context& context, const std::string& message);
+
 protected:
     virtual void addCommandOptions(CLI::App& app) = 0;
     // Computes the report. Refusals throw Refused, unreadable numbers UsageError, and the
     // floating-point faults their EMathError; notices go through Warn as they arise.
     virtual Report compute(Context& context) = 0;
-
-    // Shows a notice that lets the calculation go on.
-    static void Warn(Context& context, const std::string& message);
 
 private:
     std::vector<std::string> m_path;

@@ -1,7 +1,9 @@
 #pragma once
-// quorvex-cli lease: the lease wizard's six steps and Calculate.
+// quorvex-cli lease: the lease wizard's six steps and Calculate, with sales tax on request.
 
 #include "Command.h"
+#include "LeaseDealOptions.h"
+#include "LeaseTaxOptions.h"
 #include "NumberArgs.h"
 
 namespace quorvex::cli {
@@ -16,16 +18,10 @@ protected:
     Report compute(Context& context) override;
 
 private:
-    NumberOption m_msrp;
-    NumberOption m_capCost;
-    NumberOption m_down;
-    NumberOption m_tradeIn;
-    NumberOption m_rebates;
-    NumberOption m_term;
-    NumberOption m_residual;
-    NumberOption m_residualPct;
+    LeaseDealOptions m_deal;
     NumberOption m_moneyFactor;
     NumberOption m_rate;
+    LeaseTaxOptions m_tax;
 };
 
 } // namespace quorvex::cli

@@ -2,7 +2,7 @@
 // quorvex-cli loan payment: the Buying page's Monthly Payment calculator.
 
 #include "Command.h"
-#include "NumberArgs.h"
+#include "LoanPaymentOptions.h"
 
 namespace quorvex::cli {
 
@@ -16,10 +16,7 @@ protected:
     Report compute(Context& context) override;
 
 private:
-    NumberOption m_price;
-    NumberOption m_down;
-    NumberOption m_years;
-    NumberOption m_rate;
+    LoanPaymentOptions m_loan;
 };
 
 } // namespace quorvex::cli

@@ -106,6 +106,13 @@ ShownText ShownText::Masked(std::string mask, double value)
     return text;
 }
 
+ShownText ShownText::MaskedWith(std::string mask, double value, std::string suffix)
+{
+    ShownText text = Masked(std::move(mask), value);
+    text.m_suffix = std::move(suffix);
+    return text;
+}
+
 ShownText ShownText::Fixed(std::string text)
 {
     ShownText shown;
@@ -115,12 +122,16 @@ ShownText ShownText::Fixed(std::string text)
 
 std::string ShownText::With(const NumSeparators& separators) const
 {
-    return m_fixed ? *m_fixed : FormatNumText(m_mask, m_value, separators);
+    return m_fixed ? *m_fixed : FormatNumText(m_mask, m_value, separators) + m_suffix;
 }
 
 void WriteReport(std::ostream& out, OutputFormat format, const Report& report,
                  const NumSeparators& userSeparators)
 {
+    if (report.writeOwn) {
+        report.writeOwn(out, format, userSeparators);
+        return;
+    }
     switch (format) {
     case OutputFormat::Text:
         WriteText(out, report, userSeparators);

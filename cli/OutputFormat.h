@@ -5,6 +5,7 @@
 #include "core/NumText.h"
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -28,6 +29,8 @@ class ShownText
 {
 public:
     static ShownText Masked(std::string mask, double value);
+    // A value through a mask, followed by a fixed text ("6.5% monthly").
+    static ShownText MaskedWith(std::string mask, double value, std::string suffix);
     static ShownText Fixed(std::string text);
 
     // The text with the given separators (a fixed text does not change).
@@ -37,12 +40,14 @@ private:
     std::string m_mask;
     double m_value = 0;
     std::optional<std::string> m_fixed;
+    std::string m_suffix;
 };
 
 struct ReportValue
 {
+    using Value = std::variant<double, std::int32_t, std::string>;
     std::string key;
-    std::variant<double, std::int32_t> value;
+    Value value;
 };
 
 struct ShownRow
@@ -57,6 +62,12 @@ struct Report
     std::vector<ReportValue> values; // every input and result, in key order
     std::vector<ShownRow> shown;     // the window's texts
     std::vector<int> notices;
+
+    // A report of another shape (a table, a list of checked lines) writes itself instead.
+    std::function<void(std::ostream& out, OutputFormat format, const NumSeparators& userSeparators)>
+        writeOwn;
+    // The exit code once the report is written: a check that finds a difference fails.
+    int exitCode = 0;
 };
 
 // Text: one row per caption, values aligned on the right. Json: one object with the values,

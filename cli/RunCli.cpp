@@ -5,16 +5,21 @@
 #include "CliErrors.h"
 #include "Command.h"
 #include "LeaseCommand.h"
+#include "LeaseContractCommand.h"
+#include "LeaseImpliedCommand.h"
 #include "LoanAffordCommand.h"
 #include "LoanPaymentCommand.h"
+#include "LoanScheduleCommand.h"
 #include "LocaleSeparators.h"
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quorvex::cli {
@@ -25,15 +30,20 @@ std::vector<std::unique_ptr<Command>> BuiltInCommands()
 {
     std::vector<std::unique_ptr<Command>> commands;
     commands.push_back(std::make_unique<LeaseCommand>());
+    commands.push_back(std::make_unique<LeaseImpliedCommand>());
+    commands.push_back(std::make_unique<LeaseContractCommand>());
     commands.push_back(std::make_unique<LoanPaymentCommand>());
     commands.push_back(std::make_unique<LoanAffordCommand>());
+    commands.push_back(std::make_unique<LoanScheduleCommand>());
     return commands;
 }
 
 // Words that only group commands.
 const char* GroupDescription(const std::string& word)
 {
-    return word == "loan" ? "Loan calculators: the monthly payment, the affordable price" : "";
+    return word == "loan"
+               ? "Loan calculators: the monthly payment, the affordable price, the schedule"
+               : "";
 }
 
 // The format asked for, looked up in the raw arguments: a usage error comes before any
@@ -52,6 +62,28 @@ OutputFormat FormatInArguments(int argc, const char* const* argv)
     return ParseOutputFormat(name);
 }
 
+constexpr char kFooter[] = "Exit status: 0 done, 1 refused or faulted, 2 usage error.\n"
+                           "Numbers take \".\" as the decimal and \",\" as the grouping separator.";
+
+std::string CommandList(const std::vector<std::unique_ptr<Command>>& commands)
+{
+    std::vector<std::pair<std::string, std::string>> rows;
+    std::size_t width = 0;
+    for (const auto& command : commands) {
+        std::string path;
+        for (const std::string& word : command->path()) {
+            path += (path.empty() ? "" : " ") + word;
+        }
+        width = std::max(width, path.size());
+        rows.emplace_back(path, command->description());
+    }
+    std::string list = "Commands:\n";
+    for (const auto& [path, description] : rows) {
+        list += "  " + path + std::string(width - path.size() + 2, ' ') + description + '\n';
+    }
+    return list;
+}
+
 class Dispatcher
 {
 public:
@@ -61,14 +93,15 @@ public:
         m_app.description("Vehicle lease and loan figures worked out by Quorvex's rules");
         m_app.set_version_flag("--version", "quorvex-cli " QUORVEX_VERSION);
         m_app.require_subcommand(1);
-        m_app.footer("Exit status: 0 done, 1 refused or faulted, 2 usage error.\n"
-                     "Numbers take \".\" as the decimal and \",\" as the grouping separator.");
+        m_app.footer(kFooter);
         for (const auto& command : m_commands) {
             CLI::App* app = parserFor(command->path());
             app->description(command->description());
             command->addOptions(*app);
             m_byParser[app] = command.get();
         }
+        // The program's own help lists every command, those under a group word included.
+        m_app.footer(CommandList(m_commands) + '\n' + kFooter);
         // A word that is only a group needs one of its commands.
         for (const auto& [path, app] : m_parsers) {
             if (!m_byParser.contains(app)) {

@@ -1,0 +1,264 @@
+// The file is read through nlohmann's SAX interface, so that each key's value is checked as
+// it comes, and through an iterator that counts the newlines read, so that a message can
+// say on which line of the file a key stands.
+
+#include "ContractFile.h"
+
+#include "CliErrors.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string_view>
+
+namespace quorvex::cli {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Reads characters like a pointer and counts the newlines it steps over.
+class LineCountingIterator
+{
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    LineCountingIterator(const char* at, int* line) : m_at(at), m_line(line) {}
+
+    reference operator*() const { return *m_at; }
+    LineCountingIterator& operator++()
+    {
+        if (*m_at == '\n') {
+            ++*m_line;
+        }
+        ++m_at;
+        return *this;
+    }
+    LineCountingIterator operator++(int)
+    {
+        LineCountingIterator before = *this;
+        ++*this;
+        return before;
+    }
+    bool operator==(const LineCountingIterator& other) const { return m_at == other.m_at; }
+
+private:
+    const char* m_at;
+    int* m_line;
+};
+
+bool IsKnownKey(const std::string& key)
+{
+    const auto in = [&](const auto& keys) {
+        return std::find(keys.begin(), keys.end(), key) != keys.end();
+    };
+    return in(kContractRequiredKeys) || in(kContractOptionalKeys);
+}
+
+// Takes the file's events; stops at the first error, which it keeps.
+class ContractReader : public nlohmann::json_sax<Json>
+{
+public:
+    explicit ContractReader(const int* line) : m_line(line) {}
+
+    bool null() override { return notANumber(); }
+    bool boolean(bool) override { return notANumber(); }
+    bool number_integer(number_integer_t value) override
+    {
+        return number(static_cast<double>(value));
+    }
+    bool number_unsigned(number_unsigned_t value) override
+    {
+        return number(static_cast<double>(value));
+    }
+    bool number_float(number_float_t value, const string_t&) override { return number(value); }
+    bool string(string_t&) override { return notANumber(); }
+    bool binary(binary_t&) override { return notANumber(); }
+
+    bool start_object(std::size_t) override
+    {
+        ++m_depth;
+        return m_depth == 1 || notANumber();
+    }
+    bool key(string_t& key) override
+    {
+        m_key = key;
+        m_keyLine = *m_line;
+        if (!IsKnownKey(key)) {
+            return fail(AtLine("unknown key '" + key + "'"));
+        }
+        if (m_values.contains(key)) {
+            return fail(AtLine("'" + key + "' is given twice"));
+        }
+        return true;
+    }
+    bool end_object() override
+    {
+        --m_depth;
+        return true;
+    }
+    bool start_array(std::size_t) override
+    {
+        ++m_depth;
+        return notANumber();
+    }
+    bool end_array() override
+    {
+        --m_depth;
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&,
+                     const nlohmann::detail::exception& error) override
+    {
+        // "[json.exception.parse_error.101] parse error at line 2, column 5: syntax error
+        // ..." becomes "line 2, column 5: syntax error ...".
+        std::string text = error.what();
+        const std::size_t bracket = text.find("] ");
+        if (bracket != std::string::npos) {
+            text.erase(0, bracket + 2);
+        }
+        constexpr std::string_view kAt = "parse error at ";
+        if (text.starts_with(kAt)) {
+            text.erase(0, kAt.size());
+        } else {
+            text = "line " + std::to_string(*m_line) + ": " + text;
+        }
+        return fail(text);
+    }
+
+    const std::optional<std::string>& error() const { return m_error; }
+    const std::map<std::string, double>& values() const { return m_values; }
+    const std::map<std::string, int>& lines() const { return m_lines; }
+
+private:
+    std::string AtLine(const std::string& message) const
+    {
+        return "line " + std::to_string(m_keyLine) + ": " + message;
+    }
+
+    bool fail(std::string message)
+    {
+        if (!m_error) {
+            m_error = std::move(message);
+        }
+        return false;
+    }
+
+    bool number(double value)
+    {
+        if (m_depth != 1) {
+            return notANumber();
+        }
+        m_values.emplace(m_key, value);
+        m_lines.emplace(m_key, m_keyLine);
+        return true;
+    }
+
+    bool notANumber()
+    {
+        if (m_depth == 0 || (m_depth == 1 && m_key.empty())) {
+            return fail("line " + std::to_string(*m_line) +
+                        ": the contract must be one JSON object of numbers, one for each line");
+        }
+        return fail(AtLine("'" + m_key + "' is not a number"));
+    }
+
+    const int* m_line;
+    int m_depth = 0;
+    std::string m_key;
+    int m_keyLine = 0;
+    std::map<std::string, double> m_values;
+    std::map<std::string, int> m_lines;
+    std::optional<std::string> m_error;
+};
+
+} // namespace
+
+LeaseContractLines ReadContractJson(const std::string& text, const std::string& fileName)
+{
+    int line = 1;
+    ContractReader reader(&line);
+    const LineCountingIterator first(text.data(), &line);
+    const LineCountingIterator last(text.data() + text.size(), &line);
+    const bool parsed = Json::sax_parse(first, last, &reader);
+    if (reader.error()) {
+        throw UsageError(*reader.error(), fileName);
+    }
+    if (!parsed) {
+        throw UsageError("not a JSON object", fileName);
+    }
+    const auto& values = reader.values();
+    for (const std::string_view key : kContractRequiredKeys) {
+        if (!values.contains(std::string(key))) {
+            throw UsageError("'" + std::string(key) + "' is missing", fileName);
+        }
+    }
+    const auto get = [&](const char* key) { return values.at(key); };
+    const auto optional = [&](const char* key) -> std::optional<double> {
+        const auto it = values.find(key);
+        return it == values.end() ? std::nullopt : std::optional(it->second);
+    };
+
+    const double term = get("term");
+    if (!(term >= 1 && term <= std::numeric_limits<std::int32_t>::max() &&
+          std::trunc(term) == term)) {
+        throw UsageError("line " + std::to_string(reader.lines().at("term")) +
+                             ": 'term' must be a whole number of months, 1 or more",
+                         fileName);
+    }
+
+    LeaseContractLines lines;
+    lines.grossCapCost = get("grossCapCost");
+    lines.capCostReduction = get("capCostReduction");
+    lines.adjustedCapCost = get("adjustedCapCost");
+    lines.residualValue = get("residualValue");
+    lines.depreciation = get("depreciation");
+    lines.rentCharge = get("rentCharge");
+    lines.totalOfBasePayments = get("totalOfBasePayments");
+    lines.term = static_cast<std::int32_t>(term);
+    lines.basePayment = get("basePayment");
+    lines.taxRate = optional("taxRate");
+    lines.monthlyTax = optional("monthlyTax");
+    lines.totalMonthlyPayment = optional("totalMonthlyPayment");
+    return lines;
+}
+
+std::string ContractFileName(const std::string& path)
+{
+    return path == "-" ? std::string("standard input") : path;
+}
+
+std::string ReadContractText(const std::string& path, std::istream& standardInput)
+{
+    std::ostringstream text;
+    if (path == "-") {
+        text << standardInput.rdbuf();
+        return text.str();
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        throw UsageError(std::string("cannot be read: ") + std::strerror(errno),
+                         ContractFileName(path));
+    }
+    text << file.rdbuf();
+    if (file.bad()) {
+        throw UsageError("cannot be read", ContractFileName(path));
+    }
+    return text.str();
+}
+
+} // namespace quorvex::cli

@@ -1,0 +1,53 @@
+#pragma once
+// Sales tax on quorvex-cli lease: --tax-rate P with --tax-method monthly|upfront|capitalized
+// and --tax-reduction. Without --tax-rate the lease is shown as the window shows it, with
+// sales taxes not included.
+
+#include "Command.h"
+#include "NumberArgs.h"
+
+#include "core/LeaseTax.h"
+
+#include <optional>
+#include <string>
+
+namespace CLI {
+class Option;
+}
+
+namespace quorvex::cli {
+
+struct LeaseDeal;
+
+class LeaseTaxOptions
+{
+public:
+    LeaseTaxOptions();
+
+    void addTo(CLI::App& app);
+
+    // The tax asked for: none without --tax-rate; --tax-rate alone is the monthly method.
+    // Throws UsageError for an unreadable rate.
+    struct Asked
+    {
+        FieldValue rate;
+        TaxMethod method = TaxMethod::Monthly;
+        bool taxReduction = false;
+    };
+    std::optional<Asked> read() const;
+
+    // The lease with its tax: the values and rows of a lease report, which the tax extends
+    // (and, when the tax is capitalized, replaces by those of the deal with the tax in its
+    // capitalized cost).
+    static void AddTo(Report& report, const Asked& asked, const LeaseDeal& deal,
+                      double moneyFactor);
+
+private:
+    NumberOption m_rate;
+    std::string m_method;
+    bool m_taxReduction = false;
+    CLI::Option* m_rateOption = nullptr;
+    CLI::Option* m_methodOption = nullptr;
+};
+
+} // namespace quorvex::cli
