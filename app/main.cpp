@@ -9,7 +9,7 @@
 int main(int argc, char* argv[])
 {
     QApplication::setApplicationName(QStringLiteral("Quorvex"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+    QApplication::setApplicationVersion(QStringLiteral(QUORVEX_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Quorvex"));
     QApplication::setDesktopFileName(QStringLiteral("org.quorvex.Quorvex"));
     if (const auto exitCode = quorvex::app::AnswerCommandLine(argc, argv)) {

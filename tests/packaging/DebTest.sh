@@ -20,6 +20,19 @@ if [ "${#debs[@]}" -ne 1 ] || [ "$(basename "${debs[0]}")" != "$expected" ]; the
 fi
 deb="${debs[0]}"
 
+# The package, its changelog and the metainfo's newest release name the same version.
+changelog="$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/quorvex/changelog.gz | gzip -d)"
+[ "$(dpkg-parsechangelog -l- -S Version <<<"$changelog")" = "$version" ] || {
+    echo "FAIL: the changelog's newest entry is not $version"
+    exit 1
+}
+metainfo="$(dpkg-deb --fsys-tarfile "$deb" |
+    tar -xO ./usr/share/metainfo/org.quorvex.Quorvex.metainfo.xml)"
+[[ "$metainfo" == *"<release version=\"$version\""* ]] || {
+    echo "FAIL: the metainfo has no release $version"
+    exit 1
+}
+
 # Dependencies come from the libraries the programs link.
 depends="$(dpkg-deb -f "$deb" Depends)"
 for library in libc6 libqt6widgets6 libqt6svg6; do
