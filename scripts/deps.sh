@@ -32,3 +32,4 @@ QUORVEX_BUILD_PACKAGES+=(libcli11-dev nlohmann-json3-dev)  # quorvex-cli
 QUORVEX_BUILD_PACKAGES+=(xvfb xauth)  # scripts/run without a display, through xvfb-run
 QUORVEX_PACKAGING_PACKAGES=(dpkg-dev file lintian)  # scripts/package: cpack -G DEB, lintian
 QUORVEX_TEST_PACKAGES+=("${QUORVEX_PACKAGING_PACKAGES[@]}" desktop-file-utils appstream)  # packaging tests
+QUORVEX_TEST_PACKAGES+=(xvfb xdotool x11-utils libglib2.0-bin)  # start from the desktop entry
