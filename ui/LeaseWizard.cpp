@@ -8,6 +8,11 @@
 #include "core/NumText.h"
 #include "vcl/Dialogs.h"
 
+#include <QFontMetricsF>
+#include <QtMath>
+
+#include <algorithm>
+
 using quorvex::ui::Format;
 
 void TForm1::ErrMessage(int n)
@@ -19,6 +24,22 @@ void TForm1::ErrMessage(int n)
     vcl::MessageDlg(QString::fromStdString(text),
                     quorvex::LeaseMessageKind(n) == quorvex::MessageKind::Warning ? vcl::mtWarning
                                                                                   : vcl::mtError);
+}
+
+void TForm1::SetRowValue(vcl::TLabel* value, const QString& text)
+{
+    value->setCaption(text);
+    for (const ResultRow& row : FResultRows) {
+        if (row.value != value) {
+            continue;
+        }
+        // A gap of a few pixels keeps the value apart from its caption.
+        const int roomLeft = row.caption->x() + row.caption->width() + 6;
+        const int right = row.designed.x() + row.designed.width();
+        const int needed = qCeil(QFontMetricsF(value->font()).horizontalAdvance(text));
+        const int width = std::max(row.designed.width(), std::min(needed, right - roomLeft));
+        value->setGeometry(right - width, row.designed.y(), width, row.designed.height());
+    }
 }
 
 void TForm1::ShowWizardPage(int index)
@@ -42,7 +63,7 @@ bool TForm1::NextAction(int page)
             return false;
         }
         FMSRP = *rule.value;
-        LblVal_1->setCaption(EdtMSRP->Text());
+        SetRowValue(LblVal_1, EdtMSRP->Text());
         ShowWizardPage(2);
         EdtCapCost->setFocus(Qt::OtherFocusReason);
         return true;
@@ -55,7 +76,7 @@ bool TForm1::NextAction(int page)
             return false;
         }
         FCapCost = *rule.value;
-        LblVal_2->setCaption(EdtCapCost->Text());
+        SetRowValue(LblVal_2, EdtCapCost->Text());
         ShowWizardPage(3);
         EdtDownPayment->setFocus(Qt::OtherFocusReason);
         return true;
@@ -67,7 +88,7 @@ bool TForm1::NextAction(int page)
             ErrMessage(rule.notice);
         }
         FCapCostReduction = *rule.value;
-        LblVal_3->setCaption(Format(",##0.00", FCapCostReduction));
+        SetRowValue(LblVal_3, Format(",##0.00", FCapCostReduction));
         ShowWizardPage(4);
         EdtLeaseTerm->setFocus(Qt::OtherFocusReason);
         return true;
@@ -81,7 +102,7 @@ bool TForm1::NextAction(int page)
             return false;
         }
         FTermMonths = *rule.value;
-        LblVal_4->setCaption(QString::number(FTermMonths));
+        SetRowValue(LblVal_4, QString::number(FTermMonths));
         ShowWizardPage(5);
         EdtResidual->setFocus(Qt::OtherFocusReason);
         return true;
@@ -94,7 +115,8 @@ bool TForm1::NextAction(int page)
             ErrMessage(rule.notice);
         }
         FResidualValue = *rule.value;
-        LblVal_5->setCaption(amount != 0 ? EdtResidual->Text() : Format(",##0.00", FResidualValue));
+        SetRowValue(LblVal_5,
+                    amount != 0 ? EdtResidual->Text() : Format(",##0.00", FResidualValue));
         ShowWizardPage(6);
         EdtMoneyFactor->setFocus(Qt::OtherFocusReason);
         return true;
@@ -108,13 +130,13 @@ bool TForm1::NextAction(int page)
             return false;
         }
         FMoneyFactor = *rule.value;
-        LblVal_6->setCaption(factor != 0 ? EdtMoneyFactor->Text()
-                                         : Format("#0.000000", FMoneyFactor));
+        SetRowValue(LblVal_6,
+                    factor != 0 ? EdtMoneyFactor->Text() : Format("#0.000000", FMoneyFactor));
         ShowWizardPage(7);
         return true;
     }
     case 7:
-        LblVal_7->setCaption(QStringLiteral("Not included"));
+        SetRowValue(LblVal_7, QStringLiteral("Not included"));
         ShowWizardPage(8);
         BtnCalc->setEnabled(true);
         BtnCalc->setFocus(Qt::OtherFocusReason);
@@ -169,9 +191,9 @@ void TForm1::BtnCalcClick(QObject*)
     quorvex::CalcLeasePaymentInto(FCapCost, FCapCostReduction, FResidualValue, FMoneyFactor,
                                   FTermMonths, FNetCapCost, FDepreciationFee, FFinanceFee,
                                   FLeasePayment);
-    LblVal_8->setCaption(Format(",##0.00", FDepreciationFee));
-    LblVal_9->setCaption(Format(",##0.00", FFinanceFee));
-    LblVal_10->setCaption(Format(",##0.00", FLeasePayment));
+    SetRowValue(LblVal_8, Format(",##0.00", FDepreciationFee));
+    SetRowValue(LblVal_9, Format(",##0.00", FFinanceFee));
+    SetRowValue(LblVal_10, Format(",##0.00", FLeasePayment));
 }
 
 void TForm1::BtnClearClick(QObject*)
@@ -183,7 +205,7 @@ void TForm1::BtnClearClick(QObject*)
     }
     for (vcl::TLabel* label : {LblVal_1, LblVal_2, LblVal_3, LblVal_4, LblVal_5, LblVal_6, LblVal_7,
                                LblVal_8, LblVal_9, LblVal_10}) {
-        label->setCaption(QString());
+        SetRowValue(label, QString());
     }
     ShowWizardPage(0);
     BtnNext->setCaption(QStringLiteral("&Start"));

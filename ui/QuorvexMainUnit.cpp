@@ -8,6 +8,8 @@
 #include "vcl/Bind.h"
 #include "vcl/Picture.h"
 
+#include <utility>
+
 TForm1* Form1 = nullptr;
 
 using quorvex::ui::Text;
@@ -15,6 +17,18 @@ using quorvex::ui::Text;
 TForm1::TForm1(QWidget* parent) : vcl::TForm(parent)
 {
     setupUi(this);
+    for (const auto& [value, caption] : {std::pair{LblVal_1, LblRslt_1},
+                                         {LblVal_2, LblRslt_2},
+                                         {LblVal_3, LblRslt_3},
+                                         {LblVal_4, LblRslt_4},
+                                         {LblVal_5, LblRslt_5},
+                                         {LblVal_6, LblRslt_6},
+                                         {LblVal_7, LblRslt_7},
+                                         {LblVal_8, LblRslt_8},
+                                         {LblVal_9, LblRslt_9},
+                                         {LblVal_10, LblRslt_10}}) {
+        FResultRows.append({value, caption, value->geometry()});
+    }
     setClientSize(600, 393);
     move(323, 104);
     setWindowIcon(vcl::PictureIcon(QStringLiteral(":/icons/quorvex.svg")));

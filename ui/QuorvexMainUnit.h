@@ -75,6 +75,10 @@ private:
     // The Next action of the wizard page shown; true when it moved on.
     bool NextAction(int page);
     void ShowWizardPage(int index);
+    // Writes the value of a results row. A value too wide for its label widens the label to
+    // the left, over the empty part of its row but never over the row's caption; the label
+    // then shrinks or shortens what is still too wide (never cutting it).
+    void SetRowValue(vcl::TLabel* value, const QString& text);
     void SetWizardButtons(int page, bool setBack);
     // A field that must not be empty (zero), and the message that asks for it.
     struct RequiredField
@@ -84,6 +88,15 @@ private:
     };
     // Checks the fields in order; reports the first empty one and focuses it.
     bool RequiredFieldsGiven(std::initializer_list<RequiredField> fields);
+
+    // The value labels of the results panel, their captions and their designed bounds.
+    struct ResultRow
+    {
+        vcl::TLabel* value;
+        const vcl::TLabel* caption;
+        QRect designed;
+    };
+    QList<ResultRow> FResultRows;
 
     double FMSRP = 0;
     double FCapCost = 0;

@@ -7,10 +7,14 @@
 
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QToolTip>
 
 #include <limits>
 
@@ -99,8 +103,55 @@ void TCustomEdit::KeyPress(const QString&) {}
 
 void TCustomEdit::MouseDown(Qt::MouseButton, Qt::MouseButtons) {}
 
+QRect TCustomEdit::textBox() const
+{
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    // The edit control keeps a margin of 2 pixels left and right, 1 above and below.
+    return contents.marginsRemoved(textMargins()).adjusted(2, 1, -2, -1);
+}
+
+FittedText TCustomEdit::Shown() const
+{
+    if (hasFocus()) {
+        return {font(), font(), displayText(), true};
+    }
+    return FitText(font(), displayText(), textBox().width());
+}
+
+void TCustomEdit::paintEvent(QPaintEvent* event)
+{
+    const FittedText shown = Shown();
+    if (shown.whole) {
+        QLineEdit::paintEvent(event);
+    } else {
+        QPainter painter(this);
+        QStyleOptionFrame panel;
+        initStyleOption(&panel);
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+        painter.setPen(
+            palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+        DrawFittedText(painter, textBox(), shown,
+                       QStyle::visualAlignment(layoutDirection(), alignment()));
+    }
+    // The style draws a field's frame a shade darker than the window, which a dark window
+    // swallows: draw it light enough to show.
+    if (hasFrame() && !hasFocus() && DarkTheme()) {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(FieldFrameColor(this), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+    }
+}
+
 bool TCustomEdit::event(QEvent* event)
 {
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && !Shown().whole) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+        return true;
+    }
     if (event->type() == QEvent::Polish) {
         setAlignment(CreateAlignment());
     }
@@ -178,20 +229,6 @@ void TCustomEdit::mousePressEvent(QMouseEvent* event)
 {
     QLineEdit::mousePressEvent(event);
     Guard([&] { MouseDown(event->button(), event->buttons()); });
-}
-
-void TCustomEdit::paintEvent(QPaintEvent* event)
-{
-    QLineEdit::paintEvent(event);
-    // The style draws a field's frame a shade darker than the window, which a dark window
-    // swallows: draw it light enough to show.
-    if (hasFrame() && !hasFocus() && DarkTheme()) {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(FieldFrameColor(this), 1));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
-    }
 }
 
 void TCustomEdit::changeEvent(QEvent* event)

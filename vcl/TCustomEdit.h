@@ -5,6 +5,7 @@
 // an error ends the step and is reported. Focus moving to another window (or a menu) is
 // not a change of the window's focused control and runs no step.
 
+#include "FitText.h"
 #include "TControl.h"
 
 #include <QLineEdit>
@@ -27,6 +28,11 @@ public:
     void setAutoSelect(bool on) { m_autoSelect = on; }
     bool AutoSize() const { return m_autoSize; }
     void setAutoSize(bool on);
+
+    // How the text is drawn: without the focus, a text too wide for the box is shrunk or
+    // shortened visibly, never cut at one end; the tooltip then holds the whole text. With
+    // the focus it scrolls as usual while the user edits it.
+    FittedText Shown() const;
 
     // Whether the control is the focused control of its window, as the steps see it.
     bool IsEntered() const { return m_entered; }
@@ -63,6 +69,8 @@ protected:
 
 private:
     void adjustHeight();
+    // Where the edit control draws its text.
+    QRect textBox() const;
 
     bool m_autoSelect = true;
     bool m_autoSize = true;

@@ -1,9 +1,11 @@
 #include "TLabel.h"
 
 #include <QEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace vcl {
 
@@ -71,13 +73,38 @@ void TLabel::adjustBounds()
     }
 }
 
+FittedText TLabel::Shown() const
+{
+    if (wordWrap()) {
+        return {font(), font(), text(), true};
+    }
+    return FitText(font(), text(), contentsRect().width());
+}
+
+bool TLabel::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && !Shown().whole) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+        return true;
+    }
+    return QLabel::event(event);
+}
+
 void TLabel::paintEvent(QPaintEvent* event)
 {
     if (!m_transparent) {
         QPainter painter(this);
         painter.fillRect(rect(), ToQColor(Color(), palette()));
     }
-    QLabel::paintEvent(event);
+    const FittedText shown = Shown();
+    if (shown.whole) {
+        QLabel::paintEvent(event);
+    } else {
+        QPainter painter(this);
+        painter.setPen(
+            palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+        DrawFittedText(painter, contentsRect(), shown, alignment());
+    }
     if (m_link && hasFocus()) {
         // The focus mark: a frame in the text's own colour, as readable as the text.
         QPainter painter(this);

@@ -2,6 +2,7 @@
 // A text label: sizes itself to its text or keeps a fixed size, may wrap words, is drawn
 // left- or right-justified, over the parent (transparent) or on its own colour.
 
+#include "FitText.h"
 #include "TControl.h"
 
 #include <QLabel>
@@ -30,6 +31,9 @@ public:
     void setAlignment(TAlignment alignment);
     bool Transparent() const { return m_transparent; }
     void setTransparent(bool transparent);
+    // How the caption is drawn: a caption too wide for a label of fixed size is shrunk or
+    // shortened visibly, never cut; its tooltip then holds the whole caption.
+    FittedText Shown() const;
 
     // A link is reached by Tab and Shift+Tab (never by Enter leaving a field), shows a focus
     // mark and is opened by Enter or Space as by a click.
@@ -43,6 +47,7 @@ Q_SIGNALS:
     void Click();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

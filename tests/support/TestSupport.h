@@ -9,10 +9,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QHelpEvent>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QWidget>
 
 #include <vector>
@@ -60,6 +62,17 @@ public:
     std::vector<DialogRecord> dialogs;
     int beeps = 0;
 };
+
+// The tooltip the user sees when the pointer rests on the middle of the widget.
+inline QString HoverToolTip(QWidget* widget)
+{
+    const QPoint middle = widget->rect().center();
+    QHelpEvent hover(QEvent::ToolTip, middle, widget->mapToGlobal(middle));
+    const bool shown = QCoreApplication::sendEvent(widget, &hover) && hover.isAccepted();
+    const QString text = shown && QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return text;
+}
 
 // Saves what the widget shows into the build folder's screenshots/ and returns the path.
 inline QString SaveScreenshot(QWidget* widget, const QString& name)

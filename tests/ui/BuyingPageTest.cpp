@@ -6,7 +6,9 @@
 
 #include "ui/QuorvexMainUnit.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTabBar>
@@ -108,6 +110,35 @@ private Q_SLOTS:
         if (!byKey) {
             QCOMPARE(QApplication::focusWidget(), form->BtnTabSht34_1);
         }
+    }
+
+    // A result too wide for its 77 pixels is never cut at its left end, where the minus
+    // sign is: it is shown smaller or shortened in the middle, the whole text in its tooltip.
+    void longNegativeResult()
+    {
+        Loan(L({"20000", "123456789000", "1", "5"}));
+        QCOMPARE(watch->dialogs.size(), std::size_t{0});
+        const QString monthly = form->EdtLoanMonthly->Text();
+        QVERIFY2(monthly.startsWith(QLatin1Char('-')) && monthly.size() > 15, qPrintable(monthly));
+        for (const TKvAlignNumEdit* result : {form->EdtLoanMonthly, form->EdtLoanTotal}) {
+            const vcl::FittedText shown = result->Shown();
+            QVERIFY(!shown.whole);
+            QVERIFY2(shown.text.startsWith(QLatin1Char('-')), qPrintable(shown.text));
+            QVERIFY2(shown.text.endsWith(result->Text().right(3)), qPrintable(shown.text));
+            // Inside the box's frame.
+            QVERIFY(QFontMetricsF(shown.font).horizontalAdvance(shown.text) <= result->width() - 6);
+        }
+        QCOMPARE(quorvex::test::HoverToolTip(form->EdtLoanMonthly), monthly);
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(form->EdtLoanMonthly)->text(QAccessible::Value),
+            monthly);
+        quorvex::test::SaveScreenshot(form.get(), QStringLiteral("buying_long_results"));
+
+        // While the user edits a long text it scrolls as usual; small values show unchanged.
+        QTest::mouseClick(form->EdtLoanDown, Qt::LeftButton);
+        QVERIFY(form->EdtLoanDown->Shown().whole);
+        QVERIFY(form->EdtLoanPrice->Shown().whole);
+        QCOMPARE(quorvex::test::HoverToolTip(form->EdtLoanPrice), QString());
     }
 
     // Each required field in turn, after a good calculation whose results must survive.

@@ -5,6 +5,7 @@
 
 #include "ui/QuorvexMainUnit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMap>
 #include <QMessageBox>
@@ -94,6 +95,7 @@ private Q_SLOTS:
     void navigation();
     void backToStartFocusesStart_data();
     void backToStartFocusesStart();
+    void longValuesInRows();
     void clearAfterCalculation();
     void calculationFault_data();
     void calculationFault();
@@ -630,6 +632,50 @@ void LeaseWizardTest::backToStartFocusesStart()
     QCOMPARE(form->EdtMSRP->Value(), 30000.0);
     QVERIFY(form->EdtMSRP->hasFocus());
     QVERIFY(watch->dialogs.empty());
+}
+
+// A value wider than its label widens it to the left over the row's empty space, never over
+// the caption; what still does not fit is shown smaller or shortened in the middle, never
+// cut, so a negative value never reads as a positive one. Clear brings back the layout.
+void LeaseWizardTest::longValuesInRows()
+{
+    // A residual value far above the net capitalized cost, over one month.
+    QVERIFY(walkTo(8, StandardDeal(QStringLiteral("EdtLeaseTerm=1 EdtResidual=123456789"))));
+    QTest::mouseClick(form->BtnCalc, Qt::LeftButton);
+    QCOMPARE(row(5)->Caption(), QStringLiteral("123,456,789.00"));
+    QCOMPARE(row(8)->Caption(), QStringLiteral("-123,433,289.00"));
+    QVERIFY(row(10)->Caption().startsWith(QLatin1Char('-')));
+
+    const vcl::TLabel* captions[] = {
+        form->LblRslt_1, form->LblRslt_2, form->LblRslt_3, form->LblRslt_4, form->LblRslt_5,
+        form->LblRslt_6, form->LblRslt_7, form->LblRslt_8, form->LblRslt_9, form->LblRslt_10};
+    for (int n = 1; n <= 10; ++n) {
+        const vcl::TLabel* value = row(n);
+        const QString what = QStringLiteral("row %1: ").arg(n) + value->Caption();
+        QVERIFY2(value->x() > captions[n - 1]->x() + captions[n - 1]->width(), qPrintable(what));
+        QCOMPARE(value->x() + value->width(), n == 7 ? 269 : 268);
+        const vcl::FittedText shown = value->Shown();
+        QVERIFY2(shown.text.startsWith(value->Caption().left(1)), qPrintable(what));
+        QVERIFY2(shown.text.endsWith(value->Caption().right(3)), qPrintable(what));
+        if (value->Caption().size() <= 9) {
+            QVERIFY2(shown.whole && value->width() == (n == 7 ? 121 : 72), qPrintable(what));
+        }
+    }
+    // The minus of the depreciation fee is shown whole, at the label's own size.
+    QVERIFY(row(8)->Shown().whole);
+    QVERIFY(row(8)->width() > 72);
+    // The bold payment beside the longest caption has the least room.
+    QVERIFY(!row(10)->Shown().whole);
+    QCOMPARE(quorvex::test::HoverToolTip(row(10)), row(10)->Caption());
+    QCOMPARE(QAccessible::queryAccessibleInterface(row(10))->text(QAccessible::Value),
+             row(10)->Caption());
+    QCOMPARE(quorvex::test::HoverToolTip(row(8)), QString());
+    quorvex::test::SaveScreenshot(form.get(), QStringLiteral("wizard_long_values"));
+
+    QVERIFY(pressAccessKey(Qt::Key_R));
+    for (int n = 1; n <= 10; ++n) {
+        QCOMPARE(row(n)->width(), n == 7 ? 121 : 72);
+    }
 }
 
 // Clear after a calculation brings back the start state with every lease field at 0; the
