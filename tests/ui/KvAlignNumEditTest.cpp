@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPalette>
+#include <QScreen>
 
 #include <cstdint>
 #include <limits>
@@ -278,6 +279,63 @@ private Q_SLOTS:
         QCOMPARE(b->Value(), 12345.6789);
         QCOMPARE(b->Text(), QStringLiteral("12,345.68"));
         QVERIFY(watch->dialogs.empty());
+    }
+
+    // The conversion error quotes the kept text. Pasting 10,000 decimal points gives a box
+    // no wider than the screen, showing the start and the end of the text around an
+    // ellipsis, the whole message under its details button; Enter or Escape closes it.
+    void longErrorMessage_data()
+    {
+        QTest::addColumn<Qt::Key>("closeKey");
+        QTest::newRow("Escape") << Qt::Key_Escape;
+        QTest::newRow("Enter") << Qt::Key_Return;
+    }
+    void longErrorMessage()
+    {
+        QFETCH(Qt::Key, closeKey);
+        const QString pasted(10000, QLatin1Char('.'));
+        const QString message =
+            QLatin1Char('\'') + pasted + QStringLiteral("' is not a valid floating point value.");
+        struct Seen
+        {
+            QString text;
+            QString details;
+            QRect frame;
+            QRect ok;
+            QRect screen;
+            bool closed = false;
+        } seen;
+        vcl::Application()->setDialogObserver([&seen, closeKey](QMessageBox& box) {
+            QTimer::singleShot(0, &box, [&seen, &box, closeKey] {
+                seen.text = box.text();
+                seen.details = box.detailedText();
+                seen.frame = box.frameGeometry();
+                QAbstractButton* ok = box.button(QMessageBox::Ok);
+                seen.ok = QRect(ok->mapToGlobal(QPoint()), ok->size());
+                seen.screen = box.screen()->availableGeometry();
+                quorvex::test::SaveScreenshot(&box, QStringLiteral("long_error_box"));
+                QTest::keyClick(&box, closeKey);
+                seen.closed = !box.isVisible();
+                if (!seen.closed) {
+                    box.done(0);
+                }
+            });
+        });
+
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(a, Qt::Key_Tab);
+        QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(b, Qt::Key_Tab);
+
+        QVERIFY(seen.closed);
+        QCOMPARE(seen.details, message);
+        QVERIFY2(seen.frame.width() <= seen.screen.width(),
+                 qPrintable(QStringLiteral("box %1 wide").arg(seen.frame.width())));
+        QVERIFY(seen.screen.contains(seen.ok));
+        QVERIFY(seen.text.startsWith(QStringLiteral("'...")));
+        QVERIFY(seen.text.endsWith(QStringLiteral("' is not a valid floating point value.")));
+        QVERIFY(seen.text.contains(QChar(0x2026)));
+        QCOMPARE(b->Text(), pasted);
     }
 
     void failedExit_data()
