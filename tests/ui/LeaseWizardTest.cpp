@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QMap>
 #include <QMessageBox>
+#include <QScrollBar>
+#include <QTextCursor>
 
 #include <memory>
 #include <vector>
@@ -96,6 +98,8 @@ private Q_SLOTS:
     void backToStartFocusesStart_data();
     void backToStartFocusesStart();
     void longValuesInRows();
+    void instructionsInFirstView_data();
+    void instructionsInFirstView();
     void clearAfterCalculation();
     void calculationFault_data();
     void calculationFault();
@@ -676,6 +680,45 @@ void LeaseWizardTest::longValuesInRows()
     for (int n = 1; n <= 10; ++n) {
         QCOMPARE(row(n)->width(), n == 7 ? 121 : 72);
     }
+}
+
+// What the user must do on a page is in the part of its memo shown without scrolling.
+void LeaseWizardTest::instructionsInFirstView_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("memo");
+    QTest::addColumn<QString>("instruction");
+    QTest::newRow("introduction") << 0 << QStringLiteral("MemoTabSht1_1")
+                                  << QStringLiteral("press Next.");
+    QTest::newRow("residual value")
+        << 5 << QStringLiteral("MemoTabSht6_1")
+        << QStringLiteral("Leave both empty to have it estimated from the lease term.");
+    QTest::newRow("calculation") << 8 << QStringLiteral("MemoTabSht9_1")
+                                 << QStringLiteral("see its effect.");
+}
+
+void LeaseWizardTest::instructionsInFirstView()
+{
+    QFETCH(int, target);
+    QFETCH(QString, memo);
+    QFETCH(QString, instruction);
+
+    QVERIFY(walkTo(target));
+    auto* box = form->findChild<vcl::TMemo*>(memo);
+    QVERIFY(box != nullptr && box->isVisible());
+    QCOMPARE(box->size(), target == 0   ? QSize(237, 193)
+                          : target == 5 ? QSize(225, 137)
+                                        : QSize(233, 205));
+    QCOMPARE(box->verticalScrollBar()->value(), 0);
+    const qsizetype end = box->toPlainText().indexOf(instruction);
+    QVERIFY2(end >= 0, qPrintable(instruction));
+    QTextCursor cursor(box->document());
+    cursor.setPosition(static_cast<int>(end + instruction.size()));
+    const QRect shown = box->viewport()->rect();
+    QVERIFY2(box->cursorRect(cursor).bottom() <= shown.bottom(),
+             qPrintable(QStringLiteral("the instruction ends at %1, the memo shows %2 pixels")
+                            .arg(box->cursorRect(cursor).bottom())
+                            .arg(shown.height())));
 }
 
 // Clear after a calculation brings back the start state with every lease field at 0; the
