@@ -1,0 +1,569 @@
+// quorvex-cli run as a user runs it: the worked deals and loans, every notice, refusal and
+// fault with its exit status and message, the json figures against the core's to the bit,
+// text under two locales, and usage errors.
+
+#include "CliProcess.h"
+
+#include "core/IntConv.h"
+#include "core/Lease.h"
+#include "core/Loan.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using quorvex::test::CliLocale;
+using quorvex::test::CliResult;
+using quorvex::test::RunCliProcess;
+using quorvex::test::Words;
+
+namespace {
+
+const std::string kMessage1 = "You must enter a value for MSRP";
+const std::string kMessage2 = "You must enter the lease price (Cap Cost) for your vehicle.\n"
+                              "If you don't have it yet, you can use True Market value (TMV)\n"
+                              "from Edmunds' website";
+const std::string kMessage3 = "Since you have not entered any Capitalized Cost Reductions,\n"
+                              "the Net Capitalized Cost will be same as Base Capitalized Cost";
+const std::string kMessage4 = "You must enter the length of your lease (in months)";
+const std::string kMessage5 = "Since You have not entered a Residual Value or Persentage of MSRP,\n"
+                              "the Residual Value will be estimated based on the lease term";
+const std::string kMessage6 = "Either Money Factor or Interest Rate must be entered.\n"
+                              "You can find out the current Car-loan interest rate\n"
+                              "from www.bankrate.com website";
+
+const std::string kDivByZero = "Floating point division by zero.";
+const std::string kInvalidOp = "Invalid floating point operation.";
+const std::string kOverflow = "Floating point overflow.";
+
+// The deal of the worked example, as arguments.
+const std::string kDeal = "lease --msrp 30000 --cap-cost 27000 --down 2000 --trade-in 1000 "
+                          "--rebates 500 --term 36 --rate 6";
+
+std::string Warning(const std::string& message)
+{
+    return "warning: " + message + "\n";
+}
+
+std::string Error(const std::string& message)
+{
+    return "error: " + message + "\n";
+}
+
+std::uint64_t Bits(double value)
+{
+    return std::bit_cast<std::uint64_t>(value);
+}
+
+// Ordered, so that the order of the keys can be checked.
+using Json = nlohmann::ordered_json;
+
+Json ParseJson(const std::string& text)
+{
+    return nlohmann::ordered_json::parse(text, nullptr, false);
+}
+
+std::vector<std::string> Keys(const Json& object)
+{
+    std::vector<std::string> keys;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        keys.push_back(it.key());
+    }
+    return keys;
+}
+
+} // namespace
+
+// The rows of the results panel for whole deals: every step's rule, and the payment.
+struct LeaseRowsCase
+{
+    const char* name;
+    std::string args;
+    std::vector<std::string> rows; // the ten row texts, C conventions
+    std::string warnings;
+};
+
+void PrintTo(const LeaseRowsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LeaseRows : public testing::TestWithParam<LeaseRowsCase>
+{
+};
+
+TEST_P(LeaseRows, JsonShowsTheWindowsTexts)
+{
+    const LeaseRowsCase& c = GetParam();
+    const CliResult run = RunCliProcess(Words(c.args + " --format json"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, c.warnings);
+    const Json json = ParseJson(run.out);
+    ASSERT_TRUE(json.is_object()) << run.out;
+    const std::vector<std::string> keys = {
+        "msrp",        "capCost",  "capCostReduction", "termMonths", "residualValue",
+        "moneyFactor", "salesTax", "depreciationFee",  "financeFee", "leasePayment"};
+    ASSERT_EQ(Keys(json["shown"]), keys);
+    std::vector<std::string> rows;
+    for (const std::string& key : keys) {
+        rows.push_back(json["shown"][key].get<std::string>());
+    }
+    EXPECT_EQ(rows, c.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Deals, LeaseRows,
+    testing::Values(
+        LeaseRowsCase{"worked_example",
+                      kDeal,
+                      {"30,000.00", "27,000.00", "3,500.00", "36", "17,100.00", "0.002500",
+                       "Not included", "177.78", "101.50", "279.28"},
+                      Warning(kMessage5)},
+        LeaseRowsCase{"grouped_input_and_percent_of_msrp",
+                      "lease --msrp 25,000 --cap-cost 24,000.00 --down 1000 --term 36 "
+                      "--residual-pct 55 --money-factor 0.00275",
+                      {"25,000.00", "24,000.00", "1,000.00", "36", "13,750.00", "0.002750",
+                       "Not included", "256.94", "101.06", "358.01"},
+                      ""},
+        LeaseRowsCase{"no_reductions_and_a_residual_amount",
+                      "lease --msrp 30000 --cap-cost 27000 --term 48 --residual 15000.5 "
+                      "--rate 6.6",
+                      {"30,000.00", "27,000.00", "0.00", "48", "15,000.50", "0.002750",
+                       "Not included", "249.99", "115.50", "365.49"},
+                      Warning(kMessage3)},
+        LeaseRowsCase{"reductions_that_cancel",
+                      "lease --msrp 30000 --cap-cost 27000 --down 500 --trade-in -500 --term 24 "
+                      "--rate 6",
+                      {"30,000.00", "27,000.00", "0.00", "24", "19,500.00", "0.002500",
+                       "Not included", "312.50", "116.25", "428.75"},
+                      Warning(kMessage5)},
+        LeaseRowsCase{"both_residual_inputs_and_both_rates",
+                      "lease --msrp 30000 --cap-cost 27000 --down 3500 --term 36.9 "
+                      "--residual 15000 --residual-pct 55 --money-factor 0.003 --rate 6.6",
+                      {"30,000.00", "27,000.00", "3,500.00", "36", "15,000.00", "0.003000",
+                       "Not included", "236.11", "115.50", "351.61"},
+                      ""},
+        LeaseRowsCase{"long_term_estimate_and_negative_msrp",
+                      "lease --msrp -30000 --cap-cost 27000 --down 1 --term 84 --rate 6",
+                      {"-30,000.00", "27,000.00", "1.00", "84", "-7,500.00", "0.002500",
+                       "Not included", "410.70", "48.75", "459.45"},
+                      Warning(kMessage5)},
+        LeaseRowsCase{"residual_above_net_cap_cost",
+                      "lease --msrp 30000 --cap-cost 20000 --down 1 --term 36 --residual 25000 "
+                      "--rate 6",
+                      {"30,000.00", "20,000.00", "1.00", "36", "25,000.00", "0.002500",
+                       "Not included", "-138.92", "112.50", "-26.42"},
+                      ""},
+        LeaseRowsCase{"text_the_field_keeps_as_typed",
+                      "lease --msrp $30000 --cap-cost 27000 --down 1 --term 36 --residual 12- "
+                      "--money-factor 2.5e-3",
+                      {"$30000", "27,000.00", "1.00", "36", "12-", "2.5e-3", "Not included",
+                       "749.64", "68,337.83", "69,087.47"},
+                      ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The estimate's bands, and a term below one month that faults only at the payment.
+TEST(LeaseResidualEstimate, BandsOfTheTerm)
+{
+    const struct
+    {
+        const char* term;
+        const char* residual;
+    } bands[] = {{"24", "19,500.00"}, {"25", "17,100.00"}, {"36", "17,100.00"},
+                 {"37", "14,700.00"}, {"48", "14,700.00"}, {"49", "12,300.00"},
+                 {"60", "12,300.00"}, {"61", "9,900.00"},  {"-12", "19,500.00"},
+                 {"121", "0.00"}};
+    for (const auto& band : bands) {
+        const CliResult run = RunCliProcess(
+            Words(std::string("lease --msrp 30000 --cap-cost 27000 --down 1 --rate 6 --format json "
+                              "--term=") +
+                  band.term));
+        ASSERT_EQ(run.exitCode, 0) << band.term << run.err;
+        EXPECT_EQ(run.err, Warning(kMessage5));
+        const Json json = ParseJson(run.out);
+        EXPECT_EQ(json["shown"]["residualValue"], band.residual) << band.term;
+        EXPECT_EQ(json["notices"], Json::array({5})) << band.term;
+    }
+}
+
+// Refusals stop at the first missing input, in the wizard's order; notices raised before
+// it are still shown; faults give the error box's text.
+struct LeaseErrorCase
+{
+    const char* name;
+    std::string args;
+    std::string message;
+    std::string warnings;
+};
+
+void PrintTo(const LeaseErrorCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LeaseErrors : public testing::TestWithParam<LeaseErrorCase>
+{
+};
+
+TEST_P(LeaseErrors, ExitOneWithTheWindowsMessage)
+{
+    const LeaseErrorCase& c = GetParam();
+    const CliResult text = RunCliProcess(Words(c.args));
+    EXPECT_EQ(text.exitCode, 1);
+    EXPECT_EQ(text.out, "");
+    EXPECT_EQ(text.err, c.warnings + Error(c.message));
+
+    const CliResult json = RunCliProcess(Words(c.args + " --format json"));
+    EXPECT_EQ(json.exitCode, 1);
+    EXPECT_EQ(ParseJson(json.out), Json({{"error", c.message}}));
+    EXPECT_EQ(json.err, text.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, LeaseErrors,
+    testing::Values(
+        LeaseErrorCase{"nothing", "lease", kMessage1, ""},
+        LeaseErrorCase{"no_cap_cost", "lease --msrp 30000 --term 36 --rate 6", kMessage2, ""},
+        LeaseErrorCase{"no_term", "lease --msrp 30000 --cap-cost 27000 --rate 6", kMessage4,
+                       Warning(kMessage3)},
+        LeaseErrorCase{"no_money_factor", "lease --msrp 30000 --cap-cost 27000 --down 1 --term 36",
+                       kMessage6, Warning(kMessage5)},
+        LeaseErrorCase{"zero_given_is_empty",
+                       "lease --msrp 0.00 --cap-cost 27000 --term 36 --rate 6", kMessage1, ""},
+        LeaseErrorCase{"term_below_one_month",
+                       "lease --msrp 30000 --cap-cost 27000 --down 1 --term 0.5 --rate 6",
+                       kDivByZero, Warning(kMessage5)},
+        LeaseErrorCase{"term_below_one_month_no_depreciation",
+                       "lease --msrp 30000 --cap-cost 19500 --term -0.5 --rate 6", kInvalidOp,
+                       Warning(kMessage3) + Warning(kMessage5)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every json figure is the core's double, bit for bit, and the keys come in their order.
+TEST(LeaseJson, FiguresAreTheCoresToTheBit)
+{
+    const CliResult run = RunCliProcess(
+        Words("lease --msrp 31,234.56 --cap-cost 28,765.43 --down 1234.5 --trade-in 987.65 "
+              "--rebates 333.33 --term 39 --residual-pct 53.3 --rate 5.85 --format json"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Json json = ParseJson(run.out);
+
+    const double reduction = *quorvex::LeaseStep3Reduction(1234.5, 987.65, 333.33).value;
+    const double residual = *quorvex::LeaseStep5Residual(0, 53.3, 31234.56, 39).value;
+    const double factor = *quorvex::LeaseStep6MoneyFactor(0, 5.85).value;
+    const quorvex::LeasePayment p =
+        quorvex::CalcLeasePayment(28765.43, reduction, residual, factor, 39);
+
+    EXPECT_EQ(Keys(json), (std::vector<std::string>{"msrp", "capCost", "capCostReduction",
+                                                    "netCapCost", "termMonths", "residualValue",
+                                                    "moneyFactor", "depreciationFee", "financeFee",
+                                                    "leasePayment", "shown", "notices"}));
+    const struct
+    {
+        const char* key;
+        double expected;
+    } figures[] = {{"msrp", 31234.56},
+                   {"capCost", 28765.43},
+                   {"capCostReduction", reduction},
+                   {"netCapCost", p.netCapCost},
+                   {"residualValue", residual},
+                   {"moneyFactor", factor},
+                   {"depreciationFee", p.depreciationFee},
+                   {"financeFee", p.financeFee},
+                   {"leasePayment", p.leasePayment}};
+    for (const auto& figure : figures) {
+        EXPECT_EQ(Bits(json[figure.key].get<double>()), Bits(figure.expected)) << figure.key;
+    }
+    EXPECT_TRUE(json["termMonths"].is_number_integer());
+    EXPECT_EQ(json["termMonths"], 39);
+    EXPECT_EQ(json["notices"], Json::array());
+}
+
+TEST(LeaseCsv, HeaderAndOneRowOfTheJsonFigures)
+{
+    const CliResult csv = RunCliProcess(Words(kDeal + " --format csv"));
+    ASSERT_EQ(csv.exitCode, 0);
+    EXPECT_EQ(csv.out, "msrp,capCost,capCostReduction,netCapCost,termMonths,residualValue,"
+                       "moneyFactor,depreciationFee,financeFee,leasePayment\n"
+                       "30000.0,27000.0,3500.0,23500.0,36,17100.0,0.0025,177.77777777777777,"
+                       "101.5,279.27777777777777\n");
+    EXPECT_EQ(csv.err, Warning(kMessage5));
+}
+
+// The Buying page's two calculators: results, checks and faults.
+struct LoanCase
+{
+    const char* name;
+    std::string args;
+    int exitCode;
+    std::string out; // text output, or the message of a refusal or fault
+};
+
+void PrintTo(const LoanCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Loans : public testing::TestWithParam<LoanCase>
+{
+};
+
+TEST_P(Loans, TextAndExitStatus)
+{
+    const LoanCase& c = GetParam();
+    const CliResult run = RunCliProcess(Words(c.args));
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+    if (c.exitCode == 0) {
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, "");
+    } else {
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, Error(c.out));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calculators, Loans,
+    testing::Values(
+        LoanCase{"payment", "loan payment --price 25,000.00 --down 5,000.00 --years 5 --rate 6.5",
+                 0, "Monthly Payment     391.32\nTotal Cost       28,479.38\n"},
+        LoanCase{"payment_fraction_of_a_year_dropped",
+                 "loan payment --price 20000 --years 4.9 --rate 6.5", 0,
+                 "Monthly Payment     474.30\nTotal Cost       22,766.35\n"},
+        LoanCase{"payment_36_months", "loan payment --price 15000 --years 3 --rate 7.25", 0,
+                 "Monthly Payment     464.87\nTotal Cost       16,735.43\n"},
+        LoanCase{"payment_negative_years", "loan payment --price 1000 --years -1 --rate 12", 0,
+                 "Monthly Payment  -78.85\nTotal Cost       946.19\n"},
+        LoanCase{"payment_down_above_price",
+                 "loan payment --price 1000 --down 2000 --years 1 --rate 12", 0,
+                 "Monthly Payment  -88.85\nTotal Cost       933.81\n"},
+        LoanCase{"afford", "loan afford --monthly 400 --years 4 --rate 7 --down 2000", 0,
+                 "The Price of the vehicle you can afford is  18,704.08\n"},
+        LoanCase{"afford_60_months", "loan afford --monthly 350 --years 5 --rate 5.9", 0,
+                 "The Price of the vehicle you can afford is  18,147.56\n"},
+        LoanCase{"afford_under_a_year_is_the_down_payment",
+                 "loan afford --monthly 400 --years 0.5 --rate 7 --down 2000", 0,
+                 "The Price of the vehicle you can afford is  2,000.00\n"},
+        LoanCase{"payment_nothing", "loan payment", 1, "You must enter the Price of vehicle."},
+        LoanCase{"payment_no_years", "loan payment --price 20000 --rate 6.5", 1,
+                 "You must enter the Length of Loan in years"},
+        LoanCase{"payment_no_rate", "loan payment --price 20000 --years 5", 1,
+                 "You must enter the Annual Interest Rate in percent"},
+        LoanCase{"afford_nothing", "loan afford --down 2000", 1,
+                 "You must enter the amount of your Monthly Payment"},
+        LoanCase{"afford_no_years", "loan afford --monthly 400 --rate 7", 1,
+                 "You must enter the Length of Loan (in years)"},
+        LoanCase{"afford_no_rate", "loan afford --monthly 400 --years 4", 1,
+                 "You must enter the Annual Interest Rate (in percent)"},
+        LoanCase{"payment_under_a_year", "loan payment --price 20000 --years 0.5 --rate 6.5", 1,
+                 kDivByZero},
+        LoanCase{"payment_under_a_year_nothing_financed",
+                 "loan payment --price 20000 --down 20000 --years 0.5 --rate 6.5", 1, kInvalidOp},
+        LoanCase{"payment_rate_minus_1200", "loan payment --price 20000 --years 5 --rate -1200", 1,
+                 kDivByZero},
+        LoanCase{"afford_rate_below_minus_1200", "loan afford --monthly 400 --years 5 --rate -1300",
+                 1, kInvalidOp},
+        LoanCase{"payment_overflow", "loan payment --price 20000 --years -10000 --rate 12", 1,
+                 kOverflow},
+        LoanCase{"payment_years_beyond_32_bits",
+                 "loan payment --price 20000 --years 999999999999 --rate 6.5", 0,
+                 "Monthly Payment              108.33\nTotal Cost       232,644,061,758.33\n"},
+        LoanCase{"letters_dropped_as_the_field_drops_them",
+                 "loan payment --price 20000 --years 1e1 --rate 6.5", 0,
+                 "Monthly Payment     212.48\nTotal Cost       28,046.75\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LoanJson, FiguresAreTheCoresToTheBit)
+{
+    const CliResult payment = RunCliProcess(
+        Words("loan payment --price 25,000 --down 5000 --years 5 --rate 6.5 --format json"));
+    ASSERT_EQ(payment.exitCode, 0) << payment.err;
+    const Json p = ParseJson(payment.out);
+    EXPECT_EQ(Keys(p), (std::vector<std::string>{"price", "downPayment", "months", "annualRate",
+                                                 "amountFinanced", "monthlyPayment", "totalCost",
+                                                 "shown", "notices"}));
+    const double monthly = quorvex::CalcPayment(60, 12, 20000, 6.5);
+    const double total = static_cast<double>(60.0L * monthly + 5000);
+    EXPECT_EQ(Bits(p["monthlyPayment"].get<double>()), Bits(monthly));
+    EXPECT_EQ(Bits(p["totalCost"].get<double>()), Bits(total));
+    EXPECT_EQ(Bits(p["amountFinanced"].get<double>()), Bits(20000.0));
+    EXPECT_EQ(p["months"], 60);
+    EXPECT_EQ(p["shown"], Json({{"amountFinanced", "20,000.00"},
+                                {"monthlyPayment", "391.32"},
+                                {"totalCost", "28,479.38"}}));
+
+    const CliResult afford = RunCliProcess(
+        Words("loan afford --monthly 400 --years 4 --rate 7 --down 2000 --format json"));
+    ASSERT_EQ(afford.exitCode, 0) << afford.err;
+    const Json a = ParseJson(afford.out);
+    EXPECT_EQ(Keys(a),
+              (std::vector<std::string>{"monthlyPayment", "months", "annualRate", "downPayment",
+                                        "vehiclePrice", "shown", "notices"}));
+    const double price = static_cast<double>(
+        static_cast<long double>(quorvex::CalcPrincipal(48, 12, 400, 7)) + 2000);
+    EXPECT_EQ(Bits(a["vehiclePrice"].get<double>()), Bits(price));
+    EXPECT_EQ(a["shown"], Json({{"vehiclePrice", "18,704.08"}}));
+    EXPECT_EQ(a["notices"], Json::array());
+}
+
+// Text output takes the separators of the user's locale; the arguments do not.
+struct LocaleCase
+{
+    const char* name;
+    CliLocale locale;
+    std::string lease;
+    std::string payment;
+};
+
+void PrintTo(const LocaleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TextLocales : public testing::TestWithParam<LocaleCase>
+{
+};
+
+TEST_P(TextLocales, SeparatorsOfTheLocale)
+{
+    const LocaleCase& c = GetParam();
+    const CliResult lease = RunCliProcess(Words(kDeal), c.locale);
+    ASSERT_EQ(lease.exitCode, 0) << lease.err;
+    EXPECT_EQ(lease.out, c.lease);
+    const CliResult payment = RunCliProcess(
+        Words("loan payment --price 25,000.00 --down 5000 --years 5 --rate 6.5"), c.locale);
+    ASSERT_EQ(payment.exitCode, 0) << payment.err;
+    EXPECT_EQ(payment.out, c.payment);
+    // json keeps C conventions whatever the locale.
+    const CliResult json = RunCliProcess(Words(kDeal + " --format json"), c.locale);
+    EXPECT_EQ(ParseJson(json.out)["shown"]["msrp"], "30,000.00");
+}
+
+const std::string kEnglishLease = "MSRP                      30,000.00\n"
+                                  "Capitalized Cost          27,000.00\n"
+                                  "Cap Cost Reduction         3,500.00\n"
+                                  "Lease Term (Months)              36\n"
+                                  "Residual Value            17,100.00\n"
+                                  "Money Factor               0.002500\n"
+                                  "Sales Taxes            Not included\n"
+                                  "Depreciation Fee             177.78\n"
+                                  "Finance (Lease) Fee          101.50\n"
+                                  "Monthly Lease Payment        279.28\n";
+const std::string kGermanLease = "MSRP                      30.000,00\n"
+                                 "Capitalized Cost          27.000,00\n"
+                                 "Cap Cost Reduction         3.500,00\n"
+                                 "Lease Term (Months)              36\n"
+                                 "Residual Value            17.100,00\n"
+                                 "Money Factor               0,002500\n"
+                                 "Sales Taxes            Not included\n"
+                                 "Depreciation Fee             177,78\n"
+                                 "Finance (Lease) Fee          101,50\n"
+                                 "Monthly Lease Payment        279,28\n";
+const std::string kEnglishPayment = "Monthly Payment     391.32\nTotal Cost       28,479.38\n";
+const std::string kGermanPayment = "Monthly Payment     391,32\nTotal Cost       28.479,38\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, TextLocales,
+    testing::Values(
+        LocaleCase{"c_utf8", {"C.UTF-8", "", ""}, kEnglishLease, kEnglishPayment},
+        LocaleCase{"posix", {"POSIX", "", ""}, kEnglishLease, kEnglishPayment},
+        LocaleCase{"german", {"de_DE.UTF-8", "", ""}, kGermanLease, kGermanPayment},
+        LocaleCase{
+            "german_numbers_only", {"", "de_DE.UTF-8", "C.UTF-8"}, kGermanLease, kGermanPayment},
+        LocaleCase{"german_from_lang", {"", "", "de_DE.UTF-8"}, kGermanLease, kGermanPayment},
+        LocaleCase{"lc_all_first",
+                   {"C.UTF-8", "de_DE.UTF-8", "de_DE.UTF-8"},
+                   kEnglishLease,
+                   kEnglishPayment},
+        LocaleCase{"unknown_locale", {"xx_YY.UTF-8", "", ""}, kEnglishLease, kEnglishPayment}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Usage errors: exit 2, a message on standard error, and the error object for json.
+struct UsageCase
+{
+    const char* name;
+    std::vector<std::string> args;
+    std::string message; // the start of the message on standard error
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Usage : public testing::TestWithParam<UsageCase>
+{
+};
+
+TEST_P(Usage, ExitTwo)
+{
+    const UsageCase& c = GetParam();
+    const CliResult run = RunCliProcess(c.args);
+    EXPECT_EQ(run.exitCode, 2) << run.out;
+    EXPECT_EQ(run.err.rfind("error: " + c.message, 0), 0u) << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, Usage,
+    testing::Values(UsageCase{"unreadable_number",
+                              {"lease", "--msrp", "1.2.3"},
+                              "--msrp: '1.2.3' is not a valid floating point value."},
+                    UsageCase{"lone_minus",
+                              {"loan", "payment", "--price", "-", "--years", "5", "--rate", "6"},
+                              "--price: '-' is not a valid floating point value."},
+                    UsageCase{"unreadable_before_any_notice",
+                              {"lease", "--msrp", "30000", "--cap-cost", "27000", "--term", "36",
+                               "--rate", "6..5"},
+                              "--rate: '6..5' is not a valid floating point value."},
+                    UsageCase{"number_beyond_a_double",
+                              {"loan", "afford", "--monthly", std::string(400, '9')},
+                              "--monthly: '999"},
+                    UsageCase{
+                        "unknown_option", {"lease", "--colour", "red"}, "The following argument"},
+                    UsageCase{"missing_value", {"loan", "afford", "--monthly"}, "--monthly"},
+                    UsageCase{"option_twice", {"lease", "--msrp", "1", "--msrp", "2"}, "--msrp"},
+                    UsageCase{"unknown_format", {"lease", "--format", "xml"}, "--format"},
+                    UsageCase{"unknown_command", {"buy"}, "A subcommand is required"},
+                    UsageCase{"no_command", {}, "A subcommand is required"},
+                    UsageCase{"loan_without_calculator", {"loan"}, "A subcommand is required"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A json caller gets the error object even when the arguments could not be parsed.
+TEST(UsageJson, ErrorObjectHoldsTheMessage)
+{
+    const CliResult unreadable = RunCliProcess({"lease", "--msrp", "1.2.3", "--format=json"});
+    EXPECT_EQ(unreadable.exitCode, 2);
+    EXPECT_EQ(ParseJson(unreadable.out),
+              Json({{"error", "'1.2.3' is not a valid floating point value."}}));
+
+    const CliResult unknown = RunCliProcess({"lease", "--format", "json", "--colour", "red"});
+    EXPECT_EQ(unknown.exitCode, 2);
+    const Json error = ParseJson(unknown.out);
+    ASSERT_TRUE(error.is_object()) << unknown.out;
+    EXPECT_EQ(Keys(error), std::vector<std::string>{"error"});
+    EXPECT_EQ("error: " + error["error"].get<std::string>() + "\n", unknown.err);
+}
+
+TEST(HelpAndVersion, ExitZeroOnStandardOutput)
+{
+    const CliResult version = RunCliProcess({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "quorvex-cli 1.0.0.0\n");
+
+    for (const auto& args : std::vector<std::vector<std::string>>{{"--help"},
+                                                                  {"lease", "--help"},
+                                                                  {"loan", "--help"},
+                                                                  {"loan", "payment", "--help"},
+                                                                  {"loan", "afford", "-h"}}) {
+        const CliResult help = RunCliProcess(args);
+        EXPECT_EQ(help.exitCode, 0) << args.front();
+        EXPECT_NE(help.out.find("Usage: quorvex-cli"), std::string::npos) << help.out;
+        EXPECT_EQ(help.err, "");
+    }
+    EXPECT_NE(RunCliProcess({"lease", "--help"}).out.find("--residual-pct"), std::string::npos);
+    EXPECT_NE(RunCliProcess({"loan", "--help"}).out.find("afford"), std::string::npos);
+}
