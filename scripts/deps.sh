@@ -33,3 +33,4 @@ QUORVEX_BUILD_PACKAGES+=(xvfb xauth)  # scripts/run without a display, through x
 QUORVEX_PACKAGING_PACKAGES=(dpkg-dev file lintian)  # scripts/package: cpack -G DEB, lintian
 QUORVEX_TEST_PACKAGES+=("${QUORVEX_PACKAGING_PACKAGES[@]}" desktop-file-utils appstream)  # packaging tests
 QUORVEX_TEST_PACKAGES+=(xvfb xdotool x11-utils libglib2.0-bin)  # start from the desktop entry
+QUORVEX_TEST_PACKAGES+=(locales)  # quorvex-cli tests generate a locale
