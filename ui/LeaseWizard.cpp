@@ -155,8 +155,9 @@ void TForm1::SetWizardButtons(int page, bool setBack)
     const bool focusLost = (BtnBack->hasFocus() && backOff) || (BtnNext->hasFocus() && page == 8) ||
                            (BtnCalc->hasFocus() && page != 8);
     if (focusLost) {
-        (page == 8 ? BtnCalc : BtnNext)->setEnabled(true);
-        (page == 8 ? BtnCalc : BtnNext)->setFocus(Qt::OtherFocusReason);
+        vcl::TBitBtn* const leadsOn = page == 8 ? BtnCalc : BtnNext;
+        leadsOn->setEnabled(true);
+        leadsOn->setFocus(Qt::OtherFocusReason);
     }
     Shape_1->setVisible(page >= 1 && page <= 7);
     BtnNext->setEnabled(page != 8);

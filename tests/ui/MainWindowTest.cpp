@@ -241,6 +241,12 @@ private Q_SLOTS:
         QVERIFY(form->Memo2->hasFocus());
         QTest::keyClick(form->Memo2, Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(form->PageControl1->ActivePage(), form->TabSheet3);
+        QTest::mouseClick(form->RichEdit1->viewport(), Qt::LeftButton);
+        QVERIFY(form->RichEdit1->hasFocus());
+        QTest::keyClick(form->RichEdit1, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(form->PageControl1->ActivePage(), form->TabSheet2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(form->PageControl1->ActivePage(), form->TabSheet3);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(form->PageControl1->ActivePage(), form->TabSheet1);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
