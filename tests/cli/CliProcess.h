@@ -69,8 +69,10 @@ private:
     std::string m_path;
 };
 
+// stdinPath: the file standard input reads.
 inline CliResult RunCliProcess(const std::vector<std::string>& args,
-                               const CliLocale& locale = CliLocale())
+                               const CliLocale& locale = CliLocale(),
+                               const std::string& stdinPath = "/dev/null")
 {
     std::map<std::string, std::string> env;
     for (char** e = environ; *e != nullptr; ++e) {
@@ -117,7 +119,7 @@ inline CliResult RunCliProcess(const std::vector<std::string>& args,
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out.fd(), STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, err.fd(), STDERR_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, stdinPath.c_str(), O_RDONLY, 0);
 
     CliResult result;
     pid_t pid = 0;

@@ -1,0 +1,710 @@
+// quorvex-cli checking a dealer's offer, run as a user runs it: sales tax by method on
+// lease, lease implied, lease contract FILE and loan schedule, in text, json and csv, with
+// their exit codes and errors. The figures are the core's, which its own tests work out by
+// hand; here they are checked to the bit or as shown.
+
+#include "CliProcess.h"
+
+#include "core/Cents.h"
+#include "core/LeaseImplied.h"
+#include "core/LeaseTax.h"
+#include "core/LoanSchedule.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using quorvex::test::CliLocale;
+using quorvex::test::CliResult;
+using quorvex::test::RunCliProcess;
+using quorvex::test::Words;
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The worked deal: net cap cost 23,500, residual 17,100, 36 months, money factor 0.0025; a
+// payment of 279.2777... before tax.
+const std::string kDealInputs = "--msrp 30000 --cap-cost 27000 --down 2000 --trade-in 1000 "
+                                "--rebates 500 --term 36 --residual 17100";
+const std::string kLease = "lease " + kDealInputs + " --rate 6";
+const std::string kImplied = "lease implied " + kDealInputs;
+
+std::string Error(const std::string& message)
+{
+    return "error: " + message + "\n";
+}
+
+Json ParseJson(const std::string& text)
+{
+    return Json::parse(text, nullptr, false);
+}
+
+std::vector<std::string> Keys(const Json& object)
+{
+    std::vector<std::string> keys;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        keys.push_back(it.key());
+    }
+    return keys;
+}
+
+std::uint64_t Bits(double value)
+{
+    return std::bit_cast<std::uint64_t>(value);
+}
+
+// A file of the given text for the length of a test.
+class TextFile
+{
+public:
+    explicit TextFile(const std::string& text)
+    {
+        std::ofstream(m_file.path(), std::ios::binary) << text;
+    }
+    const std::string& path() const { return m_file.path(); }
+
+private:
+    quorvex::test::TempFile m_file;
+};
+
+// An error of any kind: exit status and standard error (where names the option or file the
+// message is about), and the json error object with the message.
+void ExpectError(const std::string& args, int exitCode, const std::string& message,
+                 const std::string& where = {}, const std::string& stdinPath = "/dev/null")
+{
+    const CliResult text = RunCliProcess(Words(args), CliLocale(), stdinPath);
+    EXPECT_EQ(text.exitCode, exitCode) << args;
+    EXPECT_EQ(text.out, "") << args;
+    EXPECT_EQ(text.err, Error(where.empty() ? message : where + ": " + message)) << args;
+    const CliResult json = RunCliProcess(Words(args + " --format json"), CliLocale(), stdinPath);
+    EXPECT_EQ(json.exitCode, exitCode) << args;
+    EXPECT_EQ(ParseJson(json.out), Json({{"error", message}})) << args;
+}
+
+// ---- Sales tax on lease ----
+
+struct TaxCase
+{
+    const char* name;
+    std::string options;
+    quorvex::TaxMethod method;
+    bool taxReduction;
+    std::string salesTax;                                      // the Sales Taxes row
+    std::vector<std::pair<std::string, std::string>> taxShown; // the rows the tax adds
+    std::string leasePayment;                                  // the Monthly Lease Payment row
+};
+
+void PrintTo(const TaxCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LeaseSalesTax : public testing::TestWithParam<TaxCase>
+{
+};
+
+TEST_P(LeaseSalesTax, RowsAndFiguresOfEachMethod)
+{
+    const TaxCase& c = GetParam();
+    const CliResult run = RunCliProcess(Words(kLease + " " + c.options + " --format json"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const Json json = ParseJson(run.out);
+    EXPECT_EQ(json["shown"]["salesTax"], c.salesTax);
+    EXPECT_EQ(json["shown"]["leasePayment"], c.leasePayment);
+    std::vector<std::pair<std::string, std::string>> taxShown;
+    const std::vector<std::string> shownKeys = Keys(json["shown"]);
+    for (std::size_t i = 10; i < shownKeys.size(); ++i) {
+        taxShown.emplace_back(shownKeys[i], json["shown"][shownKeys[i]].get<std::string>());
+    }
+    EXPECT_EQ(taxShown, c.taxShown);
+
+    // The figures are the core's to the bit, the tax keys after the lease's.
+    const quorvex::LeaseTax tax =
+        quorvex::CalcLeaseTax(c.method, 6, c.taxReduction, 27000, 3500, 17100, 0.0025, 36);
+    EXPECT_EQ(json["taxMethod"], std::string(quorvex::TaxMethodName(c.method)));
+    EXPECT_EQ(json["taxRate"], 6.0);
+    std::vector<std::string> keys = {"msrp",         "capCost",         "capCostReduction",
+                                     "netCapCost",   "termMonths",      "residualValue",
+                                     "moneyFactor",  "depreciationFee", "financeFee",
+                                     "leasePayment", "taxMethod",       "taxRate"};
+    const auto expect = [&](const char* key, const std::optional<double>& value) {
+        if (value) {
+            keys.push_back(key);
+            EXPECT_EQ(Bits(json[key].get<double>()), Bits(*value)) << key;
+        }
+    };
+    expect("monthlyTax", tax.monthlyTax);
+    expect("paymentWithTax", tax.paymentWithTax);
+    expect("taxCapitalized", tax.taxCapitalized);
+    expect("taxDueAtSigning", tax.taxDueAtSigning);
+    keys.insert(keys.end(), {"shown", "notices"});
+    EXPECT_EQ(Keys(json), keys);
+    const quorvex::LeasePayment deal = tax.capitalized ? *tax.capitalized : tax.lease;
+    EXPECT_EQ(Bits(json["netCapCost"].get<double>()), Bits(deal.netCapCost));
+    EXPECT_EQ(Bits(json["depreciationFee"].get<double>()), Bits(deal.depreciationFee));
+    EXPECT_EQ(Bits(json["financeFee"].get<double>()), Bits(deal.financeFee));
+    EXPECT_EQ(Bits(json["leasePayment"].get<double>()), Bits(deal.leasePayment));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Methods, LeaseSalesTax,
+    testing::Values(TaxCase{"rate_alone_is_monthly",
+                            "--tax-rate 6",
+                            quorvex::TaxMethod::Monthly,
+                            false,
+                            "6% monthly",
+                            {{"monthlyTax", "16.76"}, {"paymentWithTax", "296.03"}},
+                            "279.28"},
+                    TaxCase{"monthly_with_the_reduction_taxed",
+                            "--tax-rate 6 --tax-method monthly --tax-reduction",
+                            quorvex::TaxMethod::Monthly,
+                            true,
+                            "6% monthly",
+                            {{"monthlyTax", "16.76"},
+                             {"paymentWithTax", "296.03"},
+                             {"taxDueAtSigning", "210.00"}},
+                            "279.28"},
+                    TaxCase{"upfront",
+                            "--tax-rate 6 --tax-method upfront",
+                            quorvex::TaxMethod::Upfront,
+                            false,
+                            "6% upfront",
+                            {{"taxDueAtSigning", "603.24"}},
+                            "279.28"},
+                    TaxCase{"upfront_with_the_reduction_taxed",
+                            "--tax-rate=6 --tax-method=upfront --tax-reduction",
+                            quorvex::TaxMethod::Upfront,
+                            true,
+                            "6% upfront",
+                            {{"taxDueAtSigning", "813.24"}},
+                            "279.28"},
+                    TaxCase{"capitalized",
+                            "--tax-rate 6 --tax-method capitalized",
+                            quorvex::TaxMethod::Capitalized,
+                            false,
+                            "6% capitalized",
+                            {{"taxCapitalized", "603.24"}, {"netCapCost", "24,103.24"}},
+                            "297.54"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LeaseSalesTax, TextRowsUnderTwoLocales)
+{
+    const std::string args = kLease + " --tax-rate 6.25 --tax-method capitalized";
+    const CliResult english = RunCliProcess(Words(args));
+    ASSERT_EQ(english.exitCode, 0) << english.err;
+    EXPECT_EQ(english.out, "MSRP                           30,000.00\n"
+                           "Capitalized Cost               27,000.00\n"
+                           "Cap Cost Reduction              3,500.00\n"
+                           "Lease Term (Months)                   36\n"
+                           "Residual Value                 17,100.00\n"
+                           "Money Factor                    0.002500\n"
+                           "Sales Taxes            6.25% capitalized\n"
+                           "Depreciation Fee                  195.23\n"
+                           "Finance (Lease) Fee               103.07\n"
+                           "Monthly Lease Payment             298.30\n"
+                           "Tax Capitalized                   628.38\n"
+                           "Net Cap Cost with Tax          24,128.38\n");
+    const CliResult german = RunCliProcess(Words(args), CliLocale{"de_DE.UTF-8", "", ""});
+    ASSERT_EQ(german.exitCode, 0) << german.err;
+    EXPECT_NE(german.out.find("Sales Taxes            6,25% capitalized\n"), std::string::npos)
+        << german.out;
+    EXPECT_NE(german.out.find("Net Cap Cost with Tax          24.128,38\n"), std::string::npos)
+        << german.out;
+}
+
+TEST(LeaseSalesTax, CsvCarriesTheMethodAsText)
+{
+    const CliResult csv =
+        RunCliProcess(Words(kLease + " --tax-rate 6 --tax-method upfront --format csv"));
+    ASSERT_EQ(csv.exitCode, 0) << csv.err;
+    EXPECT_EQ(csv.out, "msrp,capCost,capCostReduction,netCapCost,termMonths,residualValue,"
+                       "moneyFactor,depreciationFee,financeFee,leasePayment,taxMethod,taxRate,"
+                       "taxDueAtSigning\n"
+                       "30000.0,27000.0,3500.0,23500.0,36,17100.0,0.0025,177.77777777777777,"
+                       "101.5,279.27777777777777,\"upfront\",6.0,603.24\n");
+}
+
+TEST(LeaseSalesTax, UsageErrors)
+{
+    const std::string help = "\nRun with --help for more information.";
+    ExpectError(kLease + " --tax-method upfront", 2, "--tax-method requires --tax-rate" + help);
+    ExpectError(kLease + " --tax-reduction", 2, "--tax-reduction requires --tax-rate" + help);
+    const CliResult weekly = RunCliProcess(Words(kLease + " --tax-rate 6 --tax-method weekly"));
+    EXPECT_EQ(weekly.exitCode, 2);
+    EXPECT_NE(weekly.err.find("weekly"), std::string::npos) << weekly.err;
+    ExpectError(kLease + " --tax-rate 1.2.3", 2, "'1.2.3' is not a valid floating point value.",
+                "--tax-rate");
+}
+
+// ---- lease implied ----
+
+// 399.00 quoted on the worked deal: (399 − 177.777...) ÷ 40,600 = 0.005448823...; 13.0772 %
+// a year; 0.002948823... over the buy rate of 0.0025, costing 119.7222... × 36 = 4,310.00.
+TEST(LeaseImplied, WorkedExampleAsText)
+{
+    const CliResult run = RunCliProcess(Words(kImplied + " --payment 399 --buy-rate 0.0025"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "MSRP                       30,000.00\n"
+                       "Capitalized Cost           27,000.00\n"
+                       "Cap Cost Reduction          3,500.00\n"
+                       "Lease Term (Months)               36\n"
+                       "Residual Value             17,100.00\n"
+                       "Quoted Payment before Tax     399.00\n"
+                       "Depreciation Fee              177.78\n"
+                       "Implied Money Factor        0.005449\n"
+                       "Implied Annual Rate (%)      13.0772\n"
+                       "Buy Rate                    0.002500\n"
+                       "Markup                      0.002949\n"
+                       "Markup Rate (%)               7.0772\n"
+                       "Markup Cost over the Term   4,310.00\n");
+}
+
+TEST(LeaseImplied, JsonFiguresAreTheCoresToTheBit)
+{
+    const CliResult run =
+        RunCliProcess(Words(kImplied + " --payment 399 --buy-rate 0.0025 --format json"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Json json = ParseJson(run.out);
+    EXPECT_EQ(Keys(json),
+              (std::vector<std::string>{"msrp", "capCost", "capCostReduction", "netCapCost",
+                                        "termMonths", "residualValue", "payment", "depreciationFee",
+                                        "impliedMoneyFactor", "impliedRate", "buyRate", "markup",
+                                        "markupRate", "markupCost", "shown", "notices"}));
+    const quorvex::LeaseImplied r = quorvex::CalcLeaseImplied(27000, 3500, 17100, 36, 399, 0.0025);
+    const struct
+    {
+        const char* key;
+        double expected;
+    } figures[] = {{"netCapCost", r.netCapCost},
+                   {"payment", 399},
+                   {"depreciationFee", r.depreciationFee},
+                   {"impliedMoneyFactor", r.moneyFactor},
+                   {"impliedRate", r.rate},
+                   {"buyRate", 0.0025},
+                   {"markup", r.markup->markup},
+                   {"markupRate", r.markup->markupRate},
+                   {"markupCost", r.markup->markupCost}};
+    for (const auto& figure : figures) {
+        EXPECT_EQ(Bits(json[figure.key].get<double>()), Bits(figure.expected)) << figure.key;
+    }
+}
+
+TEST(LeaseImplied, WithoutABuyRateNoMarkupKeys)
+{
+    const CliResult run = RunCliProcess(Words(kImplied + " --payment 399 --format json"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Json json = ParseJson(run.out);
+    for (const char* key : {"buyRate", "markup", "markupRate", "markupCost"}) {
+        EXPECT_FALSE(json.contains(key)) << key;
+        EXPECT_FALSE(json["shown"].contains(key)) << key;
+    }
+    EXPECT_EQ(json["shown"]["impliedMoneyFactor"], "0.005449");
+}
+
+// 422.94 with 6 % tax is 399.00 before it.
+TEST(LeaseImplied, PaymentThatIncludesTax)
+{
+    const CliResult run = RunCliProcess(
+        Words(kImplied + " --payment 422.94 --tax-rate 6 --payment-includes-tax --format json"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Json json = ParseJson(run.out);
+    EXPECT_EQ(json["paymentWithTax"], 422.94);
+    EXPECT_EQ(json["taxRate"], 6.0);
+    EXPECT_EQ(Bits(json["payment"].get<double>()), Bits(quorvex::PaymentBeforeTax(422.94, 6)));
+    EXPECT_EQ(json["shown"]["payment"], "399.00");
+    EXPECT_EQ(json["shown"]["impliedMoneyFactor"], "0.005449");
+}
+
+// The payment lease gives, quoted to the bit, gives back the money factor lease used.
+TEST(LeaseImplied, RoundTripThroughLease)
+{
+    const CliResult lease = RunCliProcess(Words(kLease + " --format json"));
+    ASSERT_EQ(lease.exitCode, 0) << lease.err;
+    const Json deal = ParseJson(lease.out);
+    const std::string payment = deal["leasePayment"].dump();
+    const CliResult implied =
+        RunCliProcess(Words(kImplied + " --payment " + payment + " --format json"));
+    ASSERT_EQ(implied.exitCode, 0) << implied.err;
+    EXPECT_NEAR(ParseJson(implied.out)["impliedMoneyFactor"].get<double>(),
+                deal["moneyFactor"].get<double>(), 1e-17);
+}
+
+TEST(LeaseImplied, NoticesAsLeaseGivesThem)
+{
+    const CliResult run =
+        RunCliProcess(Words("lease implied --msrp 30000 --cap-cost 27000 --term 36 --payment 399"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.substr(0, 9), "warning: ");
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 4) << run.err; // notices 3, 5
+}
+
+TEST(LeaseImplied, RefusalsFaultsAndUsageErrors)
+{
+    const std::string help = "\nRun with --help for more information.";
+    ExpectError(kImplied + " --payment 150", 1,
+                "The quoted payment (150.00 before tax) does not even cover the depreciation "
+                "fee (177.78 a month).");
+    ExpectError(kImplied, 1, "You must enter the quoted monthly payment");
+    ExpectError("lease implied --payment 399", 1, "You must enter a value for MSRP");
+    ExpectError("lease implied --msrp 30000 --cap-cost 27000 --down 1 --residual 1 --term 0.5 "
+                "--payment 399",
+                1, "Floating point division by zero.");
+    ExpectError(kImplied + " --payment 399 --tax-rate 6", 2,
+                "--tax-rate requires --payment-includes-tax" + help);
+    ExpectError(kImplied + " --payment 399 --payment-includes-tax", 2,
+                "--payment-includes-tax requires --tax-rate" + help);
+    ExpectError(kImplied + " --payment 1.2.3", 2, "'1.2.3' is not a valid floating point value.",
+                "--payment");
+    const CliResult factor = RunCliProcess(Words(kImplied + " --payment 399 --money-factor 0.002"));
+    EXPECT_EQ(factor.exitCode, 2);
+}
+
+TEST(LeaseImplied, RefusalWithTheUsersSeparators)
+{
+    const CliResult run =
+        RunCliProcess(Words(kImplied + " --payment 150"), CliLocale{"de_DE.UTF-8", "", ""});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, Error("The quoted payment (150,00 before tax) does not even cover the "
+                             "depreciation fee (177,78 a month)."));
+}
+
+// ---- lease contract ----
+
+// The worked deal as printed: 279.28 a month, 6 % tax of 16.76, 296.04 in all.
+const std::string kContract = R"({
+  "grossCapCost": 27000.00,
+  "capCostReduction": 3500.00,
+  "adjustedCapCost": 23500.00,
+  "residualValue": 17100.00,
+  "depreciation": 6400.00,
+  "rentCharge": 3654.00,
+  "totalOfBasePayments": 10054.00,
+  "term": 36,
+  "basePayment": 279.28,
+  "taxRate": 6,
+  "monthlyTax": 16.76,
+  "totalMonthlyPayment": 296.04
+}
+)";
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to)
+{
+    const std::size_t at = text.find(from);
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+TEST(LeaseContract, CorrectContractAsText)
+{
+    const TextFile file(kContract);
+    const CliResult run = RunCliProcess({"lease", "contract", file.path()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "Line                        Given   Computed  Check\n"
+                       "Gross Cap Cost          27,000.00             input\n"
+                       "Cap Cost Reduction       3,500.00             input\n"
+                       "Adjusted Cap Cost       23,500.00  23,500.00  ok\n"
+                       "Residual Value          17,100.00             input\n"
+                       "Depreciation             6,400.00   6,400.00  ok\n"
+                       "Rent Charge              3,654.00   3,654.00  ok\n"
+                       "Total of Base Payments  10,054.00             input\n"
+                       "Lease Term (Months)            36             input\n"
+                       "Base Monthly Payment       279.28     279.28  ok\n"
+                       "Sales Tax Rate (%)              6             input\n"
+                       "Monthly Sales Tax           16.76      16.76  ok\n"
+                       "Total Monthly Payment      296.04     296.04  ok\n"
+                       "Implied Money Factor                0.002500\n"
+                       "Every line agrees to the cent.\n");
+}
+
+TEST(LeaseContract, LineThatDiffersExitsOne)
+{
+    // A rent charge 10.00 too high.
+    const TextFile file(Replaced(kContract, "3654.00", "3664.00"));
+    const CliResult text = RunCliProcess({"lease", "contract", file.path()});
+    EXPECT_EQ(text.exitCode, 1);
+    EXPECT_NE(text.out.find("Rent Charge              3,664.00   3,654.00  differs by 10.00\n"),
+              std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("\n1 line differs.\n"), std::string::npos) << text.out;
+
+    const CliResult json = RunCliProcess({"lease", "contract", file.path(), "--format", "json"});
+    EXPECT_EQ(json.exitCode, 1);
+    const Json check = ParseJson(json.out);
+    EXPECT_EQ(check["ok"], false);
+    for (const Json& line : check["lines"]) {
+        EXPECT_EQ(line["ok"], line["line"] != "rentCharge") << line.dump();
+    }
+}
+
+TEST(LeaseContract, JsonAndCsvShapes)
+{
+    const TextFile file(kContract);
+    const CliResult json = RunCliProcess({"lease", "contract", file.path(), "--format", "json"});
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    const Json check = ParseJson(json.out);
+    EXPECT_EQ(Keys(check), (std::vector<std::string>{"ok", "lines", "impliedMoneyFactor"}));
+    EXPECT_EQ(check["ok"], true);
+    ASSERT_EQ(check["lines"].size(), 12u);
+    EXPECT_EQ(check["lines"][0],
+              Json({{"line", "grossCapCost"}, {"given", 27000.0}, {"ok", true}}));
+    EXPECT_EQ(check["lines"][2], Json({{"line", "adjustedCapCost"},
+                                       {"given", 23500.0},
+                                       {"computed", 23500.0},
+                                       {"ok", true}}));
+    EXPECT_EQ(check["lines"][7], Json({{"line", "term"}, {"given", 36}, {"ok", true}}));
+    EXPECT_EQ(check["lines"][8]["computed"], 279.28);
+    EXPECT_NEAR(check["impliedMoneyFactor"].get<double>(), 0.0025, 1e-18);
+
+    const CliResult csv = RunCliProcess({"lease", "contract", file.path(), "--format", "csv"});
+    ASSERT_EQ(csv.exitCode, 0) << csv.err;
+    EXPECT_EQ(csv.out, "line,given,computed,ok\n"
+                       "grossCapCost,27000.0,,true\n"
+                       "capCostReduction,3500.0,,true\n"
+                       "adjustedCapCost,23500.0,23500.00,true\n"
+                       "residualValue,17100.0,,true\n"
+                       "depreciation,6400.0,6400.00,true\n"
+                       "rentCharge,3654.0,3654.00,true\n"
+                       "totalOfBasePayments,10054.0,,true\n"
+                       "term,36,,true\n"
+                       "basePayment,279.28,279.28,true\n"
+                       "taxRate,6.0,,true\n"
+                       "monthlyTax,16.76,16.76,true\n"
+                       "totalMonthlyPayment,296.04,296.04,true\n"
+                       "impliedMoneyFactor,0.0025,,\n");
+}
+
+TEST(LeaseContract, FromStandardInput)
+{
+    const TextFile file(Replaced(kContract, "279.28", "279.29"));
+    const CliResult run =
+        RunCliProcess({"lease", "contract", "-", "--format", "json"}, CliLocale(), file.path());
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    const Json check = ParseJson(run.out);
+    EXPECT_EQ(
+        check["lines"][8],
+        Json({{"line", "basePayment"}, {"given", 279.29}, {"computed", 279.28}, {"ok", false}}));
+    ExpectError("lease contract -", 2,
+                "line 1, column 1: syntax error while parsing value - unexpected end of input; "
+                "expected '[', '{', or a literal",
+                "standard input");
+}
+
+struct MalformedCase
+{
+    const char* name;
+    std::string text;
+    std::string message; // after the file's name
+};
+
+void PrintTo(const MalformedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MalformedContract : public testing::TestWithParam<MalformedCase>
+{
+};
+
+TEST_P(MalformedContract, ExitTwoNamingTheLineAndKey)
+{
+    const TextFile file(GetParam().text);
+    ExpectError("lease contract " + file.path(), 2, GetParam().message, file.path());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MalformedContract,
+    testing::Values(
+        MalformedCase{"missing_key", Replaced(kContract, "\"rentCharge\"", "\"taxRateX\""),
+                      "line 7: unknown key 'taxRateX'"},
+        MalformedCase{"missing_line", Replaced(kContract, "  \"term\": 36,\n", ""),
+                      "'term' is missing"},
+        MalformedCase{
+            "text_for_a_number",
+            Replaced(kContract, "\"depreciation\": 6400.00", "\"depreciation\": \"6,400\""),
+            "line 6: 'depreciation' is not a number"},
+        MalformedCase{"null_for_a_number",
+                      Replaced(kContract, "\"monthlyTax\": 16.76", "\"monthlyTax\": null"),
+                      "line 12: 'monthlyTax' is not a number"},
+        MalformedCase{"nested_object",
+                      Replaced(kContract, "\"basePayment\": 279.28", "\"basePayment\": {\"a\": 1}"),
+                      "line 10: 'basePayment' is not a number"},
+        MalformedCase{"repeated_key",
+                      Replaced(kContract, "\"term\": 36,", "\"term\": 36,\n  \"term\": 36,"),
+                      "line 10: 'term' is given twice"},
+        MalformedCase{"fractional_term", Replaced(kContract, "\"term\": 36", "\"term\": 36.5"),
+                      "line 9: 'term' must be a whole number of months, 1 or more"},
+        MalformedCase{"zero_term", Replaced(kContract, "\"term\": 36", "\"term\": 0"),
+                      "line 9: 'term' must be a whole number of months, 1 or more"},
+        MalformedCase{"not_an_object", "[27000, 3500]\n",
+                      "line 1: the contract must be one JSON object of numbers, one for each line"},
+        MalformedCase{"syntax_error", Replaced(kContract, "3500.00,", "3500.00,,"),
+                      "line 3, column 31: syntax error while parsing object key - unexpected ','; "
+                      "expected string literal"},
+        MalformedCase{"number_too_large", Replaced(kContract, "27000.00", "1e400"),
+                      "line 2: number overflow parsing '1e400'"},
+        MalformedCase{"text_after_the_object", kContract + "{}\n",
+                      "line 15, column 1: syntax error while parsing value - unexpected '{'; "
+                      "expected end of input"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LeaseContract, UnreadableFileAndFault)
+{
+    ExpectError("lease contract /nonexistent/contract.json", 2,
+                "cannot be read: No such file or directory", "/nonexistent/contract.json");
+    // Nothing financed: the implied money factor divides by zero.
+    const TextFile file(
+        Replaced(Replaced(kContract, "17100.00", "-23500.00"), "6400.00", "47000.00"));
+    ExpectError("lease contract " + file.path(), 1, "Floating point division by zero.");
+}
+
+// ---- loan schedule ----
+
+// 1,000.00 over a year at 12 %: 88.85 a month, the last 88.84 (worked out in the core's
+// tests).
+TEST(LoanSchedule, WorkedExampleAsText)
+{
+    const CliResult run = RunCliProcess(Words("loan schedule --price 1000 --years 1 --rate 12"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "Month   Payment  Interest  Principal  Balance\n"
+                       "    1     88.85     10.00      78.85   921.15\n"
+                       "    2     88.85      9.21      79.64   841.51\n"
+                       "    3     88.85      8.42      80.43   761.08\n"
+                       "    4     88.85      7.61      81.24   679.84\n"
+                       "    5     88.85      6.80      82.05   597.79\n"
+                       "    6     88.85      5.98      82.87   514.92\n"
+                       "    7     88.85      5.15      83.70   431.22\n"
+                       "    8     88.85      4.31      84.54   346.68\n"
+                       "    9     88.85      3.47      85.38   261.30\n"
+                       "   10     88.85      2.61      86.24   175.06\n"
+                       "   11     88.85      1.75      87.10    87.96\n"
+                       "   12     88.84      0.88      87.96     0.00\n"
+                       "Total  1,066.19     66.19   1,000.00\n");
+    const CliResult german = RunCliProcess(Words("loan schedule --price 1000 --years 1 --rate 12"),
+                                           CliLocale{"de_DE.UTF-8", "", ""});
+    EXPECT_NE(german.out.find("Total  1.066,19     66,19   1.000,00\n"), std::string::npos)
+        << german.out;
+}
+
+std::int64_t Cents(const std::string& text)
+{
+    std::istringstream in(text);
+    std::string whole;
+    std::getline(in, whole, '.');
+    std::string fraction;
+    std::getline(in, fraction);
+    const std::int64_t units = std::stoll(whole);
+    const std::int64_t cents = std::stoll(fraction);
+    return whole.starts_with('-') ? units * 100 - cents : units * 100 + cents;
+}
+
+// Every row adds up, the balance runs down to exactly 0.00, and the totals are the sums.
+TEST(LoanSchedule, CsvColumnsAddUp)
+{
+    const CliResult run = RunCliProcess(
+        Words("loan schedule --price 25,000 --down 5000 --years 5 --rate 6.5 --format csv"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::istringstream lines(run.out);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "month,payment,interest,principal,balance");
+    std::int64_t balance = 2000000;
+    std::int64_t payments = 0;
+    std::int64_t interest = 0;
+    std::int64_t principal = 0;
+    int month = 0;
+    while (std::getline(lines, line) && !line.starts_with("total,")) {
+        std::vector<std::string> cells;
+        std::istringstream row(line);
+        for (std::string cell; std::getline(row, cell, ',');) {
+            cells.push_back(cell);
+        }
+        ASSERT_EQ(cells.size(), 5u) << line;
+        EXPECT_EQ(cells[0], std::to_string(++month));
+        EXPECT_EQ(Cents(cells[1]), Cents(cells[2]) + Cents(cells[3])) << line;
+        balance -= Cents(cells[3]);
+        EXPECT_EQ(Cents(cells[4]), balance) << line;
+        if (month < 60) {
+            EXPECT_EQ(cells[1], "391.32") << line;
+        }
+        payments += Cents(cells[1]);
+        interest += Cents(cells[2]);
+        principal += Cents(cells[3]);
+    }
+    EXPECT_EQ(month, 60);
+    EXPECT_EQ(balance, 0);
+    EXPECT_EQ(line, "total," + quorvex::CentsText(payments) + "," + quorvex::CentsText(interest) +
+                        "," + quorvex::CentsText(principal) + ",");
+    EXPECT_EQ(principal, 2000000);
+    EXPECT_FALSE(std::getline(lines, line));
+}
+
+TEST(LoanSchedule, JsonRowsAreTheCores)
+{
+    const CliResult run = RunCliProcess(
+        Words("loan schedule --price 25000 --down 5000 --years 5 --rate 6.5 --format json"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Json json = ParseJson(run.out);
+    EXPECT_EQ(Keys(json),
+              (std::vector<std::string>{"price", "downPayment", "months", "annualRate",
+                                        "amountFinanced", "levelPayment", "schedule", "totals"}));
+    EXPECT_EQ(json["months"], 60);
+    EXPECT_EQ(json["levelPayment"], 391.32);
+    const quorvex::LoanSchedule s = quorvex::CalcLoanSchedule(60, 20000, 6.5);
+    ASSERT_EQ(json["schedule"].size(), s.rows.size());
+    for (std::size_t i = 0; i < s.rows.size(); ++i) {
+        const quorvex::LoanScheduleRow& r = s.rows[i];
+        EXPECT_EQ(json["schedule"][i], Json({{"month", r.month},
+                                             {"payment", quorvex::FromCents(r.payment)},
+                                             {"interest", quorvex::FromCents(r.interest)},
+                                             {"principal", quorvex::FromCents(r.principal)},
+                                             {"balance", quorvex::FromCents(r.balance)}}))
+            << i;
+    }
+    EXPECT_EQ(json["totals"],
+              Json({{"payments", 23479.43}, {"interest", 3479.43}, {"principal", 20000.0}}));
+}
+
+TEST(LoanSchedule, RefusedAsLoanPaymentRefuses)
+{
+    ExpectError("loan schedule --years 5 --rate 6.5", 1, "You must enter the Price of vehicle.");
+    ExpectError("loan schedule --price 1000 --years 5", 1,
+                "You must enter the Annual Interest Rate in percent");
+    ExpectError("loan schedule --price 1000 --years 0.5 --rate 6", 1,
+                "Floating point division by zero.");
+    ExpectError("loan schedule --price 1000 --years 1 --rate -1300", 1,
+                "Invalid floating point operation.");
+    ExpectError("loan schedule --price 1000 --years 101 --rate 6", 1,
+                "A schedule covers at most 1200 months (100 years).");
+    ExpectError("loan schedule --price 1000 --years -1 --rate 6", 1,
+                "A schedule needs a loan of at least one month.");
+    ExpectError("loan schedule --price 100,000,000,000,000,000 --years 1 --rate 6", 1,
+                "Floating point overflow.");
+    ExpectError("loan schedule --price 1.2.3 --years 1 --rate 6", 2,
+                "'1.2.3' is not a valid floating point value.", "--price");
+}
+
+TEST(Help, ListsEveryCommand)
+{
+    const CliResult run = RunCliProcess({"--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* command : {"lease implied", "lease contract", "loan schedule"}) {
+        EXPECT_NE(run.out.find(std::string("\n  ") + command + "  "), std::string::npos)
+            << command << "\n"
+            << run.out;
+    }
+}
+
+} // namespace
