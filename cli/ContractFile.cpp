@@ -17,12 +17,13 @@
 #include <limits>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string_view>
 
 namespace quorvex::cli {
 
 namespace {
+
+constexpr std::size_t kMaxContractBytes = 1 << 20;
 
 using Json = nlohmann::json;
 
@@ -244,21 +245,27 @@ std::string ContractFileName(const std::string& path)
 
 std::string ReadContractText(const std::string& path, std::istream& standardInput)
 {
-    std::ostringstream text;
-    if (path == "-") {
-        text << standardInput.rdbuf();
-        return text.str();
+    std::ifstream file;
+    if (path != "-") {
+        file.open(path, std::ios::binary);
+        if (!file) {
+            throw UsageError(std::string("cannot be read: ") + std::strerror(errno),
+                             ContractFileName(path));
+        }
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw UsageError(std::string("cannot be read: ") + std::strerror(errno),
-                         ContractFileName(path));
-    }
-    text << file.rdbuf();
-    if (file.bad()) {
+    std::istream& in = path == "-" ? standardInput : file;
+    // A contract is a few hundred bytes: reading stops past the limit, so that a device
+    // such as /dev/zero given by mistake is refused rather than read for ever.
+    std::string text(kMaxContractBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) {
         throw UsageError("cannot be read", ContractFileName(path));
     }
-    return text.str();
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxContractBytes) {
+        throw UsageError("is too large for a contract (more than 1 MiB)", ContractFileName(path));
+    }
+    return text;
 }
 
 } // namespace quorvex::cli

@@ -15,7 +15,7 @@ namespace quorvex::cli {
 LeaseContractLines ReadContractJson(const std::string& text, const std::string& fileName);
 
 // The whole of a file, or of standard input for "-". Throws UsageError when it cannot be
-// read.
+// read or holds more than 1 MiB.
 std::string ReadContractText(const std::string& path, std::istream& standardInput);
 
 // How a path is named in messages: "standard input" for "-".

@@ -563,6 +563,10 @@ TEST(LeaseContract, UnreadableFileAndFault)
 {
     ExpectError("lease contract /nonexistent/contract.json", 2,
                 "cannot be read: No such file or directory", "/nonexistent/contract.json");
+    ExpectError("lease contract /tmp", 2, "cannot be read", "/tmp");
+    // An endless device is refused, not read for ever.
+    ExpectError("lease contract /dev/zero", 2, "is too large for a contract (more than 1 MiB)",
+                "/dev/zero");
     // Nothing financed: the implied money factor divides by zero.
     const TextFile file(
         Replaced(Replaced(kContract, "17100.00", "-23500.00"), "6400.00", "47000.00"));
