@@ -42,11 +42,20 @@ CLI::Option* NumberOption::addTo(CLI::App& app)
 
 FieldValue NumberOption::read() const
 {
+    FieldValue field;
     try {
-        return ReadFieldText(m_text);
+        field = ReadFieldText(m_text);
     } catch (const EConvertError& error) {
         throw UsageError(ErrorReportText(error.what()), m_name);
     }
+    // A field reads past characters that are no part of a number ("5e3" gives 53), but they
+    // can only be pasted into it; given as an argument such a text is far likelier a
+    // mistake than meant, so it is refused rather than read as another number.
+    if (!field.valid) {
+        throw UsageError(ErrorReportText("'" + m_text + "' is not a valid floating point value"),
+                         m_name);
+    }
+    return field;
 }
 
 } // namespace quorvex::cli

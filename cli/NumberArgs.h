@@ -39,7 +39,8 @@ public:
 
     CLI::Option* addTo(CLI::App& app);
     // Throws UsageError, naming the option, when the text holds no number the field could
-    // read ("'1.2.3' is not a valid floating point value.").
+    // read ("'1.2.3' is not a valid floating point value."), or holds a character that is no
+    // part of a number ("5e3", "$100", "12-").
     FieldValue read() const;
 
 private:

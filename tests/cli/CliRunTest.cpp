@@ -157,12 +157,6 @@ INSTANTIATE_TEST_SUITE_P(
                       "--rate 6",
                       {"30,000.00", "20,000.00", "1.00", "36", "25,000.00", "0.002500",
                        "Not included", "-138.92", "112.50", "-26.42"},
-                      ""},
-        LeaseRowsCase{"text_the_field_keeps_as_typed",
-                      "lease --msrp $30000 --cap-cost 27000 --down 1 --term 36 --residual 12- "
-                      "--money-factor 2.5e-3",
-                      {"$30000", "27,000.00", "1.00", "36", "12-", "2.5e-3", "Not included",
-                       "749.64", "68,337.83", "69,087.47"},
                       ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -370,10 +364,7 @@ INSTANTIATE_TEST_SUITE_P(
                  kOverflow},
         LoanCase{"payment_years_beyond_32_bits",
                  "loan payment --price 20000 --years 999999999999 --rate 6.5", 0,
-                 "Monthly Payment              108.33\nTotal Cost       232,644,061,758.33\n"},
-        LoanCase{"letters_dropped_as_the_field_drops_them",
-                 "loan payment --price 20000 --years 1e1 --rate 6.5", 0,
-                 "Monthly Payment     212.48\nTotal Cost       28,046.75\n"}),
+                 "Monthly Payment              108.33\nTotal Cost       232,644,061,758.33\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LoanJson, FiguresAreTheCoresToTheBit)
@@ -512,6 +503,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(UsageCase{"unreadable_number",
                               {"lease", "--msrp", "1.2.3"},
                               "--msrp: '1.2.3' is not a valid floating point value."},
+                    UsageCase{"exponent_letter",
+                              {"lease", "--money-factor", "2.5e-3"},
+                              "--money-factor: '2.5e-3' is not a valid floating point value."},
+                    UsageCase{"currency_sign",
+                              {"loan", "payment", "--price", "$25,000"},
+                              "--price: '$25,000' is not a valid floating point value."},
+                    UsageCase{"sign_after_the_digits",
+                              {"loan", "afford", "--down", "12-"},
+                              "--down: '12-' is not a valid floating point value."},
+                    UsageCase{"blank",
+                              {"lease", "--term", "36 "},
+                              "--term: '36 ' is not a valid floating point value."},
                     UsageCase{"lone_minus",
                               {"loan", "payment", "--price", "-", "--years", "5", "--rate", "6"},
                               "--price: '-' is not a valid floating point value."},
