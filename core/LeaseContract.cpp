@@ -21,7 +21,7 @@ class Checker
 public:
     void Input(std::string_view key, ContractLineKind kind, double given)
     {
-        check_.lines.push_back(ContractLine{key, kind, given, std::nullopt, true, 0});
+        m_check.lines.push_back(ContractLine{key, kind, given, std::nullopt, true, 0});
     }
 
     void Derived(std::string_view key, double given, Extended computed)
@@ -35,14 +35,14 @@ public:
         ContractLine line{
             key,           ContractLineKind::Money, given,
             computedCents, difference == 0,         difference < 0 ? -difference : difference};
-        check_.ok = check_.ok && line.ok;
-        check_.lines.push_back(line);
+        m_check.ok = m_check.ok && line.ok;
+        m_check.lines.push_back(line);
     }
 
-    LeaseContractCheck& Result() { return check_; }
+    LeaseContractCheck& Result() { return m_check; }
 
 private:
-    LeaseContractCheck check_;
+    LeaseContractCheck m_check;
 };
 
 } // namespace
