@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace vcl {
 namespace {
@@ -86,7 +89,28 @@ void TForm::showEvent(QShowEvent* event)
     Realign();
     if (!m_shown && !event->spontaneous()) {
         m_shown = true;
+        keepOnScreen();
         Q_EMIT Show();
+    }
+}
+
+void TForm::keepOnScreen()
+{
+    // A window of fixed size cannot be made smaller: on a small screen, or at a large scale,
+    // the designed place would leave part of it (its buttons, its results) out of reach.
+    // Move it up and left just as far as it needs, never past the screen's top-left corner.
+    const QScreen* screen = isWindow() ? this->screen() : nullptr;
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect room = screen->availableGeometry();
+    // Until the window is on screen its position is that of its frame, as move() gave it.
+    const QRect frame(pos(), frameGeometry().size());
+    const QPoint to(
+        std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width())),
+        std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height())));
+    if (to != frame.topLeft()) {
+        move(to);
     }
 }
 

@@ -39,6 +39,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void keepOnScreen();
+
     bool m_shown = false;
 };
 

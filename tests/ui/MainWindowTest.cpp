@@ -81,7 +81,6 @@ private Q_SLOTS:
     void startState()
     {
         QCOMPARE(form->windowTitle(), QStringLiteral("Quorvex version 1.000"));
-        QCOMPARE(form->pos(), QPoint(323, 104));
         QCOMPARE(form->PageControl1->ActivePage(), form->TabSheet1);
         QCOMPARE(form->PageControl2->ActivePageIndex(), 0);
         QCOMPARE(form->PageControl3->ActivePage(), form->TabSheet4);
@@ -105,6 +104,29 @@ private Q_SLOTS:
         QCOMPARE(form->EdtLeaseTerm->Mask(), QStringLiteral(",##0"));
         QVERIFY(watch->dialogs.empty());
         quorvex::test::SaveScreenshot(form.get(), QStringLiteral("start"));
+    }
+
+    // The window opens where it was designed when the screen has room for it there. The
+    // test screen (800 x 600, or 1280 x 1024 in a second run) decides which case is met: on
+    // the smaller one, or at a large scale, it moves left just as far as it must to be whole,
+    // so its buttons and results are never out of reach.
+    void openedWholeOnScreen()
+    {
+        const QRect room = form->screen()->availableGeometry();
+        const QRect frame = form->frameGeometry();
+        QVERIFY2(room.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4 outside %5x%6")
+                                                      .arg(frame.x())
+                                                      .arg(frame.y())
+                                                      .arg(frame.width())
+                                                      .arg(frame.height())
+                                                      .arg(room.width())
+                                                      .arg(room.height())));
+        if (room.contains(QRect(QPoint(323, 104), frame.size()))) {
+            QCOMPARE(form->pos(), QPoint(323, 104));
+        } else {
+            QCOMPARE(frame.right(), room.right());
+            QCOMPARE(form->pos().y(), 104);
+        }
     }
 
     void fixedSize()
