@@ -34,3 +34,4 @@ QUORVEX_PACKAGING_PACKAGES=(dpkg-dev file lintian)  # scripts/package: cpack -G 
 QUORVEX_TEST_PACKAGES+=("${QUORVEX_PACKAGING_PACKAGES[@]}" desktop-file-utils appstream)  # packaging tests
 QUORVEX_TEST_PACKAGES+=(xvfb xdotool x11-utils libglib2.0-bin)  # start from the desktop entry
 QUORVEX_TEST_PACKAGES+=(locales)  # quorvex-cli tests generate a locale
+QUORVEX_TEST_PACKAGES+=(clang-14 libclang-rt-14-dev clang-tidy-14)  # fuzz stage
