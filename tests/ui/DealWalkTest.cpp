@@ -58,9 +58,11 @@ struct RegressionSeed
     std::uint64_t seed;
     int deals;
 };
-constexpr std::array<RegressionSeed, 2> kRegressionSeeds{{
+constexpr std::array<RegressionSeed, 3> kRegressionSeeds{{
     {20261219, 40},
     {7, 40},
+    // A faulting Calculate left a result field that had never been written showing "0".
+    {1453937176282632100, 40},
 }};
 
 // Deals walked with this run's own seed (QUORVEX_WALK_SEED sets it; otherwise it is new on
@@ -589,8 +591,13 @@ private:
                 continue;
             }
             const auto [pendingField, pending, pendingBefore] = fill(calc.inputs);
-            const std::array<double, 2> before{calc.results[0]->Value(),
-                                               calc.results[1] ? calc.results[1]->Value() : 0.0};
+            Results before;
+            for (std::size_t i = 0; i < calc.results.size(); ++i) {
+                if (calc.results[i] != nullptr) {
+                    before.values[i] = calc.results[i]->Value();
+                    before.texts[i] = calc.results[i]->Text();
+                }
+            }
             watch->clear();
             log(QStringLiteral("Calculate"));
             if (pendingField == nullptr && chance(0.3)) {
@@ -605,9 +612,15 @@ private:
             checkAll();
         }
     }
+    // What the result fields hold and show.
+    struct Results
+    {
+        std::array<double, 2> values{};
+        std::array<QString, 2> texts;
+    };
     // The results the calculation gives, on the values the fields hold; before: what the
-    // result fields held until then.
-    void expectCalculation(const Calculator& c, const std::array<double, 2>& before)
+    // result fields held and showed until then.
+    void expectCalculation(const Calculator& c, Results results)
     {
         using namespace quorvex;
         namespace fp = quorvex::fp;
@@ -620,11 +633,15 @@ private:
                 expectBoxes({QString::fromLatin1(c.messages[i])}, QStringLiteral("Error"));
                 expect(form->focusWidget() == required[i],
                        QStringLiteral("the empty field is not focused"));
+                expectResults(c, results);
                 return;
             }
         }
         // Each result is written as soon as it is computed: a later fault leaves it shown.
-        std::array<double, 2> results = before;
+        const auto write = [&](std::size_t i, double value) {
+            results.values[i] = value;
+            results.texts[i] = Format(c.results[i]->Mask(), value);
+        };
         const QString fault = FaultOf([&] {
             if (c.monthly) {
                 const double price = c.inputs[0]->Value();
@@ -632,14 +649,13 @@ private:
                 const double financed = fp::ToDouble(fp::Extended{price} - down);
                 const std::int32_t months = SaturatingMul(c.inputs[2]->ValueAsInt(), 12);
                 const double payment = CalcPayment(months, 12, financed, c.inputs[3]->Value());
-                results[0] = payment;
-                results[1] =
-                    fp::ToDouble(fp::Extended{static_cast<double>(months)} * payment + down);
+                write(0, payment);
+                write(1, fp::ToDouble(fp::Extended{static_cast<double>(months)} * payment + down));
             } else {
                 const std::int32_t months = SaturatingMul(c.inputs[1]->ValueAsInt(), 12);
                 const double principal =
                     CalcPrincipal(months, 12, c.inputs[0]->Value(), c.inputs[2]->Value());
-                results[0] = fp::ToDouble(fp::Extended{principal} + c.inputs[3]->Value());
+                write(0, fp::ToDouble(fp::Extended{principal} + c.inputs[3]->Value()));
             }
         });
         if (fault.isEmpty()) {
@@ -647,16 +663,21 @@ private:
         } else {
             expectBoxes({vcl::ErrorBoxText(fault)}, QStringLiteral("Quorvex"));
         }
+        expectResults(c, results);
+    }
+    void expectResults(const Calculator& c, const Results& results)
+    {
         for (std::size_t i = 0; i < c.results.size(); ++i) {
             if (c.results[i] != nullptr) {
-                expect(Same(c.results[i]->Value(), results[i]),
+                expect(Same(c.results[i]->Value(), results.values[i]),
                        QStringLiteral("%1 holds %2, not %3")
                            .arg(c.results[i]->objectName())
                            .arg(c.results[i]->Value())
-                           .arg(results[i]));
-                expect(c.results[i]->Text() == Format(c.results[i]->Mask(), results[i]),
-                       QStringLiteral("%1 shows %2")
-                           .arg(c.results[i]->objectName(), c.results[i]->Text()));
+                           .arg(results.values[i]));
+                expect(
+                    c.results[i]->Text() == results.texts[i],
+                    QStringLiteral("%1 shows '%2', not '%3'")
+                        .arg(c.results[i]->objectName(), c.results[i]->Text(), results.texts[i]));
             }
         }
     }
@@ -729,7 +750,7 @@ private:
     {
         ++stepCount;
         steps << QStringLiteral("deal %1: %2").arg(dealIndex).arg(line);
-        if (steps.size() > 40) {
+        if (steps.size() > 25) {
             steps.removeFirst();
         }
     }
