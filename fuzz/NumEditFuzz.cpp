@@ -52,7 +52,8 @@ public:
         field->setBounds(20, 40, 100, 16);
         QObject::connect(field, &vcl::TCustomEdit::Enter, field, [this] { ++entries; });
         app.setDialogObserver([this](QMessageBox& box) {
-            dialogs.push_back(box.text());
+            // A very long line is shortened in the box; the whole message is its details.
+            dialogs.push_back(box.detailedText().isEmpty() ? box.text() : box.detailedText());
             QTimer::singleShot(0, &box, [&box] {
                 if (QAbstractButton* ok = box.button(QMessageBox::Ok)) {
                     QTest::mouseClick(ok, Qt::LeftButton);

@@ -792,6 +792,14 @@ void DealWalkTest::walk()
     QFETCH(int, deals);
     rng.seed(seed);
     watch = std::make_unique<UserWatch>();
+    // A box shortens a very long line (a 400-digit text); the whole message is its details.
+    const auto record = vcl::Application()->dialogObserver();
+    vcl::Application()->setDialogObserver([this, record](QMessageBox& box) {
+        record(box);
+        if (!box.detailedText().isEmpty()) {
+            watch->dialogs.back().text = box.detailedText();
+        }
+    });
     form = std::make_unique<TForm1>();
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
