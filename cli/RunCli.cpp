@@ -148,6 +148,10 @@ private:
             CLI::App*& app = m_parsers[prefix];
             if (app == nullptr) {
                 app = parent->add_subcommand(word, GroupDescription(word));
+                if (parent == &m_app) {
+                    // The program's help lists them in its own list of commands, once.
+                    app->group("");
+                }
             }
             parent = app;
         }

@@ -709,6 +709,11 @@ TEST(Help, ListsEveryCommand)
             << command << "\n"
             << run.out;
     }
+    // One list of commands, not a second one of the top-level words beside it.
+    const std::string lease = "Monthly lease payment, by the lease wizard's steps";
+    const std::size_t first = run.out.find(lease);
+    ASSERT_NE(first, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find(lease, first + 1), std::string::npos) << run.out;
 }
 
 } // namespace
