@@ -28,6 +28,7 @@ QUORVEX_BUILD_PACKAGES=(
     fonts-liberation fonts-urw-base35
 )
 QUORVEX_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
+QUORVEX_TEST_PACKAGES+=(libx11-dev libxdamage-dev)  # start-up benchmark
 QUORVEX_BUILD_PACKAGES+=(libcli11-dev nlohmann-json3-dev)  # quorvex-cli
 QUORVEX_BUILD_PACKAGES+=(xvfb xauth)  # scripts/run without a display, through xvfb-run
 QUORVEX_PACKAGING_PACKAGES=(dpkg-dev file lintian)  # scripts/package: cpack -G DEB, lintian
