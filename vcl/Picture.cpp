@@ -69,15 +69,8 @@ QPixmap RenderPicture(const QString& resource, qreal devicePixelRatio, bool enab
 
 QIcon PictureIcon(const QString& resource)
 {
-    QIcon icon;
-    QSvgRenderer renderer(resource);
-    if (!renderer.isValid()) {
-        return icon;
-    }
-    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
-        icon.addPixmap(QPixmap::fromImage(renderImage(renderer, QSize(side, side))));
-    }
-    return icon;
+    // Qt's SVG icon engine renders each size when it is first asked for, not before.
+    return QIcon(resource);
 }
 
 void DrawPicture(QPainter& painter, QPoint at, const QString& resource, qreal devicePixelRatio,

@@ -18,7 +18,7 @@ QSize PictureSize(const QString& resource);
 // The picture rendered for a device pixel ratio; disabled pictures are greyed.
 QPixmap RenderPicture(const QString& resource, qreal devicePixelRatio, bool enabled = true);
 
-// An icon holding the picture rendered at the usual icon sizes.
+// An icon of the picture, rendered at each size when that size is first needed.
 QIcon PictureIcon(const QString& resource);
 
 // Draws the picture at its own size with its top-left corner at `at`.
