@@ -16,4 +16,13 @@ void InstallFontSubstitutions()
                                 QStringLiteral("URW Chancery L")});
 }
 
+QStringList FaceFamilies(const QString& face)
+{
+    QStringList families = QFont::substitutes(face);
+    if (families.isEmpty()) {
+        families.append(face);
+    }
+    return families;
+}
+
 } // namespace vcl

@@ -1,5 +1,6 @@
 #include "TControl.h"
 
+#include "FontMap.h"
 #include "ThemeColors.h"
 
 #include <QApplication>
@@ -186,7 +187,7 @@ void TControl::ThemeChanged()
 void TControl::setFontName(const QString& name)
 {
     QFont font = m_self->font();
-    font.setFamilies({name});
+    font.setFamilies(FaceFamilies(name));
     m_self->setFont(font);
 }
 

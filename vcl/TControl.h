@@ -69,6 +69,10 @@ public:
     virtual bool CanTabFocus() const;
     // Whether Enter leaving a field (Enter acting as Tab) passes over this control.
     virtual bool SkippedByEnter() const { return false; }
+    // Does now what the control would do when first shown (a label or a field sizes itself
+    // to its font then); the window asks this of the controls not yet shown once its first
+    // frame is out.
+    virtual void Prepare() {}
 
     TColor Color() const;
     void setColor(TColor color);

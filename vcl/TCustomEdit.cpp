@@ -73,9 +73,24 @@ void TCustomEdit::setAutoSize(bool on)
 
 void TCustomEdit::adjustHeight()
 {
+    // Measured when first shown: the font is set in steps while the window is built, and
+    // every step measured at once would load a font of its own.
+    if (m_autoSize && !m_everShown && !isVisible()) {
+        m_heightPending = true;
+        return;
+    }
+    m_heightPending = false;
     if (m_autoSize) {
         // The font's line height plus the border and its inner margin.
         resize(width(), fontMetrics().height() + 7);
+    }
+}
+
+void TCustomEdit::Prepare()
+{
+    m_everShown = true;
+    if (m_heightPending) {
+        adjustHeight();
     }
 }
 
@@ -157,6 +172,9 @@ bool TCustomEdit::event(QEvent* event)
     }
     // A height set with the bounds (or while the font was another) does not last: the
     // automatic height is applied again whenever the control's window is created or shown.
+    if (event->type() == QEvent::Show) {
+        m_everShown = true;
+    }
     if (event->type() == QEvent::Polish || event->type() == QEvent::Show) {
         adjustHeight();
     }

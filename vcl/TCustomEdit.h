@@ -37,6 +37,8 @@ public:
     // Whether the control is the focused control of its window, as the steps see it.
     bool IsEntered() const { return m_entered; }
 
+    void Prepare() override;
+
 Q_SIGNALS:
     void Enter();
     void Exit();
@@ -76,6 +78,8 @@ private:
     bool m_autoSize = true;
     bool m_entered = false;
     bool m_enteredByMouse = false;
+    bool m_everShown = false;
+    bool m_heightPending = false;
 };
 
 } // namespace vcl

@@ -1,6 +1,7 @@
 #include "TForm.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QScreen>
 #include <QShowEvent>
@@ -139,6 +140,24 @@ void TForm::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(Color(), palette()));
+    if (!m_prepareQueued) {
+        // Once the first frame is out, what the pages not yet shown need is made ready,
+        // so that showing one later costs no more than showing it again.
+        m_prepareQueued = true;
+        QTimer::singleShot(0, this, &TForm::prepareHiddenControls);
+    }
+}
+
+void TForm::prepareHiddenControls()
+{
+    const QList<QWidget*> widgets = findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        if (TControl* control = Of(widget)) {
+            control->Prepare();
+        }
+        // Loads the control's font.
+        static_cast<void>(QFontMetrics(widget->font()).height());
+    }
 }
 
 } // namespace vcl

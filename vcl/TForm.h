@@ -40,8 +40,10 @@ protected:
 
 private:
     void keepOnScreen();
+    void prepareHiddenControls();
 
     bool m_shown = false;
+    bool m_prepareQueued = false;
 };
 
 } // namespace vcl

@@ -63,6 +63,13 @@ void TLabel::adjustBounds()
     if (!m_autoSize) {
         return;
     }
+    // Sized when first shown: while the window is built, a label's font is set in steps
+    // and every step measured at once would load a font of its own.
+    if (!m_everShown && !isVisible()) {
+        m_boundsPending = true;
+        return;
+    }
+    m_boundsPending = false;
     const QFontMetrics metrics(font());
     if (wordWrap()) {
         const int h = heightForWidth(width());
@@ -88,6 +95,20 @@ bool TLabel::event(QEvent* event)
         return true;
     }
     return QLabel::event(event);
+}
+
+void TLabel::Prepare()
+{
+    m_everShown = true;
+    if (m_boundsPending) {
+        adjustBounds();
+    }
+}
+
+void TLabel::showEvent(QShowEvent* event)
+{
+    QLabel::showEvent(event);
+    Prepare();
 }
 
 void TLabel::paintEvent(QPaintEvent* event)

@@ -42,6 +42,7 @@ public:
     bool SkippedByEnter() const override { return m_link; }
     // Raises Click, as a click does.
     void Activate() { Q_EMIT Click(); }
+    void Prepare() override;
 
 Q_SIGNALS:
     void Click();
@@ -49,6 +50,7 @@ Q_SIGNALS:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -63,6 +65,8 @@ private:
     bool m_transparent = false;
     bool m_pressed = false;
     bool m_link = false;
+    bool m_everShown = false;
+    bool m_boundsPending = false;
 };
 
 } // namespace vcl
