@@ -1,12 +1,14 @@
 #include "Picture.h"
 
 #include <QIcon>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyle>
 #include <QSvgRenderer>
 
 #include <cmath>
+#include <utility>
 
 namespace vcl {
 namespace {
@@ -20,6 +22,74 @@ QImage renderImage(QSvgRenderer& renderer, QSize device)
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(device)));
     return image;
 }
+
+// Grey, and fainter, like a disabled control's picture.
+void greyOut(QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = QColor::fromRgba(qUnpremultiply(line[x]));
+            const int grey = qGray(c.rgb());
+            line[x] = qPremultiply(qRgba(grey, grey, grey, c.alpha() / 2));
+        }
+    }
+}
+
+// An icon drawn from an SVG picture at each size when that size is first asked for. It
+// offers the window system the sizes a caption bar, a task bar and a window switcher use,
+// up to twice the caption bar's 32 pixels, and renders no more than those.
+class PictureIconEngine final : public QIconEngine
+{
+public:
+    explicit PictureIconEngine(QString resource) : m_resource(std::move(resource)) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    {
+        const bool disabled = mode == QIcon::Disabled;
+        const QString key = QStringLiteral("vcl-icon:%1:%2x%3:%4")
+                                .arg(m_resource)
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(disabled ? 1 : 0);
+        QPixmap pixmap;
+        if (QPixmapCache::find(key, &pixmap)) {
+            return pixmap;
+        }
+        QSvgRenderer renderer(m_resource);
+        if (!renderer.isValid() || size.isEmpty()) {
+            return {};
+        }
+        QImage image = renderImage(renderer, size);
+        if (disabled) {
+            greyOut(image);
+        }
+        pixmap = QPixmap::fromImage(image);
+        QPixmapCache::insert(key, pixmap);
+        return pixmap;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const QSize device(static_cast<int>(std::ceil(rect.width() * ratio)),
+                           static_cast<int>(std::ceil(rect.height() * ratio)));
+        painter->drawPixmap(rect, pixmap(device, mode, state));
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+    }
+
+    QIconEngine* clone() const override { return new PictureIconEngine(m_resource); }
+    QString key() const override { return QStringLiteral("vcl-picture"); }
+
+private:
+    QString m_resource;
+};
 
 } // namespace
 
@@ -51,15 +121,7 @@ QPixmap RenderPicture(const QString& resource, qreal devicePixelRatio, bool enab
                        static_cast<int>(std::ceil(size.height() * devicePixelRatio)));
     QImage image = renderImage(renderer, device);
     if (!enabled) {
-        // Grey, and fainter, like a disabled control's picture.
-        for (int y = 0; y < image.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x) {
-                const QColor c = QColor::fromRgba(qUnpremultiply(line[x]));
-                const int grey = qGray(c.rgb());
-                line[x] = qPremultiply(qRgba(grey, grey, grey, c.alpha() / 2));
-            }
-        }
+        greyOut(image);
     }
     pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(devicePixelRatio);
@@ -69,8 +131,7 @@ QPixmap RenderPicture(const QString& resource, qreal devicePixelRatio, bool enab
 
 QIcon PictureIcon(const QString& resource)
 {
-    // Qt's SVG icon engine renders each size when it is first asked for, not before.
-    return QIcon(resource);
+    return QIcon(new PictureIconEngine(resource));
 }
 
 void DrawPicture(QPainter& painter, QPoint at, const QString& resource, qreal devicePixelRatio,

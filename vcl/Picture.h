@@ -18,7 +18,8 @@ QSize PictureSize(const QString& resource);
 // The picture rendered for a device pixel ratio; disabled pictures are greyed.
 QPixmap RenderPicture(const QString& resource, qreal devicePixelRatio, bool enabled = true);
 
-// An icon of the picture, rendered at each size when that size is first needed.
+// An icon of the picture, rendered at each size when that size is first needed; it offers
+// the window system the sizes from 16 to 64 pixels.
 QIcon PictureIcon(const QString& resource);
 
 // Draws the picture at its own size with its top-left corner at `at`.
