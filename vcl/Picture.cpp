@@ -8,6 +8,7 @@
 #include <QSvgRenderer>
 
 #include <cmath>
+#include <memory>
 #include <utility>
 
 namespace vcl {
@@ -56,11 +57,14 @@ public:
         if (QPixmapCache::find(key, &pixmap)) {
             return pixmap;
         }
-        QSvgRenderer renderer(m_resource);
-        if (!renderer.isValid() || size.isEmpty()) {
+        if (!m_renderer) {
+            // Read once: the window system asks for several sizes in a row.
+            m_renderer = std::make_unique<QSvgRenderer>(m_resource);
+        }
+        if (!m_renderer->isValid() || size.isEmpty()) {
             return {};
         }
-        QImage image = renderImage(renderer, size);
+        QImage image = renderImage(*m_renderer, size);
         if (disabled) {
             greyOut(image);
         }
@@ -89,6 +93,7 @@ public:
 
 private:
     QString m_resource;
+    std::unique_ptr<QSvgRenderer> m_renderer;
 };
 
 } // namespace
