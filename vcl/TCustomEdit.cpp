@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QToolTip>
+#include <QValidator>
 
 #include <limits>
 
@@ -48,10 +49,39 @@ bool typesCharacter(const QKeyEvent* event)
     return true;
 }
 
+// A single-line edit control holds one line, as the platform's own does: of a text pasted
+// or dropped with line breaks in it (two cells of a spreadsheet, say) only the first line
+// arrives. Kept, the other lines' digits would join the number read, while the line break
+// hid them where the text is shown again (a row of the results panel).
+class SingleLine : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& pos) const override
+    {
+        qsizetype lineBreak = -1;
+        for (qsizetype i = 0; i < input.size() && lineBreak < 0; ++i) {
+            if (input[i] == QLatin1Char('\n') || input[i] == QLatin1Char('\r')) {
+                lineBreak = i;
+            }
+        }
+        if (lineBreak >= 0) {
+            // The text held no line break before this change, so the inserted text ends at
+            // the caret: drop what it brought after its first line break.
+            const qsizetype end = pos > lineBreak ? pos : input.size();
+            input.remove(lineBreak, end - lineBreak);
+            pos = static_cast<int>(lineBreak);
+        }
+        return Acceptable;
+    }
+};
+
 } // namespace
 
 TCustomEdit::TCustomEdit(QWidget* parent) : QLineEdit(parent), TControl(this, true)
 {
+    setValidator(new SingleLine(this));
     setTabStop(true);
     setColor(clWindow);
     setFocusPolicy(Qt::StrongFocus);

@@ -281,6 +281,53 @@ private Q_SLOTS:
         QVERIFY(watch->dialogs.empty());
     }
 
+    // A field holds one line: of a pasted text with line breaks (cells copied from a
+    // spreadsheet) only the first line arrives, where the caret is, so no digit of a hidden
+    // line joins the number read.
+    void pastedLines_data()
+    {
+        QTest::addColumn<QString>("typed"); // before the paste, the caret left of its last digit
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<bool>("shiftInsert");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+
+        QTest::newRow("two cells") << QString() << QStringLiteral("25000\n5000") << false
+                                   << QStringLiteral("25000") << 25000.0;
+        QTest::newRow("one cell, Windows line end")
+            << QString() << QStringLiteral("12345.67\r\n") << true << QStringLiteral("12345.67")
+            << 12345.67;
+        QTest::newRow("into the middle") << QStringLiteral("19") << QStringLiteral("00\r\n77\n")
+                                         << false << QStringLiteral("1009") << 1009.0;
+        QTest::newRow("a line break first")
+            << QString() << QStringLiteral("\n-89") << false << QString() << 0.0;
+    }
+    void pastedLines()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, pasted);
+        QFETCH(bool, shiftInsert);
+        QFETCH(QString, text);
+        QFETCH(double, value);
+
+        QTest::keyClick(a, Qt::Key_Tab);
+        QTest::keyClicks(b, typed);
+        if (!typed.isEmpty()) {
+            QTest::keyClick(b, Qt::Key_Left);
+        }
+        QGuiApplication::clipboard()->setText(pasted);
+        if (shiftInsert) {
+            QTest::keyClick(b, Qt::Key_Insert, Qt::ShiftModifier);
+        } else {
+            QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+        }
+        QCOMPARE(b->Text(), text);
+        QTest::keyClick(b, Qt::Key_Tab);
+        QCOMPARE(b->Value(), value);
+        QVERIFY(!b->Text().contains(QLatin1Char('\n')) && !b->Text().contains(QLatin1Char('\r')));
+        QVERIFY(watch->dialogs.empty());
+    }
+
     // The conversion error quotes the kept text. Pasting 10,000 decimal points gives a box
     // no wider than the screen, showing the start and the end of the text around an
     // ellipsis, the whole message under its details button; Enter or Escape closes it.
