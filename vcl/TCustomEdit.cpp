@@ -119,6 +119,11 @@ void TCustomEdit::adjustHeight()
 void TCustomEdit::Prepare()
 {
     m_everShown = true;
+    if (m_fontPending) {
+        m_fontPending = false;
+        QEvent fontChange(QEvent::FontChange);
+        QLineEdit::changeEvent(&fontChange);
+    }
     if (m_heightPending) {
         adjustHeight();
     }
@@ -203,7 +208,7 @@ bool TCustomEdit::event(QEvent* event)
     // A height set with the bounds (or while the font was another) does not last: the
     // automatic height is applied again whenever the control's window is created or shown.
     if (event->type() == QEvent::Show) {
-        m_everShown = true;
+        Prepare();
     }
     if (event->type() == QEvent::Polish || event->type() == QEvent::Show) {
         adjustHeight();
@@ -281,6 +286,14 @@ void TCustomEdit::mousePressEvent(QMouseEvent* event)
 
 void TCustomEdit::changeEvent(QEvent* event)
 {
+    if (event->type() == QEvent::FontChange && !m_everShown && !isVisible()) {
+        // The edit control lays its text out again for every font; until first shown, only
+        // the last one counts.
+        m_fontPending = true;
+        QWidget::changeEvent(event);
+        adjustHeight();
+        return;
+    }
     QLineEdit::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         adjustHeight();

@@ -80,6 +80,7 @@ private:
     bool m_enteredByMouse = false;
     bool m_everShown = false;
     bool m_heightPending = false;
+    bool m_fontPending = false;
 };
 
 } // namespace vcl

@@ -6,6 +6,8 @@
 
 #include <QPlainTextEdit>
 
+#include <optional>
+
 namespace vcl {
 
 class TMemo : public QPlainTextEdit, public TControl
@@ -16,11 +18,24 @@ public:
     explicit TMemo(QWidget* parent = nullptr);
 
     void setLines(const QString& text);
-    QString Lines() const { return toPlainText(); }
+    QString Lines() const { return m_pendingLines.value_or(toPlainText()); }
     void setBorder(bool border);
+
+    void Prepare() override;
 
 protected:
     void ColorChanged() override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Until first shown the text is only kept and fonts are not applied to it: laying it out
+    // for every font the memo passes through while the window is built would load each one.
+    bool waiting() const { return !m_everShown && !isVisible(); }
+
+    bool m_everShown = false;
+    bool m_fontPending = false;
+    std::optional<QString> m_pendingLines;
 };
 
 } // namespace vcl
