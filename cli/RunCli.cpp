@@ -168,14 +168,21 @@ private:
 
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
 {
+    int code = kExitRefused;
     try {
         Dispatcher dispatcher;
-        return dispatcher.run(argc, argv, out, err);
+        code = dispatcher.run(argc, argv, out, err);
     } catch (const std::exception& error) {
         // Out of memory, or an output stream that failed: nothing was computed.
         err << "error: " << error.what() << '\n';
         return kExitRefused;
     }
+    // Output cut short (a full disk, a closed standard output) must not pass for done.
+    if (!out.flush()) {
+        err << "error: the output could not be written\n";
+        return kExitRefused;
+    }
+    return code;
 }
 
 } // namespace quorvex::cli

@@ -69,10 +69,12 @@ private:
     std::string m_path;
 };
 
-// stdinPath: the file standard input reads.
+// stdinPath: the file standard input reads; stdoutPath, when given, the file standard output
+// writes instead of the collected text.
 inline CliResult RunCliProcess(const std::vector<std::string>& args,
                                const CliLocale& locale = CliLocale(),
-                               const std::string& stdinPath = "/dev/null")
+                               const std::string& stdinPath = "/dev/null",
+                               const std::string& stdoutPath = {})
 {
     std::map<std::string, std::string> env;
     for (char** e = environ; *e != nullptr; ++e) {
@@ -117,7 +119,11 @@ inline CliResult RunCliProcess(const std::vector<std::string>& args,
     TempFile err;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out.fd(), STDOUT_FILENO);
+    if (stdoutPath.empty()) {
+        posix_spawn_file_actions_adddup2(&actions, out.fd(), STDOUT_FILENO);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, stdoutPath.c_str(), O_WRONLY, 0);
+    }
     posix_spawn_file_actions_adddup2(&actions, err.fd(), STDERR_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, stdinPath.c_str(), O_RDONLY, 0);
 

@@ -570,3 +570,16 @@ TEST(HelpAndVersion, ExitZeroOnStandardOutput)
     EXPECT_NE(RunCliProcess({"lease", "--help"}).out.find("--residual-pct"), std::string::npos);
     EXPECT_NE(RunCliProcess({"loan", "--help"}).out.find("afford"), std::string::npos);
 }
+
+// Output that cannot be written is a failure, never a run that passes for done.
+TEST(OutputNotWritten, ExitOne)
+{
+    for (const std::string& args :
+         {std::string("--version"), kDeal,
+          std::string("loan schedule --price 25000 --years 5 --rate 6.5 --format csv")}) {
+        const CliResult run = RunCliProcess(Words(args), CliLocale(), "/dev/null", "/dev/full");
+        EXPECT_EQ(run.exitCode, 1) << args;
+        EXPECT_TRUE(run.err.ends_with("error: the output could not be written\n")) << args << "\n"
+                                                                                   << run.err;
+    }
+}
