@@ -135,6 +135,23 @@ public:
             WriteError(context, OutputFormat::Text, "no command given");
             return kExitUsage;
         }
+        // Options before the last word ("lease --msrp 1 implied") were read by the command
+        // named so far, not by the one that runs: it would run without them.
+        std::string early;
+        for (const CLI::App* app = chosen->get_parent(); app != nullptr; app = app->get_parent()) {
+            for (const CLI::Option* option : app->get_options()) {
+                if (option->count() > 0) {
+                    early += (early.empty() ? "" : " ") + option->get_name();
+                }
+            }
+        }
+        if (!early.empty()) {
+            WriteError(context, FormatInArguments(argc, argv),
+                       "The options of " + chosen->get_parent()->get_name() + " " +
+                           chosen->get_name() + " come after its name: " + early +
+                           "\nRun with --help for more information.");
+            return kExitUsage;
+        }
         return found->second->execute(context);
     }
 

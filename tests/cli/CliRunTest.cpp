@@ -532,7 +532,12 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"unknown_format", {"lease", "--format", "xml"}, "--format"},
                     UsageCase{"unknown_command", {"buy"}, "A subcommand is required"},
                     UsageCase{"no_command", {}, "A subcommand is required"},
-                    UsageCase{"loan_without_calculator", {"loan"}, "A subcommand is required"}),
+                    UsageCase{"loan_without_calculator", {"loan"}, "A subcommand is required"},
+                    // Read by lease, not by lease implied, which would run without them.
+                    UsageCase{"options_before_the_command_word",
+                              {"lease", "--msrp", "30000", "implied", "--cap-cost", "27000",
+                               "--term", "36", "--payment", "399"},
+                              "The options of lease implied come after its name: --msrp"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A json caller gets the error object even when the arguments could not be parsed.
@@ -549,6 +554,11 @@ TEST(UsageJson, ErrorObjectHoldsTheMessage)
     ASSERT_TRUE(error.is_object()) << unknown.out;
     EXPECT_EQ(Keys(error), std::vector<std::string>{"error"});
     EXPECT_EQ("error: " + error["error"].get<std::string>() + "\n", unknown.err);
+
+    // Given before the command word, --format still asks for json.
+    const CliResult early = RunCliProcess({"lease", "--format", "json", "contract", "/dev/null"});
+    EXPECT_EQ(early.exitCode, 2);
+    EXPECT_TRUE(ParseJson(early.out).contains("error")) << early.out;
 }
 
 TEST(HelpAndVersion, ExitZeroOnStandardOutput)
