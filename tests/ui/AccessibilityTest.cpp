@@ -1,9 +1,7 @@
 // What a screen reader finds in the window: Qt's accessibility tree walked over every
 // control, checked against the names and roles a user should hear.
 
-#include "TestSupport.h"
-
-#include "ui/QuorvexMainUnit.h"
+#include "WindowTest.h"
 
 #include <QAccessible>
 #include <QHash>
@@ -11,8 +9,6 @@
 #include <QTabBar>
 
 #include <memory>
-
-using quorvex::test::UserWatch;
 
 namespace {
 
@@ -51,24 +47,11 @@ bool IsRead(QAccessible::Role role)
 
 } // namespace
 
-class AccessibilityTest : public QObject
+class AccessibilityTest : public quorvex::test::WindowTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        watch = std::make_unique<UserWatch>();
-    }
-    void cleanup()
-    {
-        watch.reset();
-        form.reset();
-    }
-
     // Nothing a user reads or acts on is unnamed, padded, or a bare number; decoration is
     // left out, and the banner is read once.
     void everyControlHasAMeaningfulName()
@@ -277,10 +260,6 @@ private Q_SLOTS:
         QCOMPARE(role, static_cast<int>(QAccessible::AlertMessage));
         QCOMPARE(announced, QStringLiteral("You must enter the Price of vehicle."));
     }
-
-private:
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<UserWatch> watch;
 };
 
 QUORVEX_TEST_MAIN(AccessibilityTest)

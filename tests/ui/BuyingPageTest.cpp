@@ -2,9 +2,7 @@
 // calculators, their checks, faults and Clear buttons, and the keyboard focus between the
 // two sub-pages.
 
-#include "TestSupport.h"
-
-#include "ui/QuorvexMainUnit.h"
+#include "WindowTest.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -46,25 +44,17 @@ QStringList Texts(std::initializer_list<const TKvAlignNumEdit*> fields)
 
 } // namespace
 
-class BuyingPageTest : public QObject
+class BuyingPageTest : public quorvex::test::WindowTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void init()
     {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        watch = std::make_unique<quorvex::test::UserWatch>();
+        QVERIFY(open());
         QTest::keyClick(form.get(), Qt::Key_U, Qt::AltModifier);
         QCOMPARE(form->PageControl1->ActivePage(), form->TabSheet2);
         QCOMPARE(form->PageControl3->ActivePage(), form->TabSheet4);
-    }
-    void cleanup()
-    {
-        watch.reset();
-        form.reset();
     }
 
     void monthlyPayment_data()
@@ -477,9 +467,6 @@ private:
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
         QCOMPARE(pages->ActivePageIndex(), tab);
     }
-
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<quorvex::test::UserWatch> watch;
 };
 
 QUORVEX_TEST_MAIN(BuyingPageTest)

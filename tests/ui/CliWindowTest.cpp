@@ -2,9 +2,7 @@
 // must read the same in both, so that the two front ends cannot drift apart. The window is
 // driven by keys and clicks; quorvex-cli runs as its own process.
 
-#include "TestSupport.h"
-
-#include "ui/QuorvexMainUnit.h"
+#include "WindowTest.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -67,7 +65,7 @@ constexpr std::array<const char*, 10> kRowKeys{
 
 } // namespace
 
-class CliWindowTest : public QObject
+class CliWindowTest : public quorvex::test::WindowTest
 {
     Q_OBJECT
 
@@ -75,9 +73,7 @@ private Q_SLOTS:
     void init()
     {
         watch = std::make_unique<quorvex::test::UserWatch>();
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(quorvex::test::OpenWindow(form));
     }
     void cleanup()
     {
@@ -250,29 +246,12 @@ private Q_SLOTS:
     }
 
 private:
-    // Once a message box has closed, the desktop activates the window again.
-    bool settle() const
-    {
-        QCoreApplication::processEvents();
-        if (!form->isActiveWindow()) {
-            form->activateWindow();
-        }
-        return QTest::qWaitForWindowActive(form.get());
-    }
-    bool clickNext() const
-    {
-        QTest::mouseClick(form->BtnNext, Qt::LeftButton);
-        return settle();
-    }
     void typeInto(const char* name, const QString& text) const
     {
         auto* edit = form->findChild<TKvAlignNumEdit*>(QString::fromLatin1(name));
         QTest::mouseClick(edit, Qt::LeftButton);
         QTest::keyClicks(edit, text);
     }
-
-    std::unique_ptr<quorvex::test::UserWatch> watch;
-    std::unique_ptr<TForm1> form;
 };
 
 QUORVEX_TEST_MAIN(CliWindowTest)

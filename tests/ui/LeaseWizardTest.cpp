@@ -1,9 +1,7 @@
 // The lease wizard driven as a user drives it: keys typed into the focused field, Enter and
 // Tab, the buttons clicked or pressed by their access keys, each message box read and closed.
 
-#include "TestSupport.h"
-
-#include "ui/QuorvexMainUnit.h"
+#include "WindowTest.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -62,7 +60,7 @@ const QString kMessage6 = QStringLiteral("Either Money Factor or Interest Rate m
 
 } // namespace
 
-class LeaseWizardTest : public QObject
+class LeaseWizardTest : public quorvex::test::WindowTest
 {
     Q_OBJECT
 
@@ -76,9 +74,7 @@ private Q_SLOTS:
             atDialog.push_back({page(), rowTexts()});
             recordBox(box);
         });
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(quorvex::test::OpenWindow(form));
     }
     void cleanup()
     {
@@ -181,20 +177,6 @@ private:
         QWidget* focused = QApplication::focusWidget();
         return focused != nullptr ? focused : form.get();
     }
-    // Once a message box has closed, the desktop activates the window again.
-    bool settle() const
-    {
-        QCoreApplication::processEvents();
-        if (!form->isActiveWindow()) {
-            form->activateWindow();
-        }
-        return QTest::qWaitForWindowActive(form.get());
-    }
-    bool clickNext() const
-    {
-        QTest::mouseClick(form->BtnNext, Qt::LeftButton);
-        return settle();
-    }
     bool pressAccessKey(Qt::Key key) const
     {
         QTest::keyClick(keyTarget(), key, Qt::AltModifier);
@@ -267,8 +249,6 @@ private:
         return box.title == QStringLiteral("Warning") && box.icon == QMessageBox::Warning;
     }
 
-    std::unique_ptr<UserWatch> watch;
-    std::unique_ptr<TForm1> form;
     std::vector<Shown> atDialog;
 };
 

@@ -1,32 +1,17 @@
 // Links without a mouse: Tab and Shift+Tab reach every link, Enter or Space opens it, the
 // focused link shows a mark, and Enter leaving a number field never lands on a link.
 
-#include "TestSupport.h"
+#include "LinkWindowTest.h"
 
-#include "ui/QuorvexMainUnit.h"
 #include "ui/SiteSettings.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QImage>
 #include <QUrl>
 
 #include <memory>
 
-using quorvex::test::UserWatch;
-
 namespace {
-
-// Stands in for the browser and the mail program.
-class LinkRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-
-public Q_SLOTS:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 vcl::TLabel* FocusedLink()
 {
@@ -42,29 +27,11 @@ QString FocusName()
 
 } // namespace
 
-class LinkKeyboardTest : public QObject
+class LinkKeyboardTest : public quorvex::test::LinkWindowTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &links, "open");
-        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &links, "open");
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        watch = std::make_unique<UserWatch>();
-    }
-    void cleanup()
-    {
-        watch.reset();
-        form.reset();
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
-        links.opened.clear();
-    }
-
     // Tab walks the About page's links top to bottom (the notice between the mail link and the
     // list), Shift+Tab walks back, and each opens by keys alone.
     void aboutLinksByTab_data()
@@ -187,11 +154,6 @@ private Q_SLOTS:
         QCOMPARE(FocusedLink(), nullptr);
         QVERIFY(links.opened.isEmpty());
     }
-
-private:
-    LinkRecorder links;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<UserWatch> watch;
 };
 
 QUORVEX_TEST_MAIN(LinkKeyboardTest)

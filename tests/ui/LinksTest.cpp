@@ -1,12 +1,10 @@
 // The link labels of the lease wizard and the About page: a click opens the site the label
 // shows (or the mail link), and the About page lists its sites in their order.
 
-#include "TestSupport.h"
+#include "LinkWindowTest.h"
 
-#include "ui/QuorvexMainUnit.h"
 #include "ui/SiteSettings.h"
 
-#include <QDesktopServices>
 #include <QList>
 #include <QUrl>
 
@@ -16,18 +14,6 @@
 
 namespace {
 
-// Stands in for the browser and the mail program: keeps every link the desktop is asked
-// to open.
-class LinkRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-
-public Q_SLOTS:
-    void open(const QUrl& url) { opened.append(url); }
-};
-
 QString Host(const char* setting)
 {
     return QString::fromLatin1(setting);
@@ -35,29 +21,11 @@ QString Host(const char* setting)
 
 } // namespace
 
-class LinksTest : public QObject
+class LinksTest : public quorvex::test::LinkWindowTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &links, "open");
-        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &links, "open");
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        watch = std::make_unique<quorvex::test::UserWatch>();
-    }
-    void cleanup()
-    {
-        watch.reset();
-        form.reset();
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
-        links.opened.clear();
-    }
-
     void clickOpensLink_data()
     {
         namespace s = quorvex::sites;
@@ -157,11 +125,6 @@ private Q_SLOTS:
         }
         quorvex::test::SaveScreenshot(form.get(), QStringLiteral("about"));
     }
-
-private:
-    LinkRecorder links;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<quorvex::test::UserWatch> watch;
 };
 
 QUORVEX_TEST_MAIN(LinksTest)

@@ -2,9 +2,7 @@
 // keys of its pages, the height of its fields, the keyboard order of its fields, Ctrl+Tab
 // between pages, and a field's input being read before a button acts on it.
 
-#include "TestSupport.h"
-
-#include "ui/QuorvexMainUnit.h"
+#include "WindowTest.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -17,8 +15,6 @@
 #include <cstdlib>
 #include <memory>
 #include <utility>
-
-using quorvex::test::UserWatch;
 
 namespace {
 
@@ -60,24 +56,11 @@ constexpr int kFieldBorder = 7;
 
 } // namespace
 
-class MainWindowTest : public QObject
+class MainWindowTest : public quorvex::test::WindowTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        watch = std::make_unique<UserWatch>();
-    }
-    void cleanup()
-    {
-        watch.reset();
-        form.reset();
-    }
-
     void startState()
     {
         QCOMPARE(form->windowTitle(), QStringLiteral("Quorvex version 1.000"));
@@ -423,10 +406,6 @@ private Q_SLOTS:
         QCOMPARE(form->PageControl2->ActivePageIndex(), 2);
         QCOMPARE(form->LblVal_1->Caption(), QStringLiteral("25,000.00"));
     }
-
-private:
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<UserWatch> watch;
 };
 
 QUORVEX_TEST_MAIN(MainWindowTest)

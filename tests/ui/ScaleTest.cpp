@@ -2,9 +2,7 @@
 // text fits its control on every page, and every picture is drawn from a rendering made for
 // the screen's pixels, never an enlarged one.
 
-#include "TestSupport.h"
-
-#include "ui/QuorvexMainUnit.h"
+#include "WindowTest.h"
 
 #include "vcl/Picture.h"
 
@@ -21,16 +19,8 @@ class ScaleTest : public QObject
 private Q_SLOTS:
     void init()
     {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        // Values as wide as the results show.
-        for (vcl::TLabel* value : form->Panel3->findChildren<vcl::TLabel*>()) {
-            if (value->objectName().startsWith(QStringLiteral("LblVal_"))) {
-                value->setCaption(QStringLiteral("12,345.67"));
-            }
-        }
-        form->LblVal_7->setCaption(QStringLiteral("Not included"));
+        QVERIFY(quorvex::test::OpenWindow(form));
+        quorvex::test::FillResultRows(*form);
     }
     void cleanup() { form.reset(); }
 

@@ -4,9 +4,7 @@
 // colours follow a palette changed while the window is open. Screenshots of every page
 // under the dark palettes go to the build folder.
 
-#include "TestSupport.h"
-
-#include "ui/QuorvexMainUnit.h"
+#include "WindowTest.h"
 
 #include "vcl/Accessible.h"
 #include "vcl/Picture.h"
@@ -243,16 +241,9 @@ private:
 
     void Open()
     {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(quorvex::test::OpenWindow(form));
         // Every row of the results panel holds a value, the result fields a result.
-        for (vcl::TLabel* value : form->Panel3->findChildren<vcl::TLabel*>()) {
-            if (value->objectName().startsWith(QStringLiteral("LblVal_"))) {
-                value->setCaption(QStringLiteral("12,345.67"));
-            }
-        }
-        form->LblVal_7->setCaption(QStringLiteral("Not included"));
+        quorvex::test::FillResultRows(*form);
         for (TKvAlignNumEdit* result :
              {form->EdtLoanMonthly, form->EdtLoanTotal, form->EdtAffPrice}) {
             result->setValue(1234.5);
