@@ -19,7 +19,7 @@ void BM_FormatNumText(benchmark::State& state)
     constexpr std::array<double, 4> values{0, 1234.5, -1234.567, 123456789.987654321};
     const std::string mask = ",##0.00";
     std::size_t i = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(FormatNumText(mask, values[i++ % values.size()]));
     }
 }
@@ -27,7 +27,7 @@ BENCHMARK(BM_FormatNumText);
 
 void BM_FormatGeneral(benchmark::State& state)
 {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(quorvex::FormatGeneral(1.0 / 3));
     }
 }
@@ -38,7 +38,7 @@ void BM_ParseNumText(benchmark::State& state)
     const std::array<std::string, 3> texts{"1,234.50", "-12", "123,456,789.99"};
     std::size_t i = 0;
     double value = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(ParseNumText(texts[i++ % texts.size()], value));
         benchmark::DoNotOptimize(value);
     }
@@ -48,7 +48,7 @@ BENCHMARK(BM_ParseNumText);
 void BM_CalcPayment(benchmark::State& state)
 {
     double principal = 20000;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(principal);
         benchmark::DoNotOptimize(CalcPayment(60, 12, principal, 6.5));
     }

@@ -79,7 +79,11 @@ std::string CommandList(const std::vector<std::unique_ptr<Command>>& commands)
     }
     std::string list = "Commands:\n";
     for (const auto& [path, description] : rows) {
-        list += "  " + path + std::string(width - path.size() + 2, ' ') + description + '\n';
+        list += "  ";
+        list += path;
+        list.append(width - path.size() + 2, ' ');
+        list += description;
+        list += '\n';
     }
     return list;
 }

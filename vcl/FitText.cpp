@@ -26,8 +26,10 @@ FittedText FitText(const QFont& font, const QString& text, int width)
     const qreal size = QFontInfo(font).pointSizeF();
     QFont smaller = font;
     // Glyph widths do not scale exactly with the size: step down until the text fits.
-    for (qreal scale = 0.95; scale >= kSmallestScale - 0.001; scale -= 0.05) {
-        smaller.setPointSizeF(size * scale);
+    // Counted in whole steps of 5 %: a running sum of 0.05 would drift off the last step.
+    const int steps = qRound((1 - kSmallestScale) / 0.05);
+    for (int step = 1; step <= steps; ++step) {
+        smaller.setPointSizeF(size * (1 - 0.05 * step));
         if (textWidth(smaller, text) <= width) {
             return {smaller, font, text, false};
         }

@@ -99,7 +99,9 @@ inline CliResult RunCliProcess(const std::vector<std::string>& args,
 
     std::vector<std::string> envText;
     for (const auto& [name, value] : env) {
-        envText.push_back(name + "=" + value);
+        envText.push_back(name);
+        envText.back() += '=';
+        envText.back() += value;
     }
     std::vector<char*> envp;
     for (std::string& entry : envText) {

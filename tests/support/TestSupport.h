@@ -69,7 +69,7 @@ inline QString HoverToolTip(QWidget* widget)
     const QPoint middle = widget->rect().center();
     QHelpEvent hover(QEvent::ToolTip, middle, widget->mapToGlobal(middle));
     const bool shown = QCoreApplication::sendEvent(widget, &hover) && hover.isAccepted();
-    const QString text = shown && QToolTip::isVisible() ? QToolTip::text() : QString();
+    QString text = shown && QToolTip::isVisible() ? QToolTip::text() : QString();
     QToolTip::hideText();
     return text;
 }
@@ -79,7 +79,7 @@ inline QString SaveScreenshot(QWidget* widget, const QString& name)
 {
     QDir dir(QStringLiteral(QUORVEX_SCREENSHOT_DIR));
     dir.mkpath(QStringLiteral("."));
-    const QString path = dir.filePath(name + QStringLiteral(".png"));
+    QString path = dir.filePath(name + QStringLiteral(".png"));
     widget->grab().save(path);
     return path;
 }

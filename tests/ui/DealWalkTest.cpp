@@ -228,7 +228,7 @@ private:
     // text. Returns the text when the field is still focused with it.
     QString typeInto(TKvAlignNumEdit* field, Kind kind, bool mayStay)
     {
-        const QString text = randomText(kind);
+        QString text = randomText(kind);
         log(QStringLiteral("type '%1' into %2").arg(text.left(30), field->objectName()));
         QTest::mouseClick(field, Qt::LeftButton);
         if (text.isEmpty()) {

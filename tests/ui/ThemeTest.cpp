@@ -68,7 +68,9 @@ QColor Average(const QImage& image, const QRect& area)
             ++n;
         }
     }
-    return n == 0 ? QColor() : QColor::fromRgbF(r / n, g / n, b / n);
+    return n == 0 ? QColor()
+                  : QColor::fromRgbF(static_cast<float>(r / n), static_cast<float>(g / n),
+                                     static_cast<float>(b / n));
 }
 
 // The colour a control paints behind its own text.
