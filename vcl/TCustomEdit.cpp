@@ -290,7 +290,8 @@ void TCustomEdit::changeEvent(QEvent* event)
         // The edit control lays its text out again for every font; until first shown, only
         // the last one counts.
         m_fontPending = true;
-        QWidget::changeEvent(event);
+        // Past QLineEdit on purpose: its own step is the layout being put off.
+        QWidget::changeEvent(event); // NOLINT(bugprone-parent-virtual-call)
         adjustHeight();
         return;
     }

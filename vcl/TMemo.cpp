@@ -50,7 +50,8 @@ void TMemo::changeEvent(QEvent* event)
     if (event->type() == QEvent::FontChange && waiting()) {
         // What the edit control would do, but for giving the font to the text.
         m_fontPending = true;
-        QAbstractScrollArea::changeEvent(event);
+        // Past QPlainTextEdit on purpose: its own step is the layout being put off.
+        QAbstractScrollArea::changeEvent(event); // NOLINT(bugprone-parent-virtual-call)
         return;
     }
     QPlainTextEdit::changeEvent(event);

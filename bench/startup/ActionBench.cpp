@@ -39,7 +39,7 @@ void typeInto(QWidget* field, const char* text)
 
 void BM_WindowStart(benchmark::State& state)
 {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         std::unique_ptr<TForm1> form = openWindow();
         state.PauseTiming();
         form.reset();
@@ -52,7 +52,7 @@ BENCHMARK(BM_WindowStart)->Unit(benchmark::kMillisecond);
 void BM_StartThenBack(benchmark::State& state)
 {
     const std::unique_ptr<TForm1> form = openWindow();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         QTest::mouseClick(form->BtnNext, Qt::LeftButton);
         settle();
         QTest::mouseClick(form->BtnBack, Qt::LeftButton);
@@ -71,7 +71,7 @@ void BM_Calculate(benchmark::State& state)
     typeInto(form->EdtLoanYears, "5");
     typeInto(form->EdtLoanRate, "6.5");
     settle();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         QTest::mouseClick(form->BtnTabSht34_1, Qt::LeftButton);
         settle();
     }
@@ -84,7 +84,7 @@ void BM_KeyTyped(benchmark::State& state)
     QTest::keyClick(form.get(), Qt::Key_U, Qt::AltModifier);
     typeInto(form->EdtLoanPrice, "2400");
     settle();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         QTest::keyClick(form->EdtLoanPrice, Qt::Key_5);
         settle();
         QTest::keyClick(form->EdtLoanPrice, Qt::Key_Backspace);
@@ -97,7 +97,7 @@ BENCHMARK(BM_KeyTyped)->Unit(benchmark::kMillisecond);
 void BM_PageSwitch(benchmark::State& state)
 {
     const std::unique_ptr<TForm1> form = openWindow();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         QTest::keyClick(form.get(), Qt::Key_U, Qt::AltModifier);
         settle();
         QTest::keyClick(form.get(), Qt::Key_L, Qt::AltModifier);
@@ -110,7 +110,7 @@ BENCHMARK(BM_PageSwitch)->Unit(benchmark::kMillisecond);
 // The first time a page is shown, in a window just opened.
 void firstVisit(benchmark::State& state, Qt::Key accessKey)
 {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<TForm1> form = openWindow();
         state.ResumeTiming();
@@ -127,7 +127,7 @@ BENCHMARK_CAPTURE(firstVisit, about, Qt::Key_O)->Unit(benchmark::kMillisecond);
 
 void BM_FirstStart(benchmark::State& state)
 {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<TForm1> form = openWindow();
         state.ResumeTiming();
