@@ -23,6 +23,7 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <initializer_list>
 #include <memory>
 #include <random>
 #include <string>
@@ -113,6 +114,23 @@ Exit ExpectedExit(const TKvAlignNumEdit& field, double before, const QString& ty
     } catch (const quorvex::EConvertError& e) {
         return {before, left, vcl::ErrorBoxText(QString::fromUtf8(e.what()))};
     }
+}
+
+// A payment over no months divides by zero (0 / 0 where nothing is owed). Only figures near
+// the double range can overflow first. Checked apart from the core, so that a fault the core
+// lost is seen here too.
+bool NoMonthsFault(const QString& fault, std::initializer_list<double> figures)
+{
+    if (fault == QStringLiteral("Floating point division by zero") ||
+        fault == QStringLiteral("Invalid floating point operation")) {
+        return true;
+    }
+    for (const double figure : figures) {
+        if (!(std::abs(figure) < 1e300)) {
+            return !fault.isEmpty();
+        }
+    }
+    return false;
 }
 
 // The text of the fault f raises, "" when it completes.
@@ -493,6 +511,10 @@ private:
             quorvex::CalcLeasePaymentInto(d[1], d[2], d[4], d[5], static_cast<std::int32_t>(d[3]),
                                           d[6], d[7], d[8], d[9]);
         });
+        if (static_cast<std::int32_t>(d[3]) == 0) {
+            expect(NoMonthsFault(fault, {d[1], d[2], d[4], d[5]}),
+                   QStringLiteral("a lease of no months gave [%1]").arg(fault));
+        }
         if (fault.isEmpty()) {
             const QString money = QStringLiteral(",##0.00");
             rows[7] = Format(money, d[7]);
@@ -658,6 +680,12 @@ private:
                 write(0, fp::ToDouble(fp::Extended{principal} + c.inputs[3]->Value()));
             }
         });
+        // (A price affordable over no months is simply 0: only the payment divides by them.)
+        if (c.monthly && c.inputs[2]->ValueAsInt() == 0) {
+            expect(NoMonthsFault(fault, {c.inputs[0]->Value(), c.inputs[1]->Value(),
+                                         c.inputs[2]->Value(), c.inputs[3]->Value()}),
+                   QStringLiteral("a loan of no months gave [%1]").arg(fault));
+        }
         if (fault.isEmpty()) {
             expectBoxes({}, QString());
         } else {
