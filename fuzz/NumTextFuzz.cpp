@@ -3,6 +3,8 @@
 // without an infinity or a NaN, and a mask's text must read back as a valid number close
 // to the value.
 
+#include "FuzzSupport.h"
+
 #include "core/Errors.h"
 #include "core/NumText.h"
 
@@ -11,25 +13,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <optional>
 #include <string>
 
 namespace {
-
-struct Separators
-{
-    char32_t decimal;
-    std::optional<char32_t> thousand;
-};
-
-constexpr std::array<Separators, 6> kSeparators{{
-    {U'.', U','},
-    {U',', U'.'},
-    {U',', U'\u00A0'},
-    {U',', U'\u202F'},
-    {U'\u066B', U'\u066C'},
-    {U'.', std::nullopt},
-}};
 
 constexpr std::array<const char*, 10> kMasks{",##0.00", ",##0", "#0.00",    "0.000000",  "#0.0000",
                                              "#0",      ",#0",  ",#0.0000", "#0.000000", ""};
@@ -74,9 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) {
         return 0;
     }
-    const Separators& seps = kSeparators[data[0] % kSeparators.size()];
-    quorvex::DecimalSep = seps.decimal;
-    quorvex::ThousandSep = seps.thousand;
+    const auto& separators = quorvex::fuzz::kSeparators;
+    quorvex::fuzz::UseSeparators(separators[data[0] % separators.size()]);
 
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     double value = 0;
