@@ -1,5 +1,7 @@
 #include "Picture.h"
 
+#include "Prerendered.h"
+
 #include <QIcon>
 #include <QIconEngine>
 #include <QPainter>
@@ -22,6 +24,12 @@ QImage renderImage(QSvgRenderer& renderer, QSize device)
     QPainter painter(&image);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(device)));
     return image;
+}
+
+QSize deviceSize(QSize size, qreal devicePixelRatio)
+{
+    return {static_cast<int>(std::ceil(size.width() * devicePixelRatio)),
+            static_cast<int>(std::ceil(size.height() * devicePixelRatio))};
 }
 
 // Grey, and fainter, like a disabled control's picture.
@@ -57,14 +65,20 @@ public:
         if (QPixmapCache::find(key, &pixmap)) {
             return pixmap;
         }
-        if (!m_renderer) {
-            // Read once: the window system asks for several sizes in a row.
-            m_renderer = std::make_unique<QSvgRenderer>(m_resource);
+        QImage image;
+        if (size.width() == size.height()) {
+            image = ReadPrerendered(m_resource, QStringLiteral("@%1px").arg(size.width()));
         }
-        if (!m_renderer->isValid() || size.isEmpty()) {
-            return {};
+        if (image.isNull()) {
+            if (!m_renderer) {
+                // Read once: the window system asks for several sizes in a row.
+                m_renderer = std::make_unique<QSvgRenderer>(m_resource);
+            }
+            if (!m_renderer->isValid() || size.isEmpty()) {
+                return {};
+            }
+            image = renderImage(*m_renderer, size);
         }
-        QImage image = renderImage(*m_renderer, size);
         if (disabled) {
             greyOut(image);
         }
@@ -76,9 +90,7 @@ public:
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        const QSize device(static_cast<int>(std::ceil(rect.width() * ratio)),
-                           static_cast<int>(std::ceil(rect.height() * ratio)));
-        painter->drawPixmap(rect, pixmap(device, mode, state));
+        painter->drawPixmap(rect, pixmap(deviceSize(rect.size(), ratio), mode, state));
     }
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
@@ -98,8 +110,22 @@ private:
 
 } // namespace
 
+QImage RenderSvg(const QString& svg, QSize device)
+{
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid() || device.isEmpty()) {
+        return {};
+    }
+    return renderImage(renderer, device);
+}
+
 QSize PictureSize(const QString& resource)
 {
+    // The copy made for one device pixel per pixel has the picture's own size.
+    const QSize prerendered = PrerenderedSize(resource, QStringLiteral("@1x"));
+    if (!prerendered.isEmpty()) {
+        return prerendered;
+    }
     const QSvgRenderer renderer(resource);
     if (!renderer.isValid()) {
         return {};
@@ -117,14 +143,17 @@ QPixmap RenderPicture(const QString& resource, qreal devicePixelRatio, bool enab
     if (QPixmapCache::find(key, &pixmap)) {
         return pixmap;
     }
-    QSvgRenderer renderer(resource);
-    if (!renderer.isValid()) {
-        return {};
+    QImage image;
+    if (devicePixelRatio == 1.0 || devicePixelRatio == 2.0) {
+        image = ReadPrerendered(resource, QStringLiteral("@%1x").arg(devicePixelRatio));
     }
-    const QSize size = renderer.viewBox().size();
-    const QSize device(static_cast<int>(std::ceil(size.width() * devicePixelRatio)),
-                       static_cast<int>(std::ceil(size.height() * devicePixelRatio)));
-    QImage image = renderImage(renderer, device);
+    if (image.isNull()) {
+        QSvgRenderer renderer(resource);
+        if (!renderer.isValid()) {
+            return {};
+        }
+        image = renderImage(renderer, deviceSize(renderer.viewBox().size(), devicePixelRatio));
+    }
     if (!enabled) {
         greyOut(image);
     }

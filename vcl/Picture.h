@@ -1,8 +1,10 @@
 #pragma once
 // Pictures kept as SVG resources, drawn at their own size in pixels and rendered at the
-// screen's pixel density so that they stay sharp.
+// screen's pixel density so that they stay sharp. Where the build rendered a copy for the
+// density or icon size asked for (Prerendered.h), that copy is used instead of drawing.
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QPoint>
 #include <QSize>
@@ -11,6 +13,10 @@
 class QPainter;
 
 namespace vcl {
+
+// The whole picture drawn from its SVG into an image of the given device size; null when
+// the SVG cannot be read.
+QImage RenderSvg(const QString& svg, QSize device);
 
 // The picture's own size (its SVG view box); empty when it cannot be loaded.
 QSize PictureSize(const QString& resource);
