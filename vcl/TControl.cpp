@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace vcl {
 
@@ -169,11 +170,38 @@ void TControl::ColorChanged()
     m_self->update();
 }
 
+bool TControl::colorsWait()
+{
+    if (!m_colorsWaitForShow || m_colorsReady || m_self->isVisible()) {
+        return false;
+    }
+    m_colorsPending = true;
+    return true;
+}
+
+void TControl::PrepareColors()
+{
+    m_colorsReady = true;
+    if (std::exchange(m_colorsPending, false)) {
+        ThemeChanged();
+    }
+}
+
+void TControl::setOwnPalette(const QPalette& palette)
+{
+    m_settingPalette = true;
+    m_self->setPalette(palette);
+    m_settingPalette = false;
+}
+
 void TControl::ApplyColorToBase()
 {
+    if (colorsWait()) {
+        return;
+    }
     QPalette p = m_self->palette();
     p.setColor(QPalette::Base, ToQColor(Color(), QApplication::palette()));
-    m_self->setPalette(p);
+    setOwnPalette(p);
     // The text colour may depend on the background it is drawn on.
     ApplyFontColor();
 }
@@ -224,7 +252,7 @@ void TControl::setFontColor(TColor color)
 
 void TControl::ApplyFontColor()
 {
-    if (!m_hasFontColor) {
+    if (!m_hasFontColor || colorsWait()) {
         return;
     }
     QPalette palette = m_self->palette();
@@ -234,7 +262,7 @@ void TControl::ApplyFontColor()
         palette.setColor(QPalette::Inactive, role, c);
     }
     // Setting an equal palette sends no change event, so re-applying ends here.
-    m_self->setPalette(palette);
+    setOwnPalette(palette);
 }
 
 QRect TControl::ClientRect() const

@@ -88,6 +88,9 @@ public:
     TColor FontColor() const { return m_fontColor; }
     // Paints the control's colours again from the current palette: they follow it.
     void ThemeChanged();
+    // Whether the control is putting its own colours into its palette just now: the palette
+    // change that comes back from that needs no answer.
+    bool SettingPalette() const { return m_settingPalette; }
 
     // The area that aligned children share out.
     virtual QRect ClientRect() const;
@@ -105,6 +108,12 @@ protected:
     // For controls whose colour is the background of their text area (edits, memos).
     void ApplyColorToBase();
     void ApplyFontColor();
+    // A control that holds no others (a label, an edit) may put its colours into its palette
+    // only when first shown or prepared: while the window is built, most controls are on
+    // pages not shown, and each palette set costs a change event and a contrast check.
+    // Such a control calls PrepareColors() when shown and from Prepare().
+    void setColorsWaitForShow(bool wait) { m_colorsWaitForShow = wait; }
+    void PrepareColors();
 
 private:
     void realignParent();
@@ -120,6 +129,14 @@ private:
     bool m_tabStop = false;
     bool m_hasFontColor = false;
     TColor m_fontColor = clWindowText;
+    bool m_colorsWaitForShow = false;
+    bool m_colorsReady = false;
+    bool m_colorsPending = false;
+    bool m_settingPalette = false;
+
+    // True when the colours are put off (and marked as owed) instead of set now.
+    bool colorsWait();
+    void setOwnPalette(const QPalette& palette);
 };
 
 } // namespace vcl

@@ -81,6 +81,7 @@ public:
 
 TCustomEdit::TCustomEdit(QWidget* parent) : QLineEdit(parent), TControl(this, true)
 {
+    setColorsWaitForShow(true);
     setValidator(new SingleLine(this));
     setTabStop(true);
     setColor(clWindow);
@@ -127,6 +128,7 @@ void TCustomEdit::Prepare()
     if (m_heightPending) {
         adjustHeight();
     }
+    PrepareColors();
 }
 
 void TCustomEdit::ColorChanged()

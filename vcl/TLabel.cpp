@@ -11,6 +11,7 @@ namespace vcl {
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent), TControl(this, false)
 {
+    setColorsWaitForShow(true);
     setParentColor(true);
     setTextFormat(Qt::PlainText);
     QLabel::setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -103,6 +104,8 @@ void TLabel::Prepare()
     if (m_boundsPending) {
         adjustBounds();
     }
+    // After sizing: the colour of a transparent label's text follows what lies under it.
+    PrepareColors();
 }
 
 void TLabel::showEvent(QShowEvent* event)

@@ -9,6 +9,7 @@ namespace vcl {
 // is built, with the parent's font, and until first shown that work would be wasted.
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(nullptr), TControl(this, true)
 {
+    setColorsWaitForShow(true);
     setParent(parent);
     setTabStop(true);
     setReadOnly(true);
@@ -43,6 +44,7 @@ void TMemo::Prepare()
         m_pendingLines.reset();
         setPlainText(text);
     }
+    PrepareColors();
 }
 
 void TMemo::changeEvent(QEvent* event)

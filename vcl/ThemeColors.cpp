@@ -217,7 +217,11 @@ protected:
         if ((type == QEvent::PaletteChange || type == QEvent::ThemeChange ||
              type == QEvent::ApplicationPaletteChange) &&
             watched->isWidgetType()) {
-            if (TControl* control = TControl::Of(static_cast<QWidget*>(watched))) {
+            TControl* control = TControl::Of(static_cast<QWidget*>(watched));
+            // A control's own palette change, made from the colours worked out just before,
+            // changes none of them.
+            if (control != nullptr &&
+                !(type == QEvent::PaletteChange && control->SettingPalette())) {
                 control->ThemeChanged();
             }
         }

@@ -174,7 +174,8 @@ private Q_SLOTS:
     {
         Open();
         const auto text = [](const QWidget* w) { return w->palette().color(QPalette::WindowText); };
-        QCOMPARE(text(form->LblURL_0a), QColor(0, 0, 128));
+        // Controls on pages not shown yet take their colours once the first frame is out.
+        QTRY_COMPARE(text(form->LblURL_0a), QColor(0, 0, 128));
         QCOMPARE(text(form->Label1), QColor(0, 0, 128));
         QCOMPARE(text(form->LblVal_1), QColor(0, 0, 255));
         QCOMPARE(text(form->LblVal_7), QColor(255, 0, 0));

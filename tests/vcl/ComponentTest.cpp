@@ -9,6 +9,7 @@
 #include "vcl/TApplication.h"
 #include "vcl/TCustomEdit.h"
 #include "vcl/TForm.h"
+#include "vcl/TLabel.h"
 #include "vcl/TPageControl.h"
 #include "vcl/TPanel.h"
 #include "vcl/TTabSheet.h"
@@ -131,6 +132,31 @@ private Q_SLOTS:
         QCOMPARE(TabWalk(4), forward);
         QCOMPARE(TabWalk(4, false), (QStringList{QStringLiteral("inner2"), QStringLiteral("inner1"),
                                                  QStringLiteral("z"), QStringLiteral("a")}));
+    }
+
+    // Labels and edits take their colours when first shown, or, on a page not shown, once
+    // the window's first frame is out; a control added to a shown window takes them at once.
+    void coloursWhenShown()
+    {
+        auto* shown = new vcl::TLabel(form.get());
+        shown->setCaption(QStringLiteral("shown"));
+        shown->setFontColor(vcl::clRed);
+        auto* edit = NewEdit(form.get(), QStringLiteral("edit"));
+        edit->setColor(vcl::clYellow);
+        edit->setFontColor(vcl::clBlue);
+        auto* hidden = new vcl::TLabel(form.get());
+        hidden->setFontColor(vcl::clNavy);
+        hidden->setVisible(false);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QCOMPARE(shown->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(edit->palette().color(QPalette::Base), QColor(255, 255, 0));
+        QCOMPARE(edit->palette().color(QPalette::Text), QColor(0, 0, 255));
+        QTRY_COMPARE(hidden->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+        auto* later = new vcl::TLabel(form.get());
+        later->setFontColor(vcl::clNavy);
+        later->show();
+        QCOMPARE(later->palette().color(QPalette::WindowText), QColor(0, 0, 128));
     }
 
     // Only the user's switch raises the change event: a tab click or an access key, never
