@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "ui/QuorvexMainUnit.h"
+#include "vcl/FontConfigLoad.h"
 #include "vcl/TApplication.h"
 
 #include <QApplication>
@@ -15,11 +16,13 @@ int main(int argc, char* argv[])
     if (const auto exitCode = quorvex::app::AnswerCommandLine(argc, argv)) {
         return *exitCode;
     }
+    vcl::FontConfigLoad fontConfig;
     QApplication qtApp(argc, argv);
 
     vcl::TApplication application;
     application.Initialize();
     application.setTitle(QStringLiteral("Quorvex"));
+    fontConfig.Wait();
     application.CreateForm(Form1);
     return application.Run();
 }

@@ -24,7 +24,7 @@ quorvex_install_deps() {
 
 QUORVEX_BUILD_PACKAGES=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libfontconfig-dev
     fonts-liberation fonts-urw-base35
 )
 QUORVEX_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
