@@ -84,22 +84,12 @@ QImage DecodePrerendered(QByteArrayView bytes)
 
 QImage ReadPrerendered(const QString& resource, const QString& variant)
 {
-    const QString path = PrerenderedPath(resource, variant);
-    if (path.isEmpty()) {
-        return {};
-    }
-    const QResource stored(path);
-    return DecodePrerendered(resourceBytes(stored));
+    return DecodePrerendered(resourceBytes(QResource(PrerenderedPath(resource, variant))));
 }
 
 QSize PrerenderedSize(const QString& resource, const QString& variant)
 {
-    const QString path = PrerenderedPath(resource, variant);
-    if (path.isEmpty()) {
-        return {};
-    }
-    const QResource stored(path);
-    return headerSize(resourceBytes(stored));
+    return headerSize(resourceBytes(QResource(PrerenderedPath(resource, variant))));
 }
 
 } // namespace vcl
