@@ -143,10 +143,7 @@ QPixmap RenderPicture(const QString& resource, qreal devicePixelRatio, bool enab
     if (QPixmapCache::find(key, &pixmap)) {
         return pixmap;
     }
-    QImage image;
-    if (devicePixelRatio == 1.0 || devicePixelRatio == 2.0) {
-        image = ReadPrerendered(resource, QStringLiteral("@%1x").arg(devicePixelRatio));
-    }
+    QImage image = ReadPrerendered(resource, QStringLiteral("@%1x").arg(devicePixelRatio));
     if (image.isNull()) {
         QSvgRenderer renderer(resource);
         if (!renderer.isValid()) {
