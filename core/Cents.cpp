@@ -1,17 +1,14 @@
 #include "Cents.h"
 
+#include "DecimalDigits.h"
 #include "FloatFaults.h"
 #include "NumText.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 
 namespace quorvex {
 
 namespace {
-
-constexpr int kSignificantDigits = 18;
 
 std::int64_t CheckedMul10Add(std::int64_t value, int digit)
 {
@@ -43,32 +40,10 @@ std::int64_t ToCents(double amount)
     if (!std::isfinite(amount)) {
         throw EInvalidOp();
     }
-    // "d.ddddddddddddddddde-ddd": the magnitude as d0.d1...d17 × 10^exponent.
-    std::array<char, 32> buf{};
-    const auto written = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(amount),
-                                       std::chars_format::scientific, kSignificantDigits - 1);
-    std::array<int, kSignificantDigits> digits{};
-    digits[0] = buf[0] - '0';
-    for (std::size_t i = 1; i < digits.size(); ++i) {
-        digits[i] = buf[i + 1] - '0';
-    }
-    const char* exp = buf.data() + kSignificantDigits + 2; // past "e"
-    if (*exp == '+') {
-        ++exp;
-    }
-    int exponent = 0;
-    std::from_chars(exp, written.ptr, exponent);
-
-    // The digit at index i is worth 10^(exponent - i); a cent is 10^-2.
-    const auto digitAt = [&](int i) {
-        return i >= 0 && i < kSignificantDigits ? digits[static_cast<std::size_t>(i)] : 0;
-    };
+    // The same rounding as the money mask's, so both give the same figure.
     std::int64_t cents = 0;
-    for (int i = 0; i <= exponent + 2; ++i) {
-        cents = CheckedMul10Add(cents, digitAt(i));
-    }
-    if (digitAt(exponent + 3) >= 5) {
-        cents = AddCents(cents, 1);
+    for (const char digit : RoundToDecimals(ToDecimal18(std::fabs(amount)), 2)) {
+        cents = CheckedMul10Add(cents, digit - '0');
     }
     return amount < 0 ? -cents : cents;
 }
@@ -108,12 +83,7 @@ std::string FormatCents(std::int64_t cents, const NumSeparators& seps)
     const std::string digits = Digits(cents);
     const std::string_view intDigits(digits.data(), digits.size() - 2);
     std::string out = cents < 0 ? "-" : "";
-    for (std::size_t i = 0; i < intDigits.size(); ++i) {
-        if (i > 0 && seps.thousand && (intDigits.size() - i) % 3 == 0) {
-            out += Utf8(*seps.thousand);
-        }
-        out += intDigits[i];
-    }
+    out += GroupDigits(intDigits, seps.thousand);
     out += Utf8(seps.decimal);
     out.append(digits, digits.size() - 2, 2);
     return out;

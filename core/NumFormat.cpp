@@ -7,67 +7,18 @@
 
 #include "NumText.h"
 
+#include "DecimalDigits.h"
 #include "FloatFaults.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <string_view>
 
 namespace quorvex {
 
 namespace {
 
-constexpr int kSignificantDigits = 18;
 constexpr std::size_t kGeneralDigits = 15;
-
-// A magnitude as d0.d1d2...d17 × 10^exponent.
-struct Decimal18
-{
-    std::array<char, kSignificantDigits> digits{};
-    int exponent = 0;
-
-    // The digit at index i, 0 beyond the 18 held.
-    char DigitAt(std::int64_t i) const
-    {
-        return i >= 0 && i < kSignificantDigits ? digits[static_cast<std::size_t>(i)] : '0';
-    }
-};
-
-Decimal18 ToDecimal18(double magnitude)
-{
-    // "d.ddddddddddddddddde-ddd" at most.
-    std::array<char, 32> buf{};
-    const auto written = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
-                                       std::chars_format::scientific, kSignificantDigits - 1);
-    Decimal18 d;
-    d.digits[0] = buf[0];
-    for (std::size_t i = 1; i < d.digits.size(); ++i) {
-        d.digits[i] = buf[i + 1];
-    }
-    const char* exp = buf.data() + kSignificantDigits + 2; // past "e"
-    if (*exp == '+') {
-        ++exp; // from_chars reads a '-' but not a '+'
-    }
-    std::from_chars(exp, written.ptr, d.exponent);
-    return d;
-}
-
-// Adds one unit in the last place of a digit string; returns false when it carries out of
-// the first digit (the string is then all zeros).
-bool IncrementDigits(std::string& digits)
-{
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (*it != '9') {
-            ++*it;
-            return true;
-        }
-        *it = '0';
-    }
-    return false;
-}
 
 bool IsAllZeros(std::string_view digits)
 {
@@ -129,40 +80,6 @@ MaskShape ReadMask(std::string_view mask)
     return shape;
 }
 
-// The magnitude rounded half away from zero to the given number of decimals, as the digit
-// string of magnitude × 10^decimals (at least decimals + 1 digits, may begin with zeros).
-std::string RoundToDecimals(const Decimal18& d, std::size_t decimals)
-{
-    const std::int64_t lowPlace = -static_cast<std::int64_t>(decimals);
-    const std::int64_t highPlace = std::max(d.exponent, 0);
-    std::string digits;
-    digits.reserve(static_cast<std::size_t>(highPlace - lowPlace + 2));
-    // The digit for place p (worth 10^p) is at index exponent - p.
-    for (std::int64_t place = highPlace; place >= lowPlace; --place) {
-        digits += d.DigitAt(d.exponent - place);
-    }
-    if (d.DigitAt(d.exponent - (lowPlace - 1)) >= '5' && !IncrementDigits(digits)) {
-        digits.insert(digits.begin(), '1');
-    }
-    return digits;
-}
-
-std::string Grouped(std::string_view intDigits, const std::optional<char32_t>& thousandSep)
-{
-    if (!thousandSep) {
-        return std::string(intDigits);
-    }
-    const std::string sep = Utf8(*thousandSep);
-    std::string out;
-    for (std::size_t i = 0; i < intDigits.size(); ++i) {
-        if (i > 0 && (intDigits.size() - i) % 3 == 0) {
-            out += sep;
-        }
-        out += intDigits[i];
-    }
-    return out;
-}
-
 } // namespace
 
 std::string FormatNumText(const std::string& mask, double value)
@@ -198,7 +115,7 @@ std::string FormatNumText(const std::string& mask, double value, const NumSepara
     std::string paddedInt(
         shape.minIntDigits > intDigits.size() ? shape.minIntDigits - intDigits.size() : 0, '0');
     paddedInt += intDigits;
-    out += shape.grouping ? Grouped(paddedInt, seps.thousand) : paddedInt;
+    out += shape.grouping ? GroupDigits(paddedInt, seps.thousand) : paddedInt;
     if (!fracDigits.empty()) {
         out += Utf8(seps.decimal);
         out += fracDigits;
