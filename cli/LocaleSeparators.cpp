@@ -1,10 +1,11 @@
 #include "LocaleSeparators.h"
 
-#include "core/Utf8.h"
+#include "core/LocaleSymbols.h"
 
 #include <langinfo.h>
 #include <locale.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -25,22 +26,16 @@ bool IsCLocale(std::string_view name)
     return name.empty() || name == "C" || name == "POSIX" || name.starts_with("C.");
 }
 
-// The one character of a symbol, or none when it is empty or longer.
-std::optional<char32_t> SingleCharacter(std::string_view symbol, bool utf8)
+// The symbol as UTF-8: as it is in a UTF-8 locale; in another character set only when it is
+// ASCII, as other bytes cannot be shown as UTF-8.
+std::optional<std::string_view> AsUtf8(std::string_view symbol, bool utf8)
 {
-    if (symbol.empty()) {
-        return std::nullopt;
+    const bool ascii = std::all_of(symbol.begin(), symbol.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (utf8 || ascii) {
+        return symbol;
     }
-    if (!utf8) {
-        // Bytes of another character set cannot be shown as UTF-8; only ASCII is kept.
-        const auto c = static_cast<unsigned char>(symbol.front());
-        return symbol.size() == 1 && c < 0x80 ? std::optional<char32_t>(c) : std::nullopt;
-    }
-    const Utf8Char ch = DecodeUtf8At(symbol, 0);
-    if (!ch.codePoint || ch.length != symbol.size()) {
-        return std::nullopt;
-    }
-    return ch.codePoint;
+    return std::nullopt;
 }
 
 } // namespace
@@ -59,16 +54,8 @@ NumSeparators LocaleSeparators(const char* localeName)
     }
     const std::string_view codeset = nl_langinfo_l(CODESET, locale.get());
     const bool utf8 = codeset == "UTF-8" || codeset == "utf8";
-    NumSeparators separators;
-    separators.decimal =
-        SingleCharacter(nl_langinfo_l(RADIXCHAR, locale.get()), utf8).value_or(defaults.decimal);
-    const std::string_view group = nl_langinfo_l(THOUSEP, locale.get());
-    if (group.empty()) {
-        separators.thousand.reset();
-    } else {
-        separators.thousand = SingleCharacter(group, utf8).value_or(U',');
-    }
-    return separators;
+    return SeparatorsOfSymbols(AsUtf8(nl_langinfo_l(RADIXCHAR, locale.get()), utf8),
+                               AsUtf8(nl_langinfo_l(THOUSEP, locale.get()), utf8));
 }
 
 NumSeparators UserLocaleSeparators()
