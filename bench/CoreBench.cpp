@@ -12,6 +12,7 @@ namespace {
 
 using quorvex::CalcPayment;
 using quorvex::FormatNumText;
+using quorvex::NumSeparators;
 using quorvex::ParseNumText;
 
 void BM_FormatNumText(benchmark::State& state)
@@ -20,7 +21,7 @@ void BM_FormatNumText(benchmark::State& state)
     const std::string mask = ",##0.00";
     std::size_t i = 0;
     for ([[maybe_unused]] auto _ : state) {
-        benchmark::DoNotOptimize(FormatNumText(mask, values[i++ % values.size()]));
+        benchmark::DoNotOptimize(FormatNumText(mask, values[i++ % values.size()], NumSeparators{}));
     }
 }
 BENCHMARK(BM_FormatNumText);
@@ -28,7 +29,7 @@ BENCHMARK(BM_FormatNumText);
 void BM_FormatGeneral(benchmark::State& state)
 {
     for ([[maybe_unused]] auto _ : state) {
-        benchmark::DoNotOptimize(quorvex::FormatGeneral(1.0 / 3));
+        benchmark::DoNotOptimize(quorvex::FormatGeneral(1.0 / 3, NumSeparators{}));
     }
 }
 BENCHMARK(BM_FormatGeneral);
@@ -39,7 +40,7 @@ void BM_ParseNumText(benchmark::State& state)
     std::size_t i = 0;
     double value = 0;
     for ([[maybe_unused]] auto _ : state) {
-        benchmark::DoNotOptimize(ParseNumText(texts[i++ % texts.size()], value));
+        benchmark::DoNotOptimize(ParseNumText(texts[i++ % texts.size()], value, NumSeparators{}));
         benchmark::DoNotOptimize(value);
     }
 }

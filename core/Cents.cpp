@@ -73,11 +73,6 @@ std::int64_t SubCents(std::int64_t a, std::int64_t b)
     return out;
 }
 
-std::string FormatCents(std::int64_t cents)
-{
-    return FormatCents(cents, UserSeparators());
-}
-
 std::string FormatCents(std::int64_t cents, const NumSeparators& seps)
 {
     const std::string digits = Digits(cents);

@@ -22,8 +22,7 @@ double FromCents(std::int64_t cents);
 std::int64_t AddCents(std::int64_t a, std::int64_t b);
 std::int64_t SubCents(std::int64_t a, std::int64_t b);
 
-// The cents as ",##0.00" shows an amount, with the user's separators or the ones given.
-std::string FormatCents(std::int64_t cents);
+// The cents as ",##0.00" shows an amount, with the separators given.
 std::string FormatCents(std::int64_t cents, const NumSeparators& seps);
 
 // The cents in C conventions with no grouping ("-1234.50"), for machine-read output.

@@ -82,11 +82,6 @@ MaskShape ReadMask(std::string_view mask)
 
 } // namespace
 
-std::string FormatNumText(const std::string& mask, double value)
-{
-    return FormatNumText(mask, value, UserSeparators());
-}
-
 std::string FormatNumText(const std::string& mask, double value, const NumSeparators& seps)
 {
     RejectNonFinite(value);
@@ -121,11 +116,6 @@ std::string FormatNumText(const std::string& mask, double value, const NumSepara
         out += fracDigits;
     }
     return out;
-}
-
-std::string FormatGeneral(double value)
-{
-    return FormatGeneral(value, UserSeparators());
 }
 
 std::string FormatGeneral(double value, const NumSeparators& seps)

@@ -40,11 +40,6 @@ bool HasNonZeroDigit(std::string_view digits)
 
 } // namespace
 
-KeptNumText KeepNumText(const std::string& text)
-{
-    return KeepNumText(text, UserSeparators());
-}
-
 KeptNumText KeepNumText(const std::string& text, const NumSeparators& seps)
 {
     KeptNumText kept;
@@ -79,11 +74,6 @@ KeptNumText KeepNumText(const std::string& text, const NumSeparators& seps)
         }
     }
     return kept;
-}
-
-double ConvertNumText(const std::string& kept)
-{
-    return ConvertNumText(kept, UserSeparators());
 }
 
 double ConvertNumText(const std::string& kept, const NumSeparators& seps)
@@ -132,11 +122,6 @@ double ConvertNumText(const std::string& kept, const NumSeparators& seps)
         ThrowNotANumber(kept);
     }
     return negative ? -magnitude : magnitude;
-}
-
-bool ParseNumText(const std::string& text, double& value)
-{
-    return ParseNumText(text, value, UserSeparators());
 }
 
 bool ParseNumText(const std::string& text, double& value, const NumSeparators& seps)

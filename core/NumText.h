@@ -1,6 +1,6 @@
 #pragma once
 // Number text in and out: reading what the user typed and showing doubles through display
-// masks such as ",##0.00", with the separators of the user's regional settings.
+// masks such as ",##0.00", with the separators given.
 // Texts are UTF-8.
 
 #include <optional>
@@ -8,29 +8,19 @@
 
 namespace quorvex {
 
-// The decimal and digit-grouping symbols of the user's regional settings. Written only on
-// the user-interface thread, at start-up and when the system announces a settings change.
-inline char32_t DecimalSep = U'.';
-inline std::optional<char32_t> ThousandSep = U',';
-
-// A pair of separators passed explicitly, for callers that must not depend on the user's
-// settings (number text in C conventions: "." decimal, "," grouping).
+// The decimal and digit-grouping separators that number text is read and shown with. The
+// defaults are C conventions ("." decimal, "," grouping); the window passes the user's
+// regional settings, and quorvex-cli those of the locale it runs in.
 struct NumSeparators
 {
     char32_t decimal = U'.';
-    std::optional<char32_t> thousand = U',';
+    std::optional<char32_t> thousand = U','; // none: digits are not grouped
 };
-// The user's separators as they stand now.
-inline NumSeparators UserSeparators()
-{
-    return {DecimalSep, ThousandSep};
-}
 
 // Reads text typed into a numeric field. Returns whether the text held nothing but number
 // characters; stores the number read into value whenever the conversion succeeds.
 // Throws EConvertError ("'<kept text>' is not a valid floating point value") when the
 // number characters kept cannot be converted; value is then left untouched.
-bool ParseNumText(const std::string& text, double& value);
 bool ParseNumText(const std::string& text, double& value, const NumSeparators& seps);
 
 // The two halves of ParseNumText, for callers that need the kept text itself.
@@ -41,19 +31,15 @@ struct KeptNumText
 };
 // Keeps the number characters of typed text. Once a character has been read the kept text
 // is never empty: "0" stands in until a number character is kept.
-KeptNumText KeepNumText(const std::string& text);
 KeptNumText KeepNumText(const std::string& text, const NumSeparators& seps);
-// Converts kept number characters ([sign] digits [DecimalSep digits]) to a double.
+// Converts kept number characters ([sign] digits [decimal separator digits]) to a double.
 // Throws EConvertError when there is no number to read.
-double ConvertNumText(const std::string& kept);
 double ConvertNumText(const std::string& kept, const NumSeparators& seps);
 
 // Shows value through a display mask; an empty mask gives the general form.
-std::string FormatNumText(const std::string& mask, double value);
 std::string FormatNumText(const std::string& mask, double value, const NumSeparators& seps);
 
 // The general form: 15 significant digits, plain or scientific notation.
-std::string FormatGeneral(double value);
 std::string FormatGeneral(double value, const NumSeparators& seps);
 
 // A UTF-8 text of one character.

@@ -20,14 +20,8 @@
 
 namespace quorvex::fuzz {
 
-struct Separators
-{
-    char32_t decimal;
-    std::optional<char32_t> thousand;
-};
-
 // English, German, French (no-break space and narrow no-break space), Arabic, and none.
-inline constexpr std::array<Separators, 6> kSeparators{{
+inline constexpr std::array<NumSeparators, 6> kSeparators{{
     {U'.', U','},
     {U',', U'.'},
     {U',', U'\u00A0'},
@@ -35,12 +29,6 @@ inline constexpr std::array<Separators, 6> kSeparators{{
     {U'\u066B', U'\u066C'},
     {U'.', std::nullopt},
 }};
-
-inline void UseSeparators(const Separators& seps)
-{
-    DecimalSep = seps.decimal;
-    ThousandSep = seps.thousand;
-}
 
 // Prints what broke and aborts, so that libFuzzer keeps the input as a crash.
 [[noreturn]] inline void Fail(const char* rule, const std::string& detail = std::string())

@@ -24,10 +24,10 @@ std::size_t MaskDecimals(const std::string& mask)
     return decimals;
 }
 
-bool OnlyNumberCharacters(const std::string& text)
+bool OnlyNumberCharacters(const std::string& text, const quorvex::NumSeparators& seps)
 {
-    const std::string dec = quorvex::Utf8(quorvex::DecimalSep);
-    const std::string thou = quorvex::ThousandSep ? quorvex::Utf8(*quorvex::ThousandSep) : "";
+    const std::string dec = quorvex::Utf8(seps.decimal);
+    const std::string thou = seps.thousand ? quorvex::Utf8(*seps.thousand) : "";
     for (std::size_t i = 0; i < text.size();) {
         const char c = text[i];
         if ((c >= '0' && c <= '9') || c == '-' || c == 'E') {
@@ -43,12 +43,13 @@ bool OnlyNumberCharacters(const std::string& text)
     return true;
 }
 
-void CheckNonFiniteRefused(const std::string& mask, double value)
+void CheckNonFiniteRefused(const std::string& mask, double value,
+                           const quorvex::NumSeparators& seps)
 {
     for (const bool general : {false, true}) {
         try {
-            const std::string shown =
-                general ? quorvex::FormatGeneral(value) : quorvex::FormatNumText(mask, value);
+            const std::string shown = general ? quorvex::FormatGeneral(value, seps)
+                                              : quorvex::FormatNumText(mask, value, seps);
             Fail("non-finite value shown", shown);
         } catch (const quorvex::EInvalidOp& e) {
             if (std::string(e.what()) != "Invalid floating point operation") {
@@ -58,17 +59,17 @@ void CheckNonFiniteRefused(const std::string& mask, double value)
     }
 }
 
-void CheckShown(const std::string& mask, double value)
+void CheckShown(const std::string& mask, double value, const quorvex::NumSeparators& seps)
 {
-    const std::string shown = quorvex::FormatNumText(mask, value);
-    if (shown.empty() || !OnlyNumberCharacters(shown)) {
+    const std::string shown = quorvex::FormatNumText(mask, value, seps);
+    if (shown.empty() || !OnlyNumberCharacters(shown, seps)) {
         Fail("shown text", shown);
     }
     if (shown.size() > 64 + 3 * mask.size()) {
         Fail("shown text too long", std::to_string(shown.size()));
     }
-    if (!OnlyNumberCharacters(quorvex::FormatGeneral(value))) {
-        Fail("general form", quorvex::FormatGeneral(value));
+    if (!OnlyNumberCharacters(quorvex::FormatGeneral(value, seps), seps)) {
+        Fail("general form", quorvex::FormatGeneral(value, seps));
     }
 
     // The masked form (not the general one) reads back, within half a unit of its last
@@ -77,7 +78,7 @@ void CheckShown(const std::string& mask, double value)
         return;
     }
     double back = 0;
-    if (!quorvex::ParseNumText(shown, back)) {
+    if (!quorvex::ParseNumText(shown, back, seps)) {
         Fail("shown text does not read as valid", shown);
     }
     const double halfUnit = 0.5 * std::pow(10.0, -static_cast<double>(MaskDecimals(mask)));
@@ -92,13 +93,13 @@ void CheckShown(const std::string& mask, double value)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzedDataProvider input(data, size);
-    quorvex::fuzz::UseSeparators(input.PickValueInArray(quorvex::fuzz::kSeparators));
+    const quorvex::NumSeparators seps = input.PickValueInArray(quorvex::fuzz::kSeparators);
     const double value = quorvex::fuzz::ConsumeDouble(input);
     const std::string mask = input.ConsumeRemainingBytesAsString();
     if (std::isfinite(value)) {
-        CheckShown(mask, value);
+        CheckShown(mask, value, seps);
     } else {
-        CheckNonFiniteRefused(mask, value);
+        CheckNonFiniteRefused(mask, value, seps);
     }
     return 0;
 }

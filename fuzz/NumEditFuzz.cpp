@@ -7,6 +7,7 @@
 #include "FuzzSupport.h"
 
 #include "ui/KvAlignNumEdit.h"
+#include "vcl/LocaleSettings.h"
 #include "vcl/TApplication.h"
 #include "vcl/TForm.h"
 #include "vcl/TPanel.h"
@@ -138,14 +139,15 @@ bool SameDouble(double a, double b)
 
 QString Masked(const TKvAlignNumEdit& f)
 {
-    return QString::fromStdString(quorvex::FormatNumText(Str(f.Mask()), f.Value()));
+    return QString::fromStdString(
+        quorvex::FormatNumText(Str(f.Mask()), f.Value(), vcl::UserSeparators()));
 }
 
 void CheckTyped(const Harness& h, const Before& was, const QString& typed, int beeps)
 {
     const TKvAlignNumEdit& f = *h.field;
     const char32_t c = typed.toUcs4().front();
-    const bool accepted = (c >= U'0' && c <= U'9') || c == quorvex::DecimalSep ||
+    const bool accepted = (c >= U'0' && c <= U'9') || c == vcl::DecimalSep() ||
                           ((c == U'+' || c == U'-') && was.selStart == 0);
     if (!SameDouble(f.Value(), was.value)) {
         Fail("typing changed the value");
@@ -193,7 +195,7 @@ void CheckExit(const Harness& h, const Before& was, int newDialogs)
     double read = was.value;
     bool valid = false;
     try {
-        valid = quorvex::ParseNumText(Str(left), read);
+        valid = quorvex::ParseNumText(Str(left), read, vcl::UserSeparators());
     } catch (const quorvex::EConvertError& e) {
         const QString message = vcl::ErrorBoxText(QString::fromUtf8(e.what()));
         if (newDialogs != 1 || h.dialogs.back() != message) {
@@ -240,7 +242,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     Harness& h = *g_harness;
     FuzzedDataProvider input(data, size);
-    quorvex::fuzz::UseSeparators(input.PickValueInArray(quorvex::fuzz::kSeparators));
+    vcl::SetSeparators(input.PickValueInArray(quorvex::fuzz::kSeparators));
     h.other->setFocus(Qt::OtherFocusReason);
     h.settle();
     h.field->setMask(QString::fromLatin1(input.PickValueInArray(kMasks)));

@@ -30,15 +30,15 @@ bool HasNonNumber(const std::string& text)
     return false;
 }
 
-void CheckShown(double value)
+void CheckShown(double value, const quorvex::NumSeparators& seps)
 {
     for (const char* mask : kMasks) {
-        const std::string shown = quorvex::FormatNumText(mask, value);
+        const std::string shown = quorvex::FormatNumText(mask, value, seps);
         if (shown.empty() || HasNonNumber(shown)) {
             std::abort();
         }
     }
-    if (HasNonNumber(quorvex::FormatGeneral(value))) {
+    if (HasNonNumber(quorvex::FormatGeneral(value, seps))) {
         std::abort();
     }
 
@@ -46,7 +46,7 @@ void CheckShown(double value)
     // cent (plus the rounding to 18 digits).
     if (std::fabs(value) < 1e17) {
         double back = 0;
-        if (!quorvex::ParseNumText(quorvex::FormatNumText(",##0.00", value), back) ||
+        if (!quorvex::ParseNumText(quorvex::FormatNumText(",##0.00", value, seps), back, seps) ||
             std::fabs(back - value) > 0.005 + std::fabs(value) * 1e-15) {
             std::abort();
         }
@@ -61,18 +61,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const auto& separators = quorvex::fuzz::kSeparators;
-    quorvex::fuzz::UseSeparators(separators[data[0] % separators.size()]);
+    const quorvex::NumSeparators& seps = separators[data[0] % separators.size()];
 
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     double value = 0;
     try {
-        quorvex::ParseNumText(text, value);
+        quorvex::ParseNumText(text, value, seps);
     } catch (const quorvex::EConvertError&) {
         return 0;
     }
     if (!std::isfinite(value)) {
         std::abort();
     }
-    CheckShown(value);
+    CheckShown(value, seps);
     return 0;
 }

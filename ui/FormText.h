@@ -2,15 +2,16 @@
 // Small text helpers shared by the window's handler files.
 
 #include "core/NumText.h"
+#include "vcl/LocaleSettings.h"
 
 #include <QString>
 
 namespace quorvex::ui {
 
-// A value shown through one of the window's display masks.
+// A value shown through one of the window's display masks, with the user's separators.
 inline QString Format(const char* mask, double value)
 {
-    return QString::fromStdString(quorvex::FormatNumText(mask, value));
+    return QString::fromStdString(quorvex::FormatNumText(mask, value, vcl::UserSeparators()));
 }
 
 // A built-in ASCII text (masks, names, site hosts).

@@ -4,6 +4,7 @@
 #include "core/IntConv.h"
 #include "core/NumText.h"
 #include "vcl/Feedback.h"
+#include "vcl/LocaleSettings.h"
 
 #include <QKeyEvent>
 
@@ -26,7 +27,8 @@ TKvAlignNumEdit::~TKvAlignNumEdit() = default;
 
 QString TKvAlignNumEdit::Formatted() const
 {
-    return QString::fromStdString(quorvex::FormatNumText(FMask.toStdString(), FValue));
+    return QString::fromStdString(
+        quorvex::FormatNumText(FMask.toStdString(), FValue, vcl::UserSeparators()));
 }
 
 void TKvAlignNumEdit::setValue(double value)
@@ -102,7 +104,7 @@ void TKvAlignNumEdit::DoExit()
     }
     // A conversion error leaves the text as typed and the value as it was; it reaches the
     // general report of errors.
-    if (quorvex::ParseNumText(Text().toStdString(), FValue)) {
+    if (quorvex::ParseNumText(Text().toStdString(), FValue, vcl::UserSeparators())) {
         setText(Formatted());
     }
     vcl::TCustomEdit::DoExit();
@@ -124,7 +126,7 @@ void TKvAlignNumEdit::KeyPress(const QString& character)
     const char32_t c = points.size() == 1 ? static_cast<char32_t>(points.front()) : 0;
     const bool digit = c >= U'0' && c <= U'9';
     const bool sign = (c == U'+' || c == U'-') && SelStart() == 0;
-    if (digit || c == quorvex::DecimalSep || c == U'\b' || sign) {
+    if (digit || c == vcl::DecimalSep() || c == U'\b' || sign) {
         vcl::TCustomEdit::KeyPress(character);
         return;
     }

@@ -1,15 +1,28 @@
 #pragma once
-// The decimal and digit-grouping symbols of the user's regional settings.
+// The decimal and digit-grouping symbols of the user's regional settings: the separators
+// the window reads and shows number text with.
+
+#include "core/NumText.h"
+
+#include <optional>
 
 class QLocale;
 
 namespace vcl {
 
-// Sets DecimalSep and ThousandSep from a locale: a symbol of one character is taken as it is;
+// The user's separators as they stand now, process-wide. Written only on the user-interface
+// thread: at start-up and when the system announces a settings change.
+const quorvex::NumSeparators& UserSeparators();
+char32_t DecimalSep();
+std::optional<char32_t> ThousandSep();
+
+// Sets the user's separators from a locale: a symbol of one character is taken as it is;
 // one that is longer (or missing, for the decimal symbol) gives the default "." or ",";
 // an empty grouping symbol means no grouping.
 void ReadSeparators(const QLocale& locale);
 // The same from the user's locale.
 void ReadSystemSeparators();
+// Sets the user's separators outright, for separators no locale at hand has.
+void SetSeparators(const quorvex::NumSeparators& separators);
 
 } // namespace vcl

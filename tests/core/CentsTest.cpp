@@ -1,6 +1,6 @@
 #include "core/Cents.h"
 #include "FaultText.h"
-#include "ScopedSeparators.h"
+#include "Separators.h"
 #include "core/NumText.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,8 @@ namespace quorvex {
 namespace {
 
 using test::FaultText;
-using test::ScopedSeparators;
+using test::kEnglish;
+using test::kGerman;
 
 TEST(ToCents, RoundsAsTheMoneyMaskShows)
 {
@@ -54,7 +55,6 @@ TEST(ToCents, FaultsBeyondTheRangeOfCents)
 // The cents of any amount, shown, are the text the money mask shows for the amount itself.
 TEST(ToCents, AgreesWithTheMoneyMaskOnManyAmounts)
 {
-    const ScopedSeparators english(U'.', U',');
     std::mt19937_64 random(20261219);
     std::uniform_int_distribution<std::int64_t> wholeCents(-10'000'000'000, 10'000'000'000);
     std::uniform_real_distribution<double> amounts(-1e9, 1e9);
@@ -63,36 +63,28 @@ TEST(ToCents, AgreesWithTheMoneyMaskOnManyAmounts)
         const double half = (static_cast<double>(wholeCents(random)) + 0.5) / 100;
         const double any = amounts(random);
         for (const double amount : {half, any}) {
-            ASSERT_EQ(FormatCents(ToCents(amount)), FormatNumText(",##0.00", amount)) << amount;
+            ASSERT_EQ(FormatCents(ToCents(amount), kEnglish),
+                      FormatNumText(",##0.00", amount, kEnglish))
+                << amount;
         }
     }
 }
 
 TEST(FormatCents, GroupsWithTheLocaleSeparators)
 {
-    {
-        const ScopedSeparators english(U'.', U',');
-        EXPECT_EQ(FormatCents(0), "0.00");
-        EXPECT_EQ(FormatCents(5), "0.05");
-        EXPECT_EQ(FormatCents(-5), "-0.05");
-        EXPECT_EQ(FormatCents(123456789), "1,234,567.89");
-        EXPECT_EQ(FormatCents(std::numeric_limits<std::int64_t>::min()),
-                  "-92,233,720,368,547,758.08");
-    }
-    {
-        const ScopedSeparators german(U',', U'.');
-        EXPECT_EQ(FormatCents(123450), "1.234,50");
-    }
-    {
-        const ScopedSeparators none(U',', std::nullopt);
-        EXPECT_EQ(FormatCents(123450), "1234,50");
-    }
+    EXPECT_EQ(FormatCents(0, kEnglish), "0.00");
+    EXPECT_EQ(FormatCents(5, kEnglish), "0.05");
+    EXPECT_EQ(FormatCents(-5, kEnglish), "-0.05");
+    EXPECT_EQ(FormatCents(123456789, kEnglish), "1,234,567.89");
+    EXPECT_EQ(FormatCents(std::numeric_limits<std::int64_t>::min(), kEnglish),
+              "-92,233,720,368,547,758.08");
+    EXPECT_EQ(FormatCents(123450, kGerman), "1.234,50");
+    EXPECT_EQ(FormatCents(123450, NumSeparators{U',', std::nullopt}), "1234,50");
     EXPECT_EQ(FormatCents(123450, NumSeparators{U',', U'\u00A0'}), "1\u00A0234,50");
 }
 
 TEST(CentsText, IsPlainCConventions)
 {
-    const ScopedSeparators german(U',', U'.');
     EXPECT_EQ(CentsText(0), "0.00");
     EXPECT_EQ(CentsText(-7), "-0.07");
     EXPECT_EQ(CentsText(123450), "1234.50");

@@ -1,7 +1,7 @@
 #include "core/LeaseImplied.h"
 #include "CaseName.h"
 #include "FaultText.h"
-#include "ScopedSeparators.h"
+#include "Separators.h"
 #include "core/Cents.h"
 #include "core/Lease.h"
 #include "core/NumText.h"
@@ -18,7 +18,7 @@ namespace {
 
 using test::CaseName;
 using test::FaultText;
-using test::ScopedSeparators;
+using test::kEnglish;
 
 struct Deal
 {
@@ -83,16 +83,15 @@ INSTANTIATE_TEST_SUITE_P(
 // costing (399.00 − 279.2777...) × 36 = 4,310.00 over the term.
 TEST(CalcLeaseImplied, WorkedExampleWithMarkup)
 {
-    const ScopedSeparators english(U'.', U',');
     const LeaseImplied r = CalcLeaseImplied(27000, 3500, 17100, 36, 399, 0.0025);
     EXPECT_EQ(r.netCapCost, 23500);
-    EXPECT_EQ(FormatNumText(",##0.00", r.depreciationFee), "177.78");
+    EXPECT_EQ(FormatNumText(",##0.00", r.depreciationFee, kEnglish), "177.78");
     EXPECT_NEAR(r.moneyFactor, 0.005448823207443897, 1e-17);
-    EXPECT_EQ(FormatNumText("#0.0000", r.rate), "13.0772");
+    EXPECT_EQ(FormatNumText("#0.0000", r.rate, kEnglish), "13.0772");
     ASSERT_TRUE(r.markup);
     EXPECT_EQ(r.markup->buyRate, 0.0025);
     EXPECT_NEAR(r.markup->markup, 0.002948823207443897, 1e-17);
-    EXPECT_EQ(FormatNumText("#0.0000", r.markup->markupRate), "7.0772");
+    EXPECT_EQ(FormatNumText("#0.0000", r.markup->markupRate, kEnglish), "7.0772");
     EXPECT_NEAR(r.markup->markupCost, 4310, 1e-9);
 }
 
@@ -118,7 +117,6 @@ TEST(CalcLeaseImplied, PaymentThatOnlyCoversDepreciationIsAZeroFactor)
 
 TEST(CalcLeaseImplied, RefusesAPaymentBelowTheDepreciationFee)
 {
-    const ScopedSeparators english(U'.', U',');
     try {
         CalcLeaseImplied(27000, 3500, 17100, 36, 150, 0.0025);
         FAIL() << "no refusal";

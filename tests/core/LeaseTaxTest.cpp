@@ -1,6 +1,6 @@
 #include "core/LeaseTax.h"
 #include "FaultText.h"
-#include "ScopedSeparators.h"
+#include "Separators.h"
 #include "core/Cents.h"
 #include "core/NumText.h"
 
@@ -13,7 +13,7 @@ namespace quorvex {
 namespace {
 
 using test::FaultText;
-using test::ScopedSeparators;
+using test::kEnglish;
 
 // The worked deal: cap cost 27,000, reduction 3,500, residual 17,100, money factor 0.0025,
 // 36 months: a payment of 177.777... + 101.50 = 279.2777... before tax.
@@ -24,12 +24,11 @@ LeaseTax WorkedDeal(TaxMethod method, double rate, bool taxReduction = false)
 
 std::string Money(std::optional<double> value)
 {
-    return value ? FormatNumText(",##0.00", *value) : "(none)";
+    return value ? FormatNumText(",##0.00", *value, kEnglish) : "(none)";
 }
 
 class LeaseTaxByMethod : public testing::Test
 {
-    ScopedSeparators english_{U'.', U','};
 };
 
 // 6 % of 279.2777... is 16.75666... (16.76); with the payment 296.03444... (296.03). The

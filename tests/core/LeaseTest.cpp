@@ -1,7 +1,7 @@
 #include "core/Lease.h"
 #include "CaseName.h"
 #include "FaultText.h"
-#include "ScopedSeparators.h"
+#include "Separators.h"
 #include "core/IntConv.h"
 #include "core/NumText.h"
 
@@ -19,7 +19,7 @@ namespace {
 
 using test::CaseName;
 using test::FaultText;
-using test::ScopedSeparators;
+using test::kEnglish;
 
 constexpr std::int32_t kMinInt = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMaxInt = std::numeric_limits<std::int32_t>::max();
@@ -127,14 +127,12 @@ TEST(EstimateResidual, ByTermBand)
 // double gets it: the double nearest 0.57 lies below it and would show 14,257.12.
 TEST(EstimateResidual, IsTheNearestDoubleToTheTrueProduct)
 {
-    const ScopedSeparators english(U'.', U',');
     EXPECT_EQ(EstimateResidual(25012.5, 36), 14257.125);
-    EXPECT_EQ(FormatNumText(",##0.00", EstimateResidual(25012.5, 36)), "14,257.13");
+    EXPECT_EQ(FormatNumText(",##0.00", EstimateResidual(25012.5, 36), kEnglish), "14,257.13");
 }
 
 TEST(CalcLeasePayment, WholeDealThroughTheSteps)
 {
-    const ScopedSeparators english(U'.', U',');
     const double msrp = *LeaseStep1Msrp(30000).value;
     const double capCost = *LeaseStep2CapCost(27000).value;
     const double reduction = *LeaseStep3Reduction(2000, 1000, 500).value;
@@ -150,10 +148,10 @@ TEST(CalcLeasePayment, WholeDealThroughTheSteps)
     EXPECT_DOUBLE_EQ(p.depreciationFee, 6400.0 / 36);
     EXPECT_DOUBLE_EQ(p.financeFee, 101.5);
     EXPECT_DOUBLE_EQ(p.leasePayment, 6400.0 / 36 + 101.5);
-    EXPECT_EQ(FormatNumText(",##0.00", p.netCapCost), "23,500.00");
-    EXPECT_EQ(FormatNumText(",##0.00", p.depreciationFee), "177.78");
-    EXPECT_EQ(FormatNumText(",##0.00", p.financeFee), "101.50");
-    EXPECT_EQ(FormatNumText(",##0.00", p.leasePayment), "279.28");
+    EXPECT_EQ(FormatNumText(",##0.00", p.netCapCost, kEnglish), "23,500.00");
+    EXPECT_EQ(FormatNumText(",##0.00", p.depreciationFee, kEnglish), "177.78");
+    EXPECT_EQ(FormatNumText(",##0.00", p.financeFee, kEnglish), "101.50");
+    EXPECT_EQ(FormatNumText(",##0.00", p.leasePayment, kEnglish), "279.28");
 }
 
 TEST(CalcLeasePayment, ResidualAboveNetGivesNegativeDepreciation)

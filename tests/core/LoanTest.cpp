@@ -1,7 +1,7 @@
 #include "core/Loan.h"
 #include "CaseName.h"
 #include "FaultText.h"
-#include "ScopedSeparators.h"
+#include "Separators.h"
 #include "core/NumText.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ namespace {
 
 using test::CaseName;
 using test::FaultText;
-using test::ScopedSeparators;
+using test::kEnglish;
 
 using LoanFormula = double (*)(std::int32_t n, std::int32_t k, double amount, double rate);
 
@@ -60,10 +60,9 @@ class LoanFormulaGives : public testing::TestWithParam<LoanCase>
 TEST_P(LoanFormulaGives, EveryDigitGiven)
 {
     const LoanCase& c = GetParam();
-    const ScopedSeparators english(U'.', U',');
     const double result = c.formula(c.n, kMonthly, c.amount, c.rate);
     EXPECT_EQ(RoundedLike(result, c.digits), c.digits);
-    EXPECT_EQ(FormatNumText(",##0.00", result), c.shown);
+    EXPECT_EQ(FormatNumText(",##0.00", result, kEnglish), c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(

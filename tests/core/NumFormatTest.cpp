@@ -1,6 +1,6 @@
 #include "CaseName.h"
 #include "FaultText.h"
-#include "ScopedSeparators.h"
+#include "Separators.h"
 #include "core/NumText.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ namespace quorvex {
 namespace {
 
 using test::CaseName;
-using test::ScopedSeparators;
+using test::kEnglish;
 
 // Each mask of the program against the same six values.
 constexpr std::array<double, 6> kGridValues{0, 5, 1234.5, -1234.567, 0.0027, 1e7};
@@ -40,9 +40,8 @@ class FormatNumTextMask : public testing::TestWithParam<MaskRow>
 TEST_P(FormatNumTextMask, ShowsEachValue)
 {
     const MaskRow& row = GetParam();
-    const ScopedSeparators english(U'.', U',');
     for (std::size_t i = 0; i < kGridValues.size(); ++i) {
-        EXPECT_EQ(FormatNumText(row.mask, kGridValues[i]), row.shown[i])
+        EXPECT_EQ(FormatNumText(row.mask, kGridValues[i], kEnglish), row.shown[i])
             << "value " << kGridValues[i];
     }
 }
@@ -94,8 +93,7 @@ class FormatNumTextRounds : public testing::TestWithParam<FormatCase>
 TEST_P(FormatNumTextRounds, HalfAwayFromZeroOnEighteenDigits)
 {
     const FormatCase& c = GetParam();
-    const ScopedSeparators separators(c.decimalSep, c.thousandSep);
-    EXPECT_EQ(FormatNumText(c.mask, c.value), c.shown);
+    EXPECT_EQ(FormatNumText(c.mask, c.value, {c.decimalSep, c.thousandSep}), c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -158,8 +156,7 @@ class FormatGeneralShows : public testing::TestWithParam<GeneralCase>
 
 TEST_P(FormatGeneralShows, FifteenDigitsPlainOrScientific)
 {
-    const ScopedSeparators english(U'.', U',');
-    EXPECT_EQ(FormatGeneral(GetParam().value), GetParam().shown);
+    EXPECT_EQ(FormatGeneral(GetParam().value, kEnglish), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -188,9 +185,10 @@ TEST(FormatNonFinite, IsAnInvalidOperation)
     constexpr double kInf = std::numeric_limits<double>::infinity();
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
     for (const double value : {kInf, -kInf, kNaN}) {
-        EXPECT_EQ(test::FaultText([&] { FormatNumText(",##0.00", value); }), test::kInvalid);
-        EXPECT_EQ(test::FaultText([&] { FormatNumText("", value); }), test::kInvalid);
-        EXPECT_EQ(test::FaultText([&] { FormatGeneral(value); }), test::kInvalid);
+        EXPECT_EQ(test::FaultText([&] { FormatNumText(",##0.00", value, kEnglish); }),
+                  test::kInvalid);
+        EXPECT_EQ(test::FaultText([&] { FormatNumText("", value, kEnglish); }), test::kInvalid);
+        EXPECT_EQ(test::FaultText([&] { FormatGeneral(value, kEnglish); }), test::kInvalid);
     }
 }
 

@@ -1,5 +1,4 @@
 #include "CaseName.h"
-#include "ScopedSeparators.h"
 #include "core/Errors.h"
 #include "core/NumText.h"
 
@@ -14,18 +13,13 @@ namespace quorvex {
 namespace {
 
 using test::CaseName;
-using test::ScopedSeparators;
 
 constexpr char32_t kNbsp = U'\u00A0';
 constexpr char32_t kNarrowNbsp = U'\u202F';
 constexpr char32_t kArabicDecimal = U'\u066B';
 constexpr char32_t kArabicThousands = U'\u066C';
 
-struct Locale
-{
-    char32_t decimalSep = U'.';
-    std::optional<char32_t> thousandSep = U',';
-};
+using Locale = NumSeparators;
 
 constexpr Locale kEnglish{};
 constexpr Locale kGerman{U',', U'.'};
@@ -59,14 +53,12 @@ class ParseNumTextReads : public testing::TestWithParam<ParseCase>
 TEST_P(ParseNumTextReads, KeepsTheNumberCharactersAndConvertsThem)
 {
     const ParseCase& c = GetParam();
-    const ScopedSeparators separators(c.locale.decimalSep, c.locale.thousandSep);
-
-    const KeptNumText kept = KeepNumText(c.text);
+    const KeptNumText kept = KeepNumText(c.text, c.locale);
     EXPECT_EQ(kept.text, c.kept);
     EXPECT_EQ(kept.valid, c.valid);
 
     double value = 42;
-    EXPECT_EQ(ParseNumText(c.text, value), c.valid);
+    EXPECT_EQ(ParseNumText(c.text, value, c.locale), c.valid);
     EXPECT_EQ(value, c.value);
     EXPECT_EQ(std::signbit(value), std::signbit(c.value));
 }
@@ -152,11 +144,9 @@ class ParseNumTextFails : public testing::TestWithParam<FailCase>
 TEST_P(ParseNumTextFails, WithTheKeptTextAndLeavesTheValue)
 {
     const FailCase& c = GetParam();
-    const ScopedSeparators separators(c.locale.decimalSep, c.locale.thousandSep);
-
     double value = 42;
     try {
-        ParseNumText(c.text, value);
+        ParseNumText(c.text, value, c.locale);
         ADD_FAILURE() << "no conversion error";
     } catch (const EConvertError& e) {
         EXPECT_EQ(std::string(e.what()), c.message);

@@ -14,6 +14,7 @@
 #include "core/Loan.h"
 #include "core/NumText.h"
 #include "ui/QuorvexMainUnit.h"
+#include "vcl/LocaleSettings.h"
 #include "vcl/TApplication.h"
 
 #include <QApplication>
@@ -87,7 +88,8 @@ const QStringList kLeaseMessages = {
 
 QString Format(const QString& mask, double value)
 {
-    return QString::fromStdString(quorvex::FormatNumText(mask.toStdString(), value));
+    return QString::fromStdString(
+        quorvex::FormatNumText(mask.toStdString(), value, vcl::UserSeparators()));
 }
 
 bool Same(double a, double b)
@@ -109,7 +111,7 @@ Exit ExpectedExit(const TKvAlignNumEdit& field, double before, const QString& ty
     const QString left = typed.isEmpty() ? QStringLiteral("0") : typed;
     double value = before;
     try {
-        const bool valid = quorvex::ParseNumText(left.toStdString(), value);
+        const bool valid = quorvex::ParseNumText(left.toStdString(), value, vcl::UserSeparators());
         return {value, valid ? Format(field.Mask(), value) : left, QString()};
     } catch (const quorvex::EConvertError& e) {
         return {before, left, vcl::ErrorBoxText(QString::fromUtf8(e.what()))};

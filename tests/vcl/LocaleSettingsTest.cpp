@@ -34,29 +34,31 @@ private Q_SLOTS:
         QFETCH(uint, decimal);
         QFETCH(uint, group);
         vcl::ReadSeparators(locale);
-        QCOMPARE(static_cast<uint>(quorvex::DecimalSep), decimal);
-        QVERIFY(quorvex::ThousandSep.has_value());
-        QCOMPARE(static_cast<uint>(*quorvex::ThousandSep), group);
+        QCOMPARE(static_cast<uint>(vcl::DecimalSep()), decimal);
+        QVERIFY(vcl::ThousandSep().has_value());
+        QCOMPARE(static_cast<uint>(*vcl::ThousandSep()), group);
     }
 
     // The separators read from a locale are the ones the number text then uses.
     void formatsWithLocaleSeparators()
     {
         vcl::ReadSeparators(QLocale(QLocale::French, QLocale::France));
-        QCOMPARE(QString::fromStdString(quorvex::FormatNumText(",##0.00", 1234.5)),
+        QCOMPARE(QString::fromStdString(
+                     quorvex::FormatNumText(",##0.00", 1234.5, vcl::UserSeparators())),
                  QStringLiteral("1\u202F234,50"));
         double value = 0;
-        QVERIFY(quorvex::ParseNumText(QStringLiteral("1\u202F234,5").toStdString(), value));
+        QVERIFY(quorvex::ParseNumText(QStringLiteral("1\u202F234,5").toStdString(), value,
+                                      vcl::UserSeparators()));
         QCOMPARE(value, 1234.5);
     }
 
     // The program re-reads the user's settings when the system announces a change.
     void rereadOnLocaleChange()
     {
-        quorvex::DecimalSep = U'#';
+        vcl::SetSeparators({U'#', U','});
         QEvent change(QEvent::LocaleChange);
         QCoreApplication::sendEvent(qApp, &change);
-        QVERIFY(quorvex::DecimalSep != U'#');
+        QVERIFY(vcl::DecimalSep() != U'#');
     }
 };
 
