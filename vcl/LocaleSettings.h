@@ -16,9 +16,7 @@ const quorvex::NumSeparators& UserSeparators();
 char32_t DecimalSep();
 std::optional<char32_t> ThousandSep();
 
-// Sets the user's separators from a locale: a symbol of one character is taken as it is;
-// one that is longer (or missing, for the decimal symbol) gives the default "." or ",";
-// an empty grouping symbol means no grouping.
+// Sets the user's separators from a locale's symbols, by the rule of core/LocaleSymbols.h.
 void ReadSeparators(const QLocale& locale);
 // The same from the user's locale.
 void ReadSystemSeparators();
