@@ -30,15 +30,27 @@
 //                   fees paid, fee tax, upfront tax, deposits; total = sum of the lines
 //   totalCost       due at signing + the other payments + disposition fee and its tax
 //                   + expected mileage charge − deposits returned
-//   effective       totalCost ÷ term, to the cent
-// Rebates and a trade-in's credit reduce the capitalized cost but are not paid by the lessee,
-// so neither is in the due-at-signing lines nor in the total cost.
+//   effective       totalCost ÷ term, to the cent (Leasehackr's "effective monthly")
+//   deposits        each = the base payment before the deposits' reduction (and before a
+//                   capitalized tax) rounded up to the rounding; saving over the term = total
+//                   cost without them − total cost with them (the monthly saving × term, and
+//                   under the upfront and capitalized methods the tax saved as well); return
+//                   = that saving ÷ deposits ÷ (term ÷ 12), see LeaseDeposits.h
+// Rebates and a trade-in's credit reduce the capitalized cost but are no cash the lessee pays,
+// so neither is among the due-at-signing lines nor in the total cost (a lease-or-buy
+// comparison then sees the same trade-in on both sides).
 //
-// These follow the Federal Reserve's Regulation M lease disclosures (gross capitalized cost,
-// capitalized cost reduction, adjusted capitalized cost, amount due at signing itemized,
-// total of payments, disposition fee, excess mileage charge) and the payment arithmetic
-// lease guides such as Leasehackr and Edmunds use (money factor, multiple security deposits,
-// tax by state method).
+// Conventions. The lines are those of the lease disclosures of Regulation M (12 CFR 1013.4,
+// the Federal Reserve's and now the CFPB's): gross capitalized cost, capitalized cost
+// reduction, adjusted (net) capitalized cost, base monthly payment, monthly sales/use tax,
+// total monthly payment, the itemized amount due at lease signing, the disposition fee; the
+// total cost is its "total of payments" (amount due at signing less refundable amounts + the
+// periodic payments not paid at signing + other charges) with the expected mileage charge
+// added. The disclosure also lists a net trade-in allowance and rebates as ways the amount
+// due is paid; here only what the lessee pays is listed. The monthly tax is on the base
+// payment as disclosed (rounded), as the disclosure's tax line is. The three tax methods are
+// the state practices lease guides (Leasehackr, Edmunds) describe. The payment is the money
+// factor formula of those guides and of the captive lenders.
 
 #include "Decimal.h"
 #include "Lease.h"

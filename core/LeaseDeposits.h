@@ -2,7 +2,9 @@
 // Multiple security deposits: the lessee pays N refundable deposits at signing and the lender
 // lowers the money factor by a fixed step for each. Each deposit is the monthly payment
 // before tax and before the deposits' own reduction, rounded up to a multiple of the
-// lender's rounding (50 by default), as the captive lenders that offer them state it.
+// lender's rounding (50 by default), as the captive lenders that offer them state it and as
+// Leasehackr's calculator applies it; the return as a yearly rate is that guide's way of
+// comparing deposits with a savings account.
 
 #include "Decimal.h"
 

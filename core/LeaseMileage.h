@@ -2,7 +2,9 @@
 // The expected charge for miles driven beyond a lease's allowance, due when the vehicle is
 // returned: excess miles a year × term ÷ 12 × the rate per mile. The term counts in exact
 // months (a 39-month lease is 3.25 years), and the charge is rounded once, to the cent, from
-// the exact product. Driving less than allowed earns nothing back, as lessors write it.
+// the exact product. Driving less than allowed earns nothing back, as lessors write it. The
+// rate per mile is the one the Regulation M disclosure states; the estimate is the one lease
+// guides (Edmunds, Leasehackr) make.
 
 #include "Decimal.h"
 

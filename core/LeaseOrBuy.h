@@ -14,9 +14,10 @@
 //                 month by month, its end charges and the deposits' return at the term; the
 //                 loan's payments, and the sale less the payoff at the horizon. Each ends at
 //                 its cost.
-// This is the net-cost method of Edmunds' and the consumer guides' lease-versus-buy
-// comparisons (equity at the end counted against the cost of buying), without discounting
-// and without the savings the cash would earn.
+// This is the net-cost comparison of the consumer guides' lease-versus-buy worksheets (the
+// Federal Reserve's "Keys to Vehicle Leasing", Edmunds): the vehicle's equity at the end
+// counted against the cost of buying, with no discounting and no interest forgone on the
+// cash paid.
 
 #include "Decimal.h"
 #include "LeaseDeal.h"

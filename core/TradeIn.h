@@ -1,7 +1,9 @@
 #pragma once
 // A trade-in against what is still owed on it. The equity above the payoff is a credit that
 // reduces what is capitalized or financed; a shortfall (negative equity) is added to it, as
-// dealers roll an old loan into the new deal. Both are shown as their own line.
+// dealers roll an old loan into the new deal. Both are shown as their own line, so that the
+// buyer sees what the old loan adds (the FTC's and the CFPB's consumer guides on negative
+// equity warn of it being folded into the new deal unseen).
 
 #include "Decimal.h"
 
