@@ -68,6 +68,14 @@ Mantissa DivRound(Mantissa n, Mantissa d)
     return q;
 }
 
+// A count of decimals asked for: 0 to kMaxScale, or the values could not be compared.
+void CheckDecimals(int decimals)
+{
+    if (decimals < 0 || decimals > Decimal::kMaxScale) {
+        throw EInvalidOp();
+    }
+}
+
 // Both mantissas at the larger scale.
 std::pair<Mantissa, Mantissa> Aligned(const Decimal& a, const Decimal& b, int& scale)
 {
@@ -184,6 +192,7 @@ Decimal Decimal::operator-() const
 
 Decimal Decimal::Div(const Decimal& divisor, int decimals) const
 {
+    CheckDecimals(decimals);
     if (divisor.m_mantissa == 0) {
         if (m_mantissa == 0) {
             throw EInvalidOp();
@@ -204,6 +213,7 @@ Decimal Decimal::Div(const Decimal& divisor, int decimals) const
 
 Decimal Decimal::Round(int decimals) const
 {
+    CheckDecimals(decimals);
     if (decimals >= m_scale) {
         return Decimal(CheckedMul(m_mantissa, Pow10(decimals - m_scale)), decimals);
     }

@@ -45,10 +45,12 @@ public:
     Decimal operator*(const Decimal& other) const;
     Decimal operator-() const;
 
-    // The quotient rounded half away from zero to the given count of decimals.
-    // EZeroDivide for a zero divisor (EInvalidOp for 0 ÷ 0), EOverflow beyond the range.
+    // The quotient rounded half away from zero to the given count of decimals (0 to
+    // kMaxScale, EInvalidOp otherwise). EZeroDivide for a zero divisor (EInvalidOp for
+    // 0 ÷ 0), EOverflow beyond the range.
     Decimal Div(const Decimal& divisor, int decimals) const;
-    // Rounded half away from zero to the given count of decimals (0 to kMaxScale).
+    // Rounded half away from zero to the given count of decimals (0 to kMaxScale,
+    // EInvalidOp otherwise).
     Decimal Round(int decimals) const;
     // Rounded up (towards plus infinity) to a whole multiple of step, which must be
     // positive (EInvalidOp otherwise).

@@ -56,6 +56,11 @@ LeaseOrBuy CompareLeaseOrBuy(const LeaseDealTerms& lease, const LoanDealTerms& l
                              std::optional<std::int32_t> horizonMonths,
                              std::optional<Decimal> resaleValue)
 {
+    // The series hold a figure a month: as long as the longest schedule, and no longer.
+    if (lease.termMonths > kMaxScheduleMonths) {
+        throw EDealRefused("A comparison covers at most " + std::to_string(kMaxScheduleMonths) +
+                           " months (" + std::to_string(kMaxScheduleMonths / 12) + " years).");
+    }
     LeaseOrBuy r;
     r.lease = CalcLeaseDeal(lease);
     r.loan = CalcLoanDeal(loan);

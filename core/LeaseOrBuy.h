@@ -60,9 +60,10 @@ struct LeaseOrBuy
     std::vector<std::int64_t> buyingCumulative;  // months 0 to the horizon
 };
 
-// horizonMonths: 1 to the lease term, the lease term when none. EDealRefused for a horizon
-// outside that range, for a horizon other than the term without a resale value, and a
-// negative resale value; the refusals and faults of CalcLeaseDeal and CalcLoanDeal.
+// horizonMonths: 1 to the lease term, the lease term when none. EDealRefused for a lease term
+// above kMaxScheduleMonths, a horizon outside that range, for a horizon other than the term without
+// a resale value, and a negative resale value; the refusals and faults of CalcLeaseDeal and
+// CalcLoanDeal.
 LeaseOrBuy CompareLeaseOrBuy(const LeaseDealTerms& lease, const LoanDealTerms& loan,
                              std::optional<std::int32_t> horizonMonths,
                              std::optional<Decimal> resaleValue);

@@ -165,6 +165,9 @@ TEST(Decimal, FaultsAsTheFloatingPointStepsDo)
 {
     EXPECT_EQ(FaultText([] { D("1").Div(D("0.00"), 2); }), test::kZeroDivide);
     EXPECT_EQ(FaultText([] { D("0").Div(D("0"), 2); }), test::kInvalid);
+    // More decimals than a Decimal keeps, or fewer than none, are asked for by mistake.
+    EXPECT_EQ(FaultText([] { D("1").Div(D("3"), 31); }), test::kInvalid);
+    EXPECT_EQ(FaultText([] { D("1").Round(-1); }), test::kInvalid);
     // 10^20 × 10^20 leaves the 128-bit mantissa.
     EXPECT_EQ(FaultText([] { D("100000000000000000000") * D("100000000000000000000"); }),
               test::kOverflow);

@@ -157,6 +157,11 @@ TEST(CompareLeaseOrBuy, Refusals)
               "The horizon must be between 1 and 36 months, the lease term.");
     EXPECT_EQ(Refusal([&] { CompareLeaseOrBuy(Lease(), loan, 36, D("-1")); }),
               "The resale value cannot be negative.");
+    // A series of a billion months would not fit in memory: refused before it is built.
+    LeaseDealTerms endless = Lease();
+    endless.termMonths = 1000000000;
+    EXPECT_EQ(Refusal([&] { CompareLeaseOrBuy(endless, loan, std::nullopt, std::nullopt); }),
+              "A comparison covers at most 1200 months (100 years).");
 }
 
 } // namespace

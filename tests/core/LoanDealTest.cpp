@@ -1,5 +1,6 @@
 #include "core/LoanDeal.h"
 #include "FaultText.h"
+#include "core/Cents.h"
 #include "core/DealRefused.h"
 #include "core/LoanPayoff.h"
 #include "core/LoanSchedule.h"
@@ -151,18 +152,48 @@ TEST(CalcPayoffSchedule, HalfCentInterestRoundsAway)
     EXPECT_EQ(s.totalPrincipal, 2010100);
 }
 
-// Without extras the exact schedule is the cent schedule wherever no interest is a half cent.
+struct CrossCase
+{
+    std::int32_t months;
+    double amount;
+    const char* rate;
+};
+
+// Without extras the exact schedule is the cent schedule wherever no interest is a half cent:
+// the loans of the cent schedule's own table, negative ones and early payoffs included, but
+// for its hundred-year loan (below).
 TEST(CalcPayoffSchedule, AsTheCentScheduleWithoutExtras)
 {
-    const PayoffSchedule exact = CalcPayoffSchedule(60, 2000000, D("6.5"));
-    const LoanSchedule cents = CalcLoanSchedule(60, 20000, 6.5);
-    ASSERT_EQ(exact.rows.size(), cents.rows.size());
-    for (std::size_t i = 0; i < exact.rows.size(); ++i) {
-        EXPECT_EQ(exact.rows[i].payment, cents.rows[i].payment) << i;
-        EXPECT_EQ(exact.rows[i].interest, cents.rows[i].interest) << i;
-        EXPECT_EQ(exact.rows[i].balance, cents.rows[i].balance) << i;
+    for (const CrossCase& c :
+         {CrossCase{60, 20000, "6.5"}, CrossCase{36, 15000, "7.25"}, CrossCase{12, 1000, "12"},
+          CrossCase{360, 350000, "6.875"}, CrossCase{12, 1200, "-12"}, CrossCase{24, -5000, "5"},
+          CrossCase{12, 0, "6"}, CrossCase{12, 0.10, "6"}}) {
+        const PayoffSchedule exact =
+            CalcPayoffSchedule(c.months, ToCents(c.amount), Decimal::Parse(c.rate));
+        const LoanSchedule cents =
+            CalcLoanSchedule(c.months, c.amount, Decimal::Parse(c.rate).ToDouble());
+        ASSERT_EQ(exact.rows.size(), cents.rows.size()) << c.months << " " << c.amount;
+        for (std::size_t i = 0; i < exact.rows.size(); ++i) {
+            EXPECT_EQ(exact.rows[i].payment, cents.rows[i].payment) << c.amount << " " << i;
+            EXPECT_EQ(exact.rows[i].interest, cents.rows[i].interest) << c.amount << " " << i;
+            EXPECT_EQ(exact.rows[i].balance, cents.rows[i].balance) << c.amount << " " << i;
+        }
+        EXPECT_EQ(exact.levelPayment, cents.levelPayment);
+        EXPECT_EQ(exact.totalInterest, cents.totalInterest);
+        EXPECT_EQ(exact.totalPayments, cents.totalPayments);
     }
-    EXPECT_EQ(exact.totalInterest, cents.totalInterest);
+}
+
+// 10,000 over 100 years at 6 % (50.13 a month) owes 9,997.00 after 22 months; month 23's
+// interest is 9,997.00 × 0.005 = 49.985, exactly half a cent: 49.99 here, where the cent
+// schedule's binary product (49.98499...) gives 49.98, and every balance after it differs.
+TEST(CalcPayoffSchedule, HalfCentWhereTheBinaryScheduleRoundsDown)
+{
+    const PayoffSchedule exact = CalcPayoffSchedule(1200, 1000000, D("6"));
+    EXPECT_EQ(exact.levelPayment, 5013);
+    EXPECT_EQ(exact.rows[21].balance, 999700);
+    EXPECT_EQ(exact.rows[22].interest, 4999);
+    EXPECT_EQ(CalcLoanSchedule(1200, 10000, 6).rows[22].interest, 4998);
 }
 
 // 1,000 over 12 months at 12 % (88.85 a month, interest 66.19 as agreed) with 100 more each
