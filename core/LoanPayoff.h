@@ -16,7 +16,6 @@
 #include "LoanSchedule.h"
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 namespace quorvex {

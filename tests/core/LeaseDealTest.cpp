@@ -212,6 +212,18 @@ TEST(CalcLeaseDeal, DepositsSaveTheUpfrontTaxToo)
     EXPECT_EQ(d.deposits->termSaving, 73404 + 4404);
 }
 
+// Under the capitalized method each deposit is still the payment before tax: 309.56 to the
+// next whole currency unit is 310.00, not the 329.80 that the capitalized tax makes.
+TEST(CalcLeaseDeal, DepositsBeforeACapitalizedTax)
+{
+    LeaseDealTerms t = Offer();
+    t.taxMethod = TaxMethod::Capitalized;
+    t.deposits.count = 2;
+    t.deposits.reductionEach = D("0.0001");
+    t.deposits.rounding = D("1");
+    EXPECT_EQ(CalcLeaseDeal(t).deposits->each, 31000);
+}
+
 struct DepositCase
 {
     std::int64_t payment;
