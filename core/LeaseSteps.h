@@ -24,6 +24,8 @@ struct LeaseDeal
     double depreciationFee = 0;
     double financeFee = 0;
     double leasePayment = 0;
+
+    friend bool operator==(const LeaseDeal&, const LeaseDeal&) = default;
 };
 
 // What a step's results row shows once the step has moved on.
