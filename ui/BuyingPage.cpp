@@ -1,17 +1,13 @@
 // The Buying page: the monthly payment and affordable vehicle calculators.
 
-#include "FormText.h"
+#include "NoticeDialog.h"
 #include "QuorvexMainUnit.h"
 
 #include "core/LoanCalculators.h"
-#include "vcl/Dialogs.h"
-
-using quorvex::ui::DialogType;
 
 void TForm1::AskFor(quorvex::LoanNotice missing)
 {
-    vcl::MessageDlg(QString::fromStdString(quorvex::NoticeText(missing)),
-                    DialogType(quorvex::KindOf(missing)));
+    quorvex::ui::ShowNotice(missing);
     TKvAlignNumEdit* field = nullptr;
     switch (missing) {
     case quorvex::LoanNotice::PriceMissing:

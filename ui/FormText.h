@@ -1,9 +1,7 @@
 #pragma once
 // Small text helpers shared by the window's handler files.
 
-#include "core/Notices.h"
 #include "core/NumText.h"
-#include "vcl/Dialogs.h"
 
 #include <QString>
 
@@ -19,12 +17,6 @@ inline QString Format(const char* mask, double value)
 inline QString Text(const char* ascii)
 {
     return QString::fromLatin1(ascii);
-}
-
-// The message dialog that shows a notice of this kind.
-inline vcl::TMsgDlgType DialogType(quorvex::NoticeKind kind)
-{
-    return kind == quorvex::NoticeKind::Warning ? vcl::mtWarning : vcl::mtError;
 }
 
 } // namespace quorvex::ui

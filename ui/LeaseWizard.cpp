@@ -1,24 +1,22 @@
 // The lease wizard: the Next action of each page, Back, Calculate, Clear and the messages.
 
 #include "FormText.h"
+#include "NoticeDialog.h"
 #include "QuorvexMainUnit.h"
 
 #include "core/LeaseSteps.h"
 #include "core/Masks.h"
-#include "vcl/Dialogs.h"
 
 #include <QFontMetricsF>
 #include <QtMath>
 
 #include <algorithm>
 
-using quorvex::ui::DialogType;
 using quorvex::ui::Format;
 
 void TForm1::ErrMessage(quorvex::LeaseNotice notice)
 {
-    vcl::MessageDlg(QString::fromStdString(quorvex::NoticeText(notice)),
-                    DialogType(quorvex::KindOf(notice)));
+    quorvex::ui::ShowNotice(notice);
 }
 
 bool TForm1::StepPassed(const quorvex::LeaseStep& step, TKvAlignNumEdit* field, vcl::TLabel* row)
