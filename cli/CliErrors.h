@@ -31,10 +31,8 @@ private:
     std::string m_where;
 };
 
-// A message's lines as a terminal shows them: the window's carriage returns become newlines.
-std::string MessageLines(const std::string& message);
-
-// Writes an error to standard error, and for json also as {"error": ...} to standard output.
+// Writes an error to standard error, its lines as a terminal shows them, and for json also as
+// {"error": ...} to standard output.
 void WriteError(Context& context, OutputFormat format, const std::string& message,
                 const std::string& where = {});
 

@@ -4,6 +4,7 @@
 
 #include "core/Errors.h"
 #include "core/FloatFaults.h"
+#include "core/LineBreaks.h"
 
 #include <CLI/CLI.hpp>
 
@@ -26,9 +27,9 @@ void Command::addOptions(CLI::App& app)
         ->check(CLI::IsMember({"text", "json", "csv"}).description(""));
 }
 
-void Command::Warn(Context& context, const std::string& message)
+void Command::warn(Context& context, const std::string& message)
 {
-    context.err << "warning: " << MessageLines(message) << '\n';
+    context.err << "warning: " << LoneCrsAsNewlines(message) << '\n';
 }
 
 int Command::execute(Context& context)

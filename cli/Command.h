@@ -24,6 +24,7 @@ inline constexpr int kExitUsage = 2;   // unknown option, missing value, unreada
 // What a command runs with.
 struct Context
 {
+    std::istream& in;
     std::ostream& out;
     std::ostream& err;
     // The user's separators, for text output.
@@ -50,12 +51,12 @@ public:
     int execute(Context& context);
 
     // Shows a notice that lets the calculation go on.
-    static void Warn(Context& context, const std::string& message);
+    static void warn(Context& context, const std::string& message);
 
 protected:
     virtual void addCommandOptions(CLI::App& app) = 0;
     // Computes the report. Refusals throw Refused, unreadable numbers UsageError, and the
-    // floating-point faults their EMathError; notices go through Warn as they arise.
+    // floating-point faults their EMathError; notices go through warn as they arise.
     virtual Report compute(Context& context) = 0;
 
 private:

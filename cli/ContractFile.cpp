@@ -99,10 +99,10 @@ public:
         m_key = key;
         m_keyLine = *m_line;
         if (!IsKnownKey(key)) {
-            return fail(AtLine("unknown key '" + key + "'"));
+            return fail(atLine("unknown key '" + key + "'"));
         }
         if (m_values.contains(key)) {
-            return fail(AtLine("'" + key + "' is given twice"));
+            return fail(atLine("'" + key + "' is given twice"));
         }
         return true;
     }
@@ -146,7 +146,7 @@ public:
     const std::map<std::string, int>& lines() const { return m_lines; }
 
 private:
-    std::string AtLine(const std::string& message) const
+    std::string atLine(const std::string& message) const
     {
         return "line " + std::to_string(m_keyLine) + ": " + message;
     }
@@ -175,7 +175,7 @@ private:
             return fail("line " + std::to_string(*m_line) +
                         ": the contract must be one JSON object of numbers, one for each line");
         }
-        return fail(AtLine("'" + m_key + "' is not a number"));
+        return fail(atLine("'" + m_key + "' is not a number"));
     }
 
     const int* m_line;

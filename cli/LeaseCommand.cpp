@@ -1,22 +1,9 @@
 #include "LeaseCommand.h"
 
-#include "CliErrors.h"
-
-#include "core/Lease.h"
-#include "core/LeaseMessages.h"
-
-#include <string>
+#include "core/LeaseSteps.h"
+#include "core/Masks.h"
 
 namespace quorvex::cli {
-
-namespace {
-
-// The masks of the wizard's fields and of the values its steps work out.
-constexpr char kMoneyMask[] = ",##0.00";
-constexpr char kMoneyFactorFieldMask[] = "0.000000";
-constexpr char kMoneyFactorFromRateMask[] = "#0.000000";
-
-} // namespace
 
 LeaseCommand::LeaseCommand()
     : Command({"lease"}, "Monthly lease payment, by the lease wizard's steps"),
@@ -42,45 +29,20 @@ Report LeaseCommand::compute(Context& context)
     const auto tax = m_tax.read();
 
     Report report;
-    const LeaseDeal deal = LeaseDealOptions::RunSteps(fields, context, report);
-    const auto step6 = LeaseStep6MoneyFactor(moneyFactor.value, rate.value);
-    if (!step6.moveOn) {
-        throw Refused(LeaseMessageText(step6.notice));
-    }
+    LeaseDealOptions::Passed passed = LeaseDealOptions::runSteps(fields, context, report);
+    LeaseDeal& deal = passed.deal;
+    const LeaseRow moneyFactorRow = LeaseDealOptions::take(
+        PassMoneyFactor(moneyFactor.value, rate.value, deal), context, report);
+    CalculateLease(deal);
 
-    const double factor = *step6.value;
-    const LeasePayment payment = CalcLeasePayment(deal.capCost, deal.capCostReduction,
-                                                  deal.residualValue, factor, deal.termMonths);
-
-    report.values = {
-        {"msrp", deal.msrp},
-        {"capCost", deal.capCost},
-        {"capCostReduction", deal.capCostReduction},
-        {"netCapCost", payment.netCapCost},
-        {"termMonths", deal.termMonths},
-        {"residualValue", deal.residualValue},
-        {"moneyFactor", factor},
-        {"depreciationFee", payment.depreciationFee},
-        {"financeFee", payment.financeFee},
-        {"leasePayment", payment.leasePayment},
-    };
-    report.shown = LeaseDealOptions::ShownRows(fields, deal);
-    report.shown.insert(
-        report.shown.end(),
-        {
-            {"moneyFactor", "Money Factor",
-             moneyFactor.value != 0 ? moneyFactor.Shown(kMoneyFactorFieldMask)
-                                    : ShownText::Masked(kMoneyFactorFromRateMask, factor)},
-            {"salesTax", "Sales Taxes", ShownText::Fixed("Not included")},
-            {"depreciationFee", "Depreciation Fee",
-             ShownText::Masked(kMoneyMask, payment.depreciationFee)},
-            {"financeFee", "Finance (Lease) Fee",
-             ShownText::Masked(kMoneyMask, payment.financeFee)},
-            {"leasePayment", "Monthly Lease Payment",
-             ShownText::Masked(kMoneyMask, payment.leasePayment)},
-        });
+    LeaseDealOptions::addRows(report, passed, deal.netCapCost);
+    report.add("moneyFactor", "Money Factor", deal.moneyFactor, RowText(moneyFactorRow));
+    report.addShown("salesTax", "Sales Taxes", RowText(PassSalesTaxes().row));
+    report.add("depreciationFee", "Depreciation Fee", deal.depreciationFee, masks::kMoney);
+    report.add("financeFee", "Finance (Lease) Fee", deal.financeFee, masks::kMoney);
+    report.add("leasePayment", "Monthly Lease Payment", deal.leasePayment, masks::kMoney);
     if (tax) {
-        LeaseTaxOptions::AddTo(report, *tax, deal, factor);
+        LeaseTaxOptions::addRows(report, *tax, deal);
     }
     return report;
 }

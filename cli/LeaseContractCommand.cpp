@@ -5,12 +5,12 @@
 
 #include "core/Cents.h"
 #include "core/LeaseContract.h"
+#include "core/Masks.h"
 #include "core/NumText.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
-#include <iostream>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -37,16 +37,13 @@ const std::map<std::string_view, std::string> kCaptions{
     {"totalMonthlyPayment", "Total Monthly Payment"},
 };
 
-constexpr char kMoneyMask[] = ",##0.00";
-constexpr char kMoneyFactorMask[] = "0.000000";
-
 std::string GivenText(const ContractLine& line, const NumSeparators& seps)
 {
     switch (line.kind) {
     case ContractLineKind::Money:
-        return FormatNumText(kMoneyMask, line.given, seps);
+        return FormatNumText(masks::kMoney, line.given, seps);
     case ContractLineKind::Months:
-        return FormatNumText(",##0", line.given, seps);
+        return FormatNumText(masks::kMonths, line.given, seps);
     case ContractLineKind::Percent:
         return FormatGeneral(line.given, seps);
     }
@@ -72,7 +69,7 @@ void WriteText(std::ostream& out, const LeaseContractCheck& check, const NumSepa
         differing += line.ok ? 0 : 1;
     }
     rows.push_back({"Implied Money Factor", "",
-                    FormatNumText(kMoneyFactorMask, check.impliedMoneyFactor, seps), ""});
+                    FormatNumText(masks::kMoneyFactor, check.impliedMoneyFactor, seps), ""});
     WriteTextTable(out, rows, {Align::Left, Align::Right, Align::Right, Align::Left});
     if (differing == 0) {
         out << "Every line agrees to the cent.\n";
@@ -129,9 +126,9 @@ void LeaseContractCommand::addCommandOptions(CLI::App& app)
         ->required();
 }
 
-Report LeaseContractCommand::compute(Context&)
+Report LeaseContractCommand::compute(Context& context)
 {
-    const std::string text = ReadContractText(m_path, std::cin);
+    const std::string text = ReadContractText(m_path, context.in);
     auto check = std::make_shared<LeaseContractCheck>(
         CheckLeaseContract(ReadContractJson(text, ContractFileName(m_path))));
     Report report;

@@ -2,32 +2,19 @@
 
 #include "CliErrors.h"
 
-#include "core/Lease.h"
-#include "core/LeaseMessages.h"
-
-#include <string>
-
 namespace quorvex::cli {
 
-namespace {
-
-constexpr char kMoneyMask[] = ",##0.00";
-
-// A step that stays: its message, as the wizard shows it.
-[[noreturn]] void Refuse(int notice)
+ShownText RowText(const LeaseRow& row)
 {
-    throw Refused(LeaseMessageText(notice));
-}
-
-void Notice(int notice, Context& context, Report& report)
-{
-    if (notice != 0) {
-        Command::Warn(context, LeaseMessageText(notice));
-        report.notices.push_back(notice);
+    switch (row.shows) {
+    case LeaseRow::Shows::Field:
+    case LeaseRow::Shows::Worked:
+        return ShownText::masked(row.mask, row.value);
+    case LeaseRow::Shows::Fixed:
+        break;
     }
+    return ShownText::fixed(row.text);
 }
-
-} // namespace
 
 LeaseDealOptions::LeaseDealOptions()
     : m_msrp("--msrp", "Manufacturer's suggested retail price (required)"),
@@ -53,40 +40,43 @@ LeaseDealOptions::Fields LeaseDealOptions::read() const
             m_rebates.read(), m_term.read(),    m_residual.read(), m_residualPct.read()};
 }
 
-LeaseDeal LeaseDealOptions::RunSteps(const Fields& f, Context& context, Report& report)
+LeaseRow LeaseDealOptions::take(const LeaseStep& step, Context& context, Report& report)
 {
-    const auto step1 = LeaseStep1Msrp(f.msrp.value);
-    if (!step1.moveOn) {
-        Refuse(step1.notice);
+    if (!step.moveOn) {
+        // A step that stays: its message, as the wizard shows it.
+        throw Refused(NoticeText(*step.notice));
     }
-    const auto step2 = LeaseStep2CapCost(f.capCost.value);
-    if (!step2.moveOn) {
-        Refuse(step2.notice);
+    if (step.notice) {
+        Command::warn(context, NoticeText(*step.notice));
+        report.notices.push_back(*step.notice);
     }
-    const auto step3 = LeaseStep3Reduction(f.down.value, f.tradeIn.value, f.rebates.value);
-    Notice(step3.notice, context, report);
-    const auto step4 = LeaseStep4Term(f.term.value, f.term.AsInt());
-    if (!step4.moveOn) {
-        Refuse(step4.notice);
-    }
-    const auto step5 =
-        LeaseStep5Residual(f.residual.value, f.residualPct.value, *step1.value, *step4.value);
-    Notice(step5.notice, context, report);
-    return {*step1.value, *step2.value, *step3.value, *step4.value, *step5.value};
+    return step.row;
 }
 
-std::vector<ShownRow> LeaseDealOptions::ShownRows(const Fields& f, const LeaseDeal& deal)
+LeaseDealOptions::Passed LeaseDealOptions::runSteps(const Fields& f, Context& context,
+                                                    Report& report)
 {
-    return {
-        {"msrp", "MSRP", f.msrp.Shown(kMoneyMask)},
-        {"capCost", "Capitalized Cost", f.capCost.Shown(kMoneyMask)},
-        {"capCostReduction", "Cap Cost Reduction",
-         ShownText::Masked(kMoneyMask, deal.capCostReduction)},
-        {"termMonths", "Lease Term (Months)", ShownText::Fixed(std::to_string(deal.termMonths))},
-        {"residualValue", "Residual Value",
-         f.residual.value != 0 ? f.residual.Shown(kMoneyMask)
-                               : ShownText::Masked(kMoneyMask, deal.residualValue)},
-    };
+    Passed p;
+    p.msrp = take(PassMsrp(f.msrp.value, p.deal), context, report);
+    p.capCost = take(PassCapCost(f.capCost.value, p.deal), context, report);
+    p.capCostReduction = take(PassReduction(f.down.value, f.tradeIn.value, f.rebates.value, p.deal),
+                              context, report);
+    p.termMonths = take(PassTerm(f.term.value, f.term.asInt(), p.deal), context, report);
+    p.residualValue =
+        take(PassResidual(f.residual.value, f.residualPct.value, p.deal), context, report);
+    return p;
+}
+
+void LeaseDealOptions::addRows(Report& report, const Passed& p, double netCapCost)
+{
+    const LeaseDeal& deal = p.deal;
+    report.add("msrp", "MSRP", deal.msrp, RowText(p.msrp));
+    report.add("capCost", "Capitalized Cost", deal.capCost, RowText(p.capCost));
+    report.add("capCostReduction", "Cap Cost Reduction", deal.capCostReduction,
+               RowText(p.capCostReduction));
+    report.addValue("netCapCost", netCapCost);
+    report.add("termMonths", "Lease Term (Months)", deal.termMonths, RowText(p.termMonths));
+    report.add("residualValue", "Residual Value", deal.residualValue, RowText(p.residualValue));
 }
 
 } // namespace quorvex::cli

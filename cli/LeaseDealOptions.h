@@ -1,24 +1,17 @@
 #pragma once
 // The lease inputs of the wizard's first five steps (MSRP to residual value), shared by the
-// lease commands: their options, and the steps run in the wizard's order.
+// lease commands: their options, the steps passed in the wizard's order, and their rows.
 
 #include "Command.h"
 #include "NumberArgs.h"
 
-#include <cstdint>
-#include <vector>
+#include "core/LeaseSteps.h"
 
 namespace quorvex::cli {
 
-// The deal values the five steps set.
-struct LeaseDeal
-{
-    double msrp = 0;
-    double capCost = 0;
-    double capCostReduction = 0;
-    std::int32_t termMonths = 0;
-    double residualValue = 0;
-};
+// The results panel's text of a step's row. A value given as an option shows as its field
+// would show it.
+ShownText RowText(const LeaseRow& row);
 
 class LeaseDealOptions
 {
@@ -34,13 +27,21 @@ public:
     };
     Fields read() const;
 
-    // Steps 1 to 5: a step that stays throws Refused with its message; notices 3 and 5 are
-    // warned of as they arise and added to the report's notices.
-    static LeaseDeal RunSteps(const Fields& fields, Context& context, Report& report);
+    // The deal that steps 1 to 5 set, and the rows they show.
+    struct Passed
+    {
+        LeaseDeal deal;
+        LeaseRow msrp, capCost, capCostReduction, termMonths, residualValue;
+    };
+    // A step that stays throws Refused with its message; notices are warned of as they
+    // arise and added to the report's notices.
+    static Passed runSteps(const Fields& fields, Context& context, Report& report);
+    // One step of a command's own, handled the same way; gives its row.
+    static LeaseRow take(const LeaseStep& step, Context& context, Report& report);
 
-    // The results panel's first five rows: a value typed into a field shows as the field
-    // shows it, a value a step works out through the step's mask.
-    static std::vector<ShownRow> ShownRows(const Fields& fields, const LeaseDeal& deal);
+    // The rows of the first five values, with the net capitalized cost (in json only) that
+    // the command works out from them.
+    static void addRows(Report& report, const Passed& passed, double netCapCost);
 
 private:
     NumberOption m_msrp;

@@ -3,6 +3,7 @@
 #include "CliErrors.h"
 
 #include "core/LeaseImplied.h"
+#include "core/Masks.h"
 
 #include <CLI/CLI.hpp>
 
@@ -11,10 +12,6 @@
 namespace quorvex::cli {
 
 namespace {
-
-constexpr char kMoneyMask[] = ",##0.00";
-constexpr char kMoneyFactorMask[] = "0.000000";
-constexpr char kRateMask[] = "#0.0000";
 
 constexpr char kPaymentMissing[] = "You must enter the quoted monthly payment";
 
@@ -57,7 +54,8 @@ Report LeaseImpliedCommand::compute(Context& context)
     const std::optional<FieldValue> buyRate = ReadIfGiven(m_buyRate, m_buyRateOption);
 
     Report report;
-    const LeaseDeal deal = LeaseDealOptions::RunSteps(fields, context, report);
+    const LeaseDealOptions::Passed passed = LeaseDealOptions::runSteps(fields, context, report);
+    const LeaseDeal& deal = passed.deal;
     // Zero is "not entered", as for every required value.
     if (payment.value == 0) {
         throw Refused(kPaymentMissing);
@@ -73,47 +71,22 @@ Report LeaseImpliedCommand::compute(Context& context)
         throw Refused(refused.Text(context.userSeparators));
     }
 
-    report.values = {
-        {"msrp", deal.msrp},
-        {"capCost", deal.capCost},
-        {"capCostReduction", deal.capCostReduction},
-        {"netCapCost", implied.netCapCost},
-        {"termMonths", deal.termMonths},
-        {"residualValue", deal.residualValue},
-    };
-    report.shown = LeaseDealOptions::ShownRows(fields, deal);
+    LeaseDealOptions::addRows(report, passed, implied.netCapCost);
     if (taxRate) {
-        report.values.push_back({"paymentWithTax", payment.value});
-        report.values.push_back({"taxRate", taxRate->value});
-        report.shown.push_back(
-            {"paymentWithTax", "Quoted Payment with Tax", payment.Shown(kMoneyMask)});
-        report.shown.push_back({"taxRate", "Sales Tax Rate (%)", taxRate->Shown("")});
+        report.add("paymentWithTax", "Quoted Payment with Tax", payment.value, masks::kMoney);
+        report.add("taxRate", "Sales Tax Rate (%)", taxRate->value, "");
     }
-    report.values.push_back({"payment", beforeTax});
-    report.values.push_back({"depreciationFee", implied.depreciationFee});
-    report.values.push_back({"impliedMoneyFactor", implied.moneyFactor});
-    report.values.push_back({"impliedRate", implied.rate});
-    report.shown.push_back(
-        {"payment", "Quoted Payment before Tax",
-         taxRate ? ShownText::Masked(kMoneyMask, beforeTax) : payment.Shown(kMoneyMask)});
-    report.shown.push_back({"depreciationFee", "Depreciation Fee",
-                            ShownText::Masked(kMoneyMask, implied.depreciationFee)});
-    report.shown.push_back({"impliedMoneyFactor", "Implied Money Factor",
-                            ShownText::Masked(kMoneyFactorMask, implied.moneyFactor)});
-    report.shown.push_back(
-        {"impliedRate", "Implied Annual Rate (%)", ShownText::Masked(kRateMask, implied.rate)});
+    report.add("payment", "Quoted Payment before Tax", beforeTax, masks::kMoney);
+    report.add("depreciationFee", "Depreciation Fee", implied.depreciationFee, masks::kMoney);
+    report.add("impliedMoneyFactor", "Implied Money Factor", implied.moneyFactor,
+               masks::kMoneyFactor);
+    report.add("impliedRate", "Implied Annual Rate (%)", implied.rate, masks::kRate);
     if (implied.markup) {
         const MoneyFactorMarkup& m = *implied.markup;
-        report.values.push_back({"buyRate", m.buyRate});
-        report.values.push_back({"markup", m.markup});
-        report.values.push_back({"markupRate", m.markupRate});
-        report.values.push_back({"markupCost", m.markupCost});
-        report.shown.push_back({"buyRate", "Buy Rate", buyRate->Shown(kMoneyFactorMask)});
-        report.shown.push_back({"markup", "Markup", ShownText::Masked(kMoneyFactorMask, m.markup)});
-        report.shown.push_back(
-            {"markupRate", "Markup Rate (%)", ShownText::Masked(kRateMask, m.markupRate)});
-        report.shown.push_back({"markupCost", "Markup Cost over the Term",
-                                ShownText::Masked(kMoneyMask, m.markupCost)});
+        report.add("buyRate", "Buy Rate", m.buyRate, masks::kMoneyFactor);
+        report.add("markup", "Markup", m.markup, masks::kMoneyFactor);
+        report.add("markupRate", "Markup Rate (%)", m.markupRate, masks::kRate);
+        report.add("markupCost", "Markup Cost over the Term", m.markupCost, masks::kMoney);
     }
     return report;
 }

@@ -1,46 +1,11 @@
 #include "LeaseTaxOptions.h"
 
-#include "LeaseDealOptions.h"
+#include "core/LeaseSteps.h"
+#include "core/Masks.h"
 
 #include <CLI/CLI.hpp>
 
-#include <algorithm>
-
 namespace quorvex::cli {
-
-namespace {
-
-constexpr char kMoneyMask[] = ",##0.00";
-
-void Set(Report& report, const std::string& key, ReportValue::Value value)
-{
-    const auto it = std::find_if(report.values.begin(), report.values.end(),
-                                 [&](const ReportValue& v) { return v.key == key; });
-    if (it != report.values.end()) {
-        it->value = std::move(value);
-    } else {
-        report.values.push_back({key, std::move(value)});
-    }
-}
-
-void SetShown(Report& report, const std::string& key, const std::string& caption, ShownText text)
-{
-    const auto it = std::find_if(report.shown.begin(), report.shown.end(),
-                                 [&](const ShownRow& row) { return row.key == key; });
-    if (it != report.shown.end()) {
-        it->text = std::move(text);
-    } else {
-        report.shown.push_back({key, caption, std::move(text)});
-    }
-}
-
-void SetMoney(Report& report, const std::string& key, const std::string& caption, double value)
-{
-    Set(report, key, value);
-    SetShown(report, key, caption, ShownText::Masked(kMoneyMask, value));
-}
-
-} // namespace
 
 LeaseTaxOptions::LeaseTaxOptions()
     : m_rate("--tax-rate", "Sales tax rate in percent (sales tax is not included without it)", "P")
@@ -73,36 +38,36 @@ std::optional<LeaseTaxOptions::Asked> LeaseTaxOptions::read() const
     return asked;
 }
 
-void LeaseTaxOptions::AddTo(Report& report, const Asked& asked, const LeaseDeal& deal,
-                            double moneyFactor)
+void LeaseTaxOptions::addRows(Report& report, const Asked& asked, const LeaseDeal& deal)
 {
     const LeaseTax tax =
         CalcLeaseTax(asked.method, asked.rate.value, asked.taxReduction, deal.capCost,
-                     deal.capCostReduction, deal.residualValue, moneyFactor, deal.termMonths);
+                     deal.capCostReduction, deal.residualValue, deal.moneyFactor, deal.termMonths);
     const std::string method(TaxMethodName(asked.method));
-    SetShown(report, "salesTax", "", ShownText::MaskedWith("", asked.rate.value, "% " + method));
-    Set(report, "taxMethod", method);
-    Set(report, "taxRate", asked.rate.value);
+    report.setShown("salesTax", "", ShownText::maskedWith("", asked.rate.value, "% " + method));
+    report.setValue("taxMethod", method);
+    report.setValue("taxRate", asked.rate.value);
     switch (asked.method) {
     case TaxMethod::Monthly:
-        SetMoney(report, "monthlyTax", "Monthly Sales Tax", *tax.monthlyTax);
-        SetMoney(report, "paymentWithTax", "Payment with Tax", *tax.paymentWithTax);
+        report.set("monthlyTax", "Monthly Sales Tax", *tax.monthlyTax, masks::kMoney);
+        report.set("paymentWithTax", "Payment with Tax", *tax.paymentWithTax, masks::kMoney);
         break;
     case TaxMethod::Upfront:
         break;
     case TaxMethod::Capitalized:
-        SetMoney(report, "taxCapitalized", "Tax Capitalized", *tax.taxCapitalized);
-        // The deal is now the one with the tax in its capitalized cost.
-        Set(report, "netCapCost", tax.capitalized->netCapCost);
-        SetShown(report, "netCapCost", "Net Cap Cost with Tax",
-                 ShownText::Masked(kMoneyMask, tax.capitalized->netCapCost));
-        SetMoney(report, "depreciationFee", "", tax.capitalized->depreciationFee);
-        SetMoney(report, "financeFee", "", tax.capitalized->financeFee);
-        SetMoney(report, "leasePayment", "", tax.capitalized->leasePayment);
+        report.set("taxCapitalized", "Tax Capitalized", *tax.taxCapitalized, masks::kMoney);
+        // The deal is now the one with the tax in its capitalized cost; its net cost, in
+        // json only until now, is shown at the end.
+        report.setValue("netCapCost", tax.capitalized->netCapCost);
+        report.setShown("netCapCost", "Net Cap Cost with Tax",
+                        ShownText::masked(masks::kMoney, tax.capitalized->netCapCost));
+        report.set("depreciationFee", "", tax.capitalized->depreciationFee, masks::kMoney);
+        report.set("financeFee", "", tax.capitalized->financeFee, masks::kMoney);
+        report.set("leasePayment", "", tax.capitalized->leasePayment, masks::kMoney);
         break;
     }
     if (tax.taxDueAtSigning) {
-        SetMoney(report, "taxDueAtSigning", "Tax Due at Signing", *tax.taxDueAtSigning);
+        report.set("taxDueAtSigning", "Tax Due at Signing", *tax.taxDueAtSigning, masks::kMoney);
     }
 }
 

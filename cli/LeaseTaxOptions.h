@@ -15,9 +15,11 @@ namespace CLI {
 class Option;
 }
 
-namespace quorvex::cli {
-
+namespace quorvex {
 struct LeaseDeal;
+}
+
+namespace quorvex::cli {
 
 class LeaseTaxOptions
 {
@@ -36,11 +38,10 @@ public:
     };
     std::optional<Asked> read() const;
 
-    // The lease with its tax: the values and rows of a lease report, which the tax extends
-    // (and, when the tax is capitalized, replaces by those of the deal with the tax in its
-    // capitalized cost).
-    static void AddTo(Report& report, const Asked& asked, const LeaseDeal& deal,
-                      double moneyFactor);
+    // The lease with its tax: the rows of a lease report, which the tax extends (and, when
+    // the tax is capitalized, replaces by those of the deal with the tax in its capitalized
+    // cost).
+    static void addRows(Report& report, const Asked& asked, const LeaseDeal& deal);
 
 private:
     NumberOption m_rate;

@@ -2,18 +2,10 @@
 
 #include "CliErrors.h"
 
-#include "core/FloatFaults.h"
-#include "core/IntConv.h"
-#include "core/Loan.h"
-#include "core/LoanMessages.h"
+#include "core/LoanCalculators.h"
+#include "core/Masks.h"
 
 namespace quorvex::cli {
-
-namespace {
-
-constexpr char kMoneyMask[] = ",##0.00";
-
-} // namespace
 
 LoanAffordCommand::LoanAffordCommand()
     : Command({"loan", "afford"}, "Price of the vehicle a monthly payment can buy"),
@@ -37,29 +29,19 @@ Report LoanAffordCommand::compute(Context&)
     const FieldValue rate = m_rate.read();
     const FieldValue down = m_down.read();
 
-    if (monthly.value == 0) {
-        throw Refused(loan_messages::kAffMonthlyMissing);
+    if (const auto missing = MissingAffordableInput(monthly.value, years.value, rate.value)) {
+        throw Refused(NoticeText(*missing));
     }
-    if (years.value == 0) {
-        throw Refused(loan_messages::kAffYearsMissing);
-    }
-    if (rate.value == 0) {
-        throw Refused(loan_messages::kAffRateMissing);
-    }
-    const std::int32_t months = SaturatingMul(years.AsInt(), 12);
-    const double principal = CalcPrincipal(months, 12, monthly.value, rate.value);
-    const double vehiclePrice = fp::ToDouble(fp::Extended{principal} + down.value);
+    const std::int32_t months = LoanMonths(years.asInt());
+    const double vehiclePrice = AffordablePrice(months, monthly.value, rate.value, down.value);
 
     Report report;
-    report.values = {
-        {"monthlyPayment", monthly.value}, {"months", months},
-        {"annualRate", rate.value},        {"downPayment", down.value},
-        {"vehiclePrice", vehiclePrice},
-    };
-    report.shown = {
-        {"vehiclePrice", "The Price of the vehicle you can afford is",
-         ShownText::Masked(kMoneyMask, vehiclePrice)},
-    };
+    report.addValue("monthlyPayment", monthly.value);
+    report.addValue("months", months);
+    report.addValue("annualRate", rate.value);
+    report.addValue("downPayment", down.value);
+    report.add("vehiclePrice", "The Price of the vehicle you can afford is", vehiclePrice,
+               masks::kMoney);
     return report;
 }
 

@@ -1,15 +1,9 @@
 #include "LoanPaymentCommand.h"
 
-#include "core/FloatFaults.h"
-#include "core/Loan.h"
+#include "core/LoanCalculators.h"
+#include "core/Masks.h"
 
 namespace quorvex::cli {
-
-namespace {
-
-constexpr char kMoneyMask[] = ",##0.00";
-
-} // namespace
 
 LoanPaymentCommand::LoanPaymentCommand()
     : Command({"loan", "payment"}, "Monthly payment and total cost of a loan")
@@ -23,27 +17,17 @@ void LoanPaymentCommand::addCommandOptions(CLI::App& app)
 Report LoanPaymentCommand::compute(Context&)
 {
     const LoanTerms loan = m_loan.read();
-    const double monthlyPayment =
-        CalcPayment(loan.months, 12, loan.amountFinanced, loan.annualRate);
-    // From the unrounded payment.
-    const double totalCost =
-        fp::ToDouble(static_cast<fp::Extended>(loan.months) * monthlyPayment + loan.downPayment);
+    const double monthlyPayment = MonthlyPayment(loan.months, loan.amountFinanced, loan.annualRate);
+    const double totalCost = TotalCost(loan.months, monthlyPayment, loan.downPayment);
 
     Report report;
-    report.values = {
-        {"price", loan.price},
-        {"downPayment", loan.downPayment},
-        {"months", loan.months},
-        {"annualRate", loan.annualRate},
-        {"amountFinanced", loan.amountFinanced},
-        {"monthlyPayment", monthlyPayment},
-        {"totalCost", totalCost},
-    };
-    report.shown = {
-        {"amountFinanced", "", ShownText::Masked(kMoneyMask, loan.amountFinanced)},
-        {"monthlyPayment", "Monthly Payment", ShownText::Masked(kMoneyMask, monthlyPayment)},
-        {"totalCost", "Total Cost", ShownText::Masked(kMoneyMask, totalCost)},
-    };
+    report.addValue("price", loan.price);
+    report.addValue("downPayment", loan.downPayment);
+    report.addValue("months", loan.months);
+    report.addValue("annualRate", loan.annualRate);
+    report.add("amountFinanced", "", loan.amountFinanced, masks::kMoney);
+    report.add("monthlyPayment", "Monthly Payment", monthlyPayment, masks::kMoney);
+    report.add("totalCost", "Total Cost", totalCost, masks::kMoney);
     return report;
 }
 

@@ -2,9 +2,7 @@
 
 #include "CliErrors.h"
 
-#include "core/FloatFaults.h"
-#include "core/IntConv.h"
-#include "core/LoanMessages.h"
+#include "core/LoanCalculators.h"
 
 namespace quorvex::cli {
 
@@ -28,21 +26,14 @@ LoanTerms LoanPaymentOptions::read() const
     const FieldValue years = m_years.read();
     const FieldValue rate = m_rate.read();
 
-    // The page's checks, in its order; a down payment of 0 is a valid one.
-    if (price.value == 0) {
-        throw Refused(loan_messages::kPriceMissing);
-    }
-    if (years.value == 0) {
-        throw Refused(loan_messages::kYearsMissing);
-    }
-    if (rate.value == 0) {
-        throw Refused(loan_messages::kRateMissing);
+    if (const auto missing = MissingPaymentInput(price.value, years.value, rate.value)) {
+        throw Refused(NoticeText(*missing));
     }
     LoanTerms terms;
     terms.price = price.value;
     terms.downPayment = down.value;
-    terms.amountFinanced = fp::ToDouble(fp::Extended{price.value} - down.value);
-    terms.months = SaturatingMul(years.AsInt(), 12);
+    terms.amountFinanced = AmountFinanced(price.value, down.value);
+    terms.months = LoanMonths(years.asInt());
     terms.annualRate = rate.value;
     return terms;
 }

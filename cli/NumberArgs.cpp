@@ -12,23 +12,9 @@
 
 namespace quorvex::cli {
 
-std::int32_t FieldValue::AsInt() const
+std::int32_t FieldValue::asInt() const
 {
     return TruncToInt32(value);
-}
-
-ShownText FieldValue::Shown(const char* mask) const
-{
-    return valid ? ShownText::Masked(mask, value) : ShownText::Fixed(text);
-}
-
-FieldValue ReadFieldText(const std::string& text)
-{
-    FieldValue field;
-    // A field left empty reads "0".
-    field.text = text.empty() ? std::string("0") : text;
-    field.valid = ParseNumText(field.text, field.value, NumSeparators{});
-    return field;
 }
 
 NumberOption::NumberOption(std::string name, std::string help, std::string typeName)
@@ -43,15 +29,18 @@ CLI::Option* NumberOption::addTo(CLI::App& app)
 FieldValue NumberOption::read() const
 {
     FieldValue field;
+    bool valid = false;
     try {
-        field = ReadFieldText(m_text);
+        // A field left empty reads "0".
+        valid =
+            ParseNumText(m_text.empty() ? std::string("0") : m_text, field.value, NumSeparators{});
     } catch (const EConvertError& error) {
         throw UsageError(ErrorReportText(error.what()), m_name);
     }
     // A field reads past characters that are no part of a number ("5e3" gives 53), but they
     // can only be pasted into it; given as an argument such a text is far likelier a
     // mistake than meant, so it is refused rather than read as another number.
-    if (!field.valid) {
+    if (!valid) {
         throw UsageError(ErrorReportText("'" + m_text + "' is not a valid floating point value"),
                          m_name);
     }

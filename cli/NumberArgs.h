@@ -3,10 +3,7 @@
 // into them, with "." as the decimal and "," as the grouping separator whatever the locale:
 // "25,000" and "25000.00" are the same.
 
-#include "OutputFormat.h"
-
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace CLI {
@@ -17,18 +14,14 @@ class Option;
 namespace quorvex::cli {
 
 // A number given on the command line, as a numeric field holds it once its text is read.
+// Only a text of nothing but number characters is taken, so the field would show the value
+// through its mask.
 struct FieldValue
 {
     double value = 0;
-    // Nothing but number characters: the field then shows its value through its mask;
-    // otherwise it keeps the text as typed.
-    bool valid = true;
-    std::string text;
 
     // The field's integer value: the fraction dropped towards zero, within 32 bits.
-    std::int32_t AsInt() const;
-    // What the field shows with this mask.
-    ShownText Shown(const char* mask) const;
+    std::int32_t asInt() const;
 };
 
 // An option that takes a number; one left out reads as 0, as an empty field does.
@@ -49,8 +42,5 @@ private:
     std::string m_typeName;
     std::string m_text;
 };
-
-// Reads one text with the field's rules; throws EConvertError.
-FieldValue ReadFieldText(const std::string& text);
 
 } // namespace quorvex::cli

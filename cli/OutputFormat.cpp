@@ -1,6 +1,6 @@
 #include "OutputFormat.h"
 
-#include "core/Utf8.h"
+#include "TextTable.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,66 +23,77 @@ std::string Dump(const Json& json)
 
 Json ValueJson(const ReportValue& value)
 {
-    return std::visit([](auto v) { return Json(v); }, value.value);
+    return std::visit([](auto v) { return Json(v); }, value);
 }
 
-// Characters, not bytes, for the alignment of texts with multi-byte separators.
-std::size_t DisplayWidth(const std::string& text)
+// The numbers json gives the notices, the only place that numbers them.
+int NoticeNumber(LeaseNotice notice)
 {
-    std::size_t width = 0;
-    for (std::size_t pos = 0; pos < text.size(); pos += DecodeUtf8At(text, pos).length) {
-        ++width;
+    switch (notice) {
+    case LeaseNotice::MsrpMissing:
+        return 1;
+    case LeaseNotice::CapCostMissing:
+        return 2;
+    case LeaseNotice::NoReduction:
+        return 3;
+    case LeaseNotice::TermMissing:
+        return 4;
+    case LeaseNotice::ResidualEstimated:
+        return 5;
+    case LeaseNotice::MoneyFactorMissing:
+        return 6;
     }
-    return width;
+    return 0;
 }
 
 void WriteText(std::ostream& out, const Report& report, const NumSeparators& separators)
 {
-    std::vector<std::pair<std::string, std::string>> rows;
-    std::size_t captionWidth = 0;
-    std::size_t textWidth = 0;
-    for (const ShownRow& row : report.shown) {
-        if (row.caption.empty()) {
-            continue;
+    std::vector<TextRow> rows;
+    for (const ReportRow& row : report.rows) {
+        if (row.shown && !row.caption.empty()) {
+            rows.push_back({row.caption, row.shown->with(separators)});
         }
-        rows.emplace_back(row.caption, row.text.With(separators));
-        captionWidth = std::max(captionWidth, DisplayWidth(rows.back().first));
-        textWidth = std::max(textWidth, DisplayWidth(rows.back().second));
     }
-    for (const auto& [caption, text] : rows) {
-        out << caption << std::string(captionWidth - DisplayWidth(caption) + 2, ' ')
-            << std::string(textWidth - DisplayWidth(text), ' ') << text << '\n';
-    }
+    WriteTextTable(out, rows, {Align::Left, Align::Right});
 }
 
 void WriteJson(std::ostream& out, const Report& report)
 {
     Json json = Json::object();
-    for (const ReportValue& value : report.values) {
-        json[value.key] = ValueJson(value);
-    }
     Json shown = Json::object();
-    for (const ShownRow& row : report.shown) {
-        shown[row.key] = row.text.With(NumSeparators{});
+    for (const ReportRow& row : report.rows) {
+        if (row.value) {
+            json[row.key] = ValueJson(*row.value);
+        }
+        if (row.shown) {
+            shown[row.key] = row.shown->with(NumSeparators{});
+        }
     }
     json["shown"] = std::move(shown);
-    json["notices"] = report.notices;
+    Json notices = Json::array();
+    for (const LeaseNotice notice : report.notices) {
+        notices.push_back(NoticeNumber(notice));
+    }
+    json["notices"] = std::move(notices);
     out << Dump(json) << '\n';
 }
 
 void WriteCsv(std::ostream& out, const Report& report)
 {
     std::string header;
-    std::string row;
-    for (const ReportValue& value : report.values) {
+    std::string line;
+    for (const ReportRow& row : report.rows) {
+        if (!row.value) {
+            continue;
+        }
         if (!header.empty()) {
             header += ',';
-            row += ',';
+            line += ',';
         }
-        header += value.key;
-        row += Dump(ValueJson(value));
+        header += row.key;
+        line += Dump(ValueJson(*row.value));
     }
-    out << header << '\n' << row << '\n';
+    out << header << '\n' << line << '\n';
 }
 
 } // namespace
@@ -98,7 +109,7 @@ OutputFormat ParseOutputFormat(const std::string& name)
     return OutputFormat::Text;
 }
 
-ShownText ShownText::Masked(std::string mask, double value)
+ShownText ShownText::masked(std::string mask, double value)
 {
     ShownText text;
     text.m_mask = std::move(mask);
@@ -106,23 +117,79 @@ ShownText ShownText::Masked(std::string mask, double value)
     return text;
 }
 
-ShownText ShownText::MaskedWith(std::string mask, double value, std::string suffix)
+ShownText ShownText::maskedWith(std::string mask, double value, std::string suffix)
 {
-    ShownText text = Masked(std::move(mask), value);
+    ShownText text = masked(std::move(mask), value);
     text.m_suffix = std::move(suffix);
     return text;
 }
 
-ShownText ShownText::Fixed(std::string text)
+ShownText ShownText::fixed(std::string text)
 {
     ShownText shown;
     shown.m_fixed = std::move(text);
     return shown;
 }
 
-std::string ShownText::With(const NumSeparators& separators) const
+std::string ShownText::with(const NumSeparators& separators) const
 {
     return m_fixed ? *m_fixed : FormatNumText(m_mask, m_value, separators) + m_suffix;
+}
+
+void Report::add(std::string key, std::string caption, double value, const char* mask)
+{
+    add(std::move(key), std::move(caption), value, ShownText::masked(mask, value));
+}
+
+void Report::add(std::string key, std::string caption, ReportValue value, ShownText shown)
+{
+    rows.push_back({std::move(key), std::move(value), std::move(caption), std::move(shown)});
+}
+
+void Report::addValue(std::string key, ReportValue value)
+{
+    rows.push_back({std::move(key), std::move(value), {}, std::nullopt});
+}
+
+void Report::addShown(std::string key, std::string caption, ShownText shown)
+{
+    rows.push_back({std::move(key), std::nullopt, std::move(caption), std::move(shown)});
+}
+
+void Report::setValue(const std::string& key, ReportValue value)
+{
+    const auto it = std::find_if(rows.begin(), rows.end(), [&](const ReportRow& row) {
+        return row.key == key && row.value.has_value();
+    });
+    if (it != rows.end()) {
+        it->value = std::move(value);
+    } else {
+        addValue(key, std::move(value));
+    }
+}
+
+void Report::setShown(const std::string& key, const std::string& caption, ShownText shown)
+{
+    const auto it = std::find_if(rows.begin(), rows.end(), [&](const ReportRow& row) {
+        return row.key == key && row.shown.has_value();
+    });
+    if (it != rows.end()) {
+        it->shown = std::move(shown);
+    } else {
+        addShown(key, caption, std::move(shown));
+    }
+}
+
+void Report::set(const std::string& key, const std::string& caption, double value, const char* mask)
+{
+    const bool known =
+        std::any_of(rows.begin(), rows.end(), [&](const ReportRow& row) { return row.key == key; });
+    if (!known) {
+        add(key, caption, value, mask);
+        return;
+    }
+    setValue(key, value);
+    setShown(key, caption, ShownText::masked(mask, value));
 }
 
 void WriteReport(std::ostream& out, OutputFormat format, const Report& report,
@@ -143,11 +210,6 @@ void WriteReport(std::ostream& out, OutputFormat format, const Report& report,
         WriteCsv(out, report);
         return;
     }
-}
-
-std::string JsonNumber(double value)
-{
-    return Dump(Json(value));
 }
 
 } // namespace quorvex::cli

@@ -2,6 +2,7 @@
 // What a command gives back, and the three ways of writing it: text for people (the window's
 // captions and texts, with the user's separators), json and csv for scripts.
 
+#include "core/Notices.h"
 #include "core/NumText.h"
 
 #include <cstdint>
@@ -28,13 +29,13 @@ OutputFormat ParseOutputFormat(const std::string& name);
 class ShownText
 {
 public:
-    static ShownText Masked(std::string mask, double value);
+    static ShownText masked(std::string mask, double value);
     // A value through a mask, followed by a fixed text ("6.5% monthly").
-    static ShownText MaskedWith(std::string mask, double value, std::string suffix);
-    static ShownText Fixed(std::string text);
+    static ShownText maskedWith(std::string mask, double value, std::string suffix);
+    static ShownText fixed(std::string text);
 
     // The text with the given separators (a fixed text does not change).
-    std::string With(const NumSeparators& separators) const;
+    std::string with(const NumSeparators& separators) const;
 
 private:
     std::string m_mask;
@@ -43,25 +44,40 @@ private:
     std::string m_suffix;
 };
 
-struct ReportValue
-{
-    using Value = std::variant<double, std::int32_t, std::string>;
-    std::string key;
-    Value value;
-};
+using ReportValue = std::variant<double, std::int32_t, std::string>;
 
-struct ShownRow
+// One figure of a report: its value for json and csv, its text as the window shows it, or
+// both.
+struct ReportRow
 {
     std::string key;
-    std::string caption; // empty: the figure is in json only
-    ShownText text;
+    std::optional<ReportValue> value;
+    std::string caption; // empty: the text is in json only
+    std::optional<ShownText> shown;
 };
 
 struct Report
 {
-    std::vector<ReportValue> values; // every input and result, in key order
-    std::vector<ShownRow> shown;     // the window's texts
-    std::vector<int> notices;
+    // Every input and result in key order, and the window's texts in the order it shows
+    // them: json and csv take the rows that have a value, text and json's "shown" those
+    // that have a text.
+    std::vector<ReportRow> rows;
+    std::vector<LeaseNotice> notices;
+
+    // A figure with its text, the value through mask.
+    void add(std::string key, std::string caption, double value, const char* mask);
+    void add(std::string key, std::string caption, ReportValue value, ShownText shown);
+    // A figure for json and csv only.
+    void addValue(std::string key, ReportValue value);
+    // A text with no value of its own.
+    void addShown(std::string key, std::string caption, ShownText shown);
+
+    // Replaces key's value, or adds it at the end.
+    void setValue(const std::string& key, ReportValue value);
+    // Replaces the text that shows key, or adds it at the end under caption.
+    void setShown(const std::string& key, const std::string& caption, ShownText shown);
+    // Both, for a figure through mask: one new row when the key is new.
+    void set(const std::string& key, const std::string& caption, double value, const char* mask);
 
     // A report of another shape (a table, a list of checked lines) writes itself instead.
     std::function<void(std::ostream& out, OutputFormat format, const NumSeparators& userSeparators)>
@@ -74,8 +90,5 @@ struct Report
 // "shown" (in C conventions) and "notices". Csv: a header of the value keys and one row.
 void WriteReport(std::ostream& out, OutputFormat format, const Report& report,
                  const NumSeparators& userSeparators);
-
-// A number as json writes it: the shortest text that reads back to the same double.
-std::string JsonNumber(double value);
 
 } // namespace quorvex::cli

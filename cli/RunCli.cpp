@@ -114,9 +114,10 @@ public:
         }
     }
 
-    int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
+    int run(int argc, const char* const* argv, std::istream& in, std::ostream& out,
+            std::ostream& err)
     {
-        Context context{out, err, UserLocaleSeparators()};
+        Context context{in, out, err, UserLocaleSeparators()};
         try {
             m_app.parse(argc, argv);
         } catch (const CLI::CallForHelp& help) {
@@ -187,12 +188,13 @@ private:
 
 } // namespace
 
-int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
+int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& out,
+           std::ostream& err)
 {
     int code = kExitRefused;
     try {
         Dispatcher dispatcher;
-        code = dispatcher.run(argc, argv, out, err);
+        code = dispatcher.run(argc, argv, in, out, err);
     } catch (const std::exception& error) {
         // Out of memory, or an output stream that failed: nothing was computed.
         err << "error: " << error.what() << '\n';

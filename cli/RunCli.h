@@ -7,6 +7,7 @@
 
 namespace quorvex::cli {
 
-int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& out,
+           std::ostream& err);
 
 } // namespace quorvex::cli

@@ -4,5 +4,5 @@
 
 int main(int argc, char** argv)
 {
-    return quorvex::cli::RunCli(argc, argv, std::cout, std::cerr);
+    return quorvex::cli::RunCli(argc, argv, std::cin, std::cout, std::cerr);
 }

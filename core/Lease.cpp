@@ -14,12 +14,13 @@ using fp::Extended;
 
 namespace {
 
-template <typename T> StepResult<T> MoveOn(T value, int notice = 0)
+template <typename T>
+StepResult<T> MoveOn(T value, std::optional<LeaseNotice> notice = std::nullopt)
 {
     return {value, notice, true};
 }
 
-template <typename T> StepResult<T> Stay(int notice)
+template <typename T> StepResult<T> Stay(LeaseNotice notice)
 {
     return {std::nullopt, notice, false};
 }
@@ -49,18 +50,18 @@ constexpr std::array<ResidualBand, 9> kResidualBands{{
 
 StepResult<double> LeaseStep1Msrp(double msrp)
 {
-    return msrp != 0.0 ? MoveOn(msrp) : Stay<double>(1);
+    return msrp != 0.0 ? MoveOn(msrp) : Stay<double>(LeaseNotice::MsrpMissing);
 }
 
 StepResult<double> LeaseStep2CapCost(double capCost)
 {
-    return capCost != 0.0 ? MoveOn(capCost) : Stay<double>(2);
+    return capCost != 0.0 ? MoveOn(capCost) : Stay<double>(LeaseNotice::CapCostMissing);
 }
 
 StepResult<double> LeaseStep3Reduction(double downPayment, double tradeIn, double rebates)
 {
     if (downPayment == 0.0 && tradeIn == 0.0 && rebates == 0.0) {
-        return MoveOn(0.0, 3);
+        return MoveOn(0.0, LeaseNotice::NoReduction);
     }
     // A sum that cancels out to zero was still entered, so it raises no notice.
     return MoveOn(fp::ToDouble(Extended{downPayment} + tradeIn + rebates));
@@ -69,7 +70,7 @@ StepResult<double> LeaseStep3Reduction(double downPayment, double tradeIn, doubl
 StepResult<std::int32_t> LeaseStep4Term(double termValue, std::int32_t termInt)
 {
     // The test is on the typed value: -0.5 passes and gives a term of 0 months.
-    return termValue != 0.0 ? MoveOn(termInt) : Stay<std::int32_t>(4);
+    return termValue != 0.0 ? MoveOn(termInt) : Stay<std::int32_t>(LeaseNotice::TermMissing);
 }
 
 StepResult<double> LeaseStep5Residual(double amount, double percent, double msrp,
@@ -81,7 +82,7 @@ StepResult<double> LeaseStep5Residual(double amount, double percent, double msrp
     if (percent != 0.0) {
         return MoveOn(fp::ToDouble(Extended{percent} / 100 * msrp));
     }
-    return MoveOn(EstimateResidual(msrp, termMonths), 5);
+    return MoveOn(EstimateResidual(msrp, termMonths), LeaseNotice::ResidualEstimated);
 }
 
 StepResult<double> LeaseStep6MoneyFactor(double moneyFactor, double interestRate)
@@ -92,7 +93,7 @@ StepResult<double> LeaseStep6MoneyFactor(double moneyFactor, double interestRate
     if (interestRate != 0.0) {
         return MoveOn(fp::ToDouble(Extended{interestRate} / 2400));
     }
-    return Stay<double>(6);
+    return Stay<double>(LeaseNotice::MoneyFactorMissing);
 }
 
 double EstimateResidual(double msrp, std::int32_t termMonths)

@@ -2,17 +2,19 @@
 // The lease deal: the rule each wizard step applies to its inputs, the residual estimate by
 // lease term, and the monthly lease payment.
 
+#include "Notices.h"
+
 #include <cstdint>
 #include <optional>
 
 namespace quorvex {
 
-// What a step rule gives: the value it sets (none when it stays), the notice number
-// (0 for none) and whether the wizard moves on.
+// What a step rule gives: the value it sets (none when it stays), the notice it raises, if
+// any, and whether the wizard moves on.
 template <typename T> struct StepResult
 {
     std::optional<T> value;
-    int notice = 0;
+    std::optional<LeaseNotice> notice;
     bool moveOn = false;
 };
 

@@ -7,6 +7,7 @@
 
 #include "FloatFaults.h"
 #include "Lease.h"
+#include "Masks.h"
 #include "NumText.h"
 
 namespace quorvex {
@@ -17,9 +18,9 @@ namespace {
 
 std::string BelowDepreciationText(double payment, double depreciationFee, const NumSeparators& seps)
 {
-    return "The quoted payment (" + FormatNumText(",##0.00", payment, seps) +
+    return "The quoted payment (" + FormatNumText(masks::kMoney, payment, seps) +
            " before tax) does not even cover the depreciation fee (" +
-           FormatNumText(",##0.00", depreciationFee, seps) + " a month).";
+           FormatNumText(masks::kMoney, depreciationFee, seps) + " a month).";
 }
 
 } // namespace

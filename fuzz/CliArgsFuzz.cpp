@@ -35,9 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     argv.push_back(nullptr);
 
+    // "lease contract -" reads standard input: an empty one here, never the fuzzer's own.
+    std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
-    const int code = quorvex::cli::RunCli(static_cast<int>(args.size()), argv.data(), out, err);
+    const int code = quorvex::cli::RunCli(static_cast<int>(args.size()), argv.data(), in, out, err);
     if (code < 0 || code > 2) {
         quorvex::fuzz::Fail("exit code", std::to_string(code));
     }

@@ -159,11 +159,18 @@ double ConsumeFinite(FuzzedDataProvider& input)
     return std::isfinite(v) ? v : 0.0;
 }
 
+// The notice expected when raised holds, none otherwise.
+std::optional<quorvex::LeaseNotice> NoticeIf(bool raised, quorvex::LeaseNotice notice)
+{
+    return raised ? std::optional(notice) : std::nullopt;
+}
+
 template <typename T>
-void CheckStep(const char* what, const quorvex::StepResult<T>& r, int notice, bool moveOn)
+void CheckStep(const char* what, const quorvex::StepResult<T>& r,
+               std::optional<quorvex::LeaseNotice> notice, bool moveOn)
 {
     if (r.notice != notice || r.moveOn != moveOn || r.value.has_value() != moveOn) {
-        Fail(what, "notice " + std::to_string(r.notice));
+        Fail(what, r.notice ? "a notice" : "no notice");
     }
     if (r.value) {
         CheckFinite(what, static_cast<double>(*r.value));
@@ -177,20 +184,27 @@ void CheckSteps(FuzzedDataProvider& input)
     const double c = ConsumeFinite(input);
     const auto term = input.ConsumeIntegral<std::int32_t>();
 
-    CheckStep("step 1", quorvex::LeaseStep1Msrp(a), a == 0 ? 1 : 0, a != 0);
-    CheckStep("step 2", quorvex::LeaseStep2CapCost(a), a == 0 ? 2 : 0, a != 0);
+    using quorvex::LeaseNotice;
+    CheckStep("step 1", quorvex::LeaseStep1Msrp(a), NoticeIf(a == 0, LeaseNotice::MsrpMissing),
+              a != 0);
+    CheckStep("step 2", quorvex::LeaseStep2CapCost(a),
+              NoticeIf(a == 0, LeaseNotice::CapCostMissing), a != 0);
     CompletesOrFaults("step 3", [&] {
         const bool none = a == 0 && b == 0 && c == 0;
-        CheckStep("step 3", quorvex::LeaseStep3Reduction(a, b, c), none ? 3 : 0, true);
+        CheckStep("step 3", quorvex::LeaseStep3Reduction(a, b, c),
+                  NoticeIf(none, LeaseNotice::NoReduction), true);
     });
-    CheckStep("step 4", quorvex::LeaseStep4Term(a, term), a == 0 ? 4 : 0, a != 0);
+    CheckStep("step 4", quorvex::LeaseStep4Term(a, term),
+              NoticeIf(a == 0, LeaseNotice::TermMissing), a != 0);
     CompletesOrFaults("step 5", [&] {
         const bool none = a == 0 && b == 0;
-        CheckStep("step 5", quorvex::LeaseStep5Residual(a, b, c, term), none ? 5 : 0, true);
+        CheckStep("step 5", quorvex::LeaseStep5Residual(a, b, c, term),
+                  NoticeIf(none, LeaseNotice::ResidualEstimated), true);
     });
     CompletesOrFaults("step 6", [&] {
         const bool none = a == 0 && b == 0;
-        CheckStep("step 6", quorvex::LeaseStep6MoneyFactor(a, b), none ? 6 : 0, !none);
+        CheckStep("step 6", quorvex::LeaseStep6MoneyFactor(a, b),
+                  NoticeIf(none, LeaseNotice::MoneyFactorMissing), !none);
     });
     CheckFinite("EstimateResidual", quorvex::EstimateResidual(c, term));
 }

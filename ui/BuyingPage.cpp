@@ -1,47 +1,52 @@
 // The Buying page: the monthly payment and affordable vehicle calculators.
 
-#include "FormText.h"
+#include "NoticeDialog.h"
 #include "QuorvexMainUnit.h"
 
-#include "core/FloatFaults.h"
-#include "core/IntConv.h"
-#include "core/Loan.h"
-#include "core/LoanMessages.h"
-#include "vcl/Dialogs.h"
+#include "core/LoanCalculators.h"
 
-using quorvex::ui::Format;
-using quorvex::ui::Text;
-
-bool TForm1::RequiredFieldsGiven(std::initializer_list<RequiredField> fields)
+void TForm1::AskFor(quorvex::LoanNotice missing)
 {
-    // Only the first empty field is reported; the focus then goes to it.
-    for (const RequiredField& required : fields) {
-        if (required.field->Value() == 0) {
-            vcl::MessageDlg(Text(required.message), vcl::mtError);
-            required.field->setFocus(Qt::OtherFocusReason);
-            return false;
-        }
+    quorvex::ui::ShowNotice(missing);
+    TKvAlignNumEdit* field = nullptr;
+    switch (missing) {
+    case quorvex::LoanNotice::PriceMissing:
+        field = EdtLoanPrice;
+        break;
+    case quorvex::LoanNotice::YearsMissing:
+        field = EdtLoanYears;
+        break;
+    case quorvex::LoanNotice::RateMissing:
+        field = EdtLoanRate;
+        break;
+    case quorvex::LoanNotice::AffordableMonthlyMissing:
+        field = EdtAffMonthly;
+        break;
+    case quorvex::LoanNotice::AffordableYearsMissing:
+        field = EdtAffYears;
+        break;
+    case quorvex::LoanNotice::AffordableRateMissing:
+        field = EdtAffRate;
+        break;
     }
-    return true;
+    field->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::BtnTabSht34_1Click(QObject*)
 {
-    if (!RequiredFieldsGiven({{EdtLoanPrice, quorvex::loan_messages::kPriceMissing},
-                              {EdtLoanYears, quorvex::loan_messages::kYearsMissing},
-                              {EdtLoanRate, quorvex::loan_messages::kRateMissing}})) {
+    if (const auto missing = quorvex::MissingPaymentInput(
+            EdtLoanPrice->Value(), EdtLoanYears->Value(), EdtLoanRate->Value())) {
+        AskFor(*missing);
         return;
     }
     FVehiclePrice = EdtLoanPrice->Value();
     FDownPayment = EdtLoanDown->Value();
-    FAmountFinanced =
-        quorvex::fp::ToDouble(static_cast<quorvex::fp::Extended>(FVehiclePrice) - FDownPayment);
-    FLoanMonths = quorvex::SaturatingMul(EdtLoanYears->ValueAsInt(), 12);
+    FAmountFinanced = quorvex::AmountFinanced(FVehiclePrice, FDownPayment);
+    FLoanMonths = quorvex::LoanMonths(EdtLoanYears->ValueAsInt());
     FAnnualRate = EdtLoanRate->Value();
-    FMonthlyPayment = quorvex::CalcPayment(FLoanMonths, 12, FAmountFinanced, FAnnualRate);
+    FMonthlyPayment = quorvex::MonthlyPayment(FLoanMonths, FAmountFinanced, FAnnualRate);
     EdtLoanMonthly->setValue(FMonthlyPayment);
-    FTotalCost = quorvex::fp::ToDouble(
-        static_cast<quorvex::fp::Extended>(FLoanMonths) * FMonthlyPayment + FDownPayment);
+    FTotalCost = quorvex::TotalCost(FLoanMonths, FMonthlyPayment, FDownPayment);
     EdtLoanTotal->setValue(FTotalCost);
 }
 
@@ -56,18 +61,18 @@ void TForm1::BtnTabSht34_2Click(QObject*)
 
 void TForm1::BtnTabSht35_1Click(QObject*)
 {
-    if (!RequiredFieldsGiven({{EdtAffMonthly, quorvex::loan_messages::kAffMonthlyMissing},
-                              {EdtAffYears, quorvex::loan_messages::kAffYearsMissing},
-                              {EdtAffRate, quorvex::loan_messages::kAffRateMissing}})) {
+    if (const auto missing = quorvex::MissingAffordableInput(
+            EdtAffMonthly->Value(), EdtAffYears->Value(), EdtAffRate->Value())) {
+        AskFor(*missing);
         return;
     }
     FMonthlyPayment = EdtAffMonthly->Value();
-    const std::int32_t months = quorvex::SaturatingMul(EdtAffYears->ValueAsInt(), 12);
+    const std::int32_t months = quorvex::LoanMonths(EdtAffYears->ValueAsInt());
     FAnnualRate = EdtAffRate->Value();
     FDownPayment = EdtAffDown->Value();
-    const double principal = quorvex::CalcPrincipal(months, 12, FMonthlyPayment, FAnnualRate);
+    // The price is not kept in the form state.
     EdtAffPrice->setValue(
-        quorvex::fp::ToDouble(static_cast<quorvex::fp::Extended>(principal) + FDownPayment));
+        quorvex::AffordablePrice(months, FMonthlyPayment, FAnnualRate, FDownPayment));
 }
 
 void TForm1::BtnTabSht35_2Click(QObject*)

@@ -1,12 +1,11 @@
 // The lease wizard: the Next action of each page, Back, Calculate, Clear and the messages.
 
 #include "FormText.h"
+#include "NoticeDialog.h"
 #include "QuorvexMainUnit.h"
 
-#include "core/Lease.h"
-#include "core/LeaseMessages.h"
-#include "core/NumText.h"
-#include "vcl/Dialogs.h"
+#include "core/LeaseSteps.h"
+#include "core/Masks.h"
 
 #include <QFontMetricsF>
 #include <QtMath>
@@ -15,15 +14,33 @@
 
 using quorvex::ui::Format;
 
-void TForm1::ErrMessage(int n)
+void TForm1::ErrMessage(quorvex::LeaseNotice notice)
 {
-    const std::string text = quorvex::LeaseMessageText(n);
-    if (text.empty()) {
-        return;
+    quorvex::ui::ShowNotice(notice);
+}
+
+bool TForm1::StepPassed(const quorvex::LeaseStep& step, TKvAlignNumEdit* field, vcl::TLabel* row)
+{
+    // The message comes first, also when the step goes on.
+    if (step.notice) {
+        ErrMessage(*step.notice);
     }
-    vcl::MessageDlg(QString::fromStdString(text),
-                    quorvex::LeaseMessageKind(n) == quorvex::MessageKind::Warning ? vcl::mtWarning
-                                                                                  : vcl::mtError);
+    if (!step.moveOn) {
+        field->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    switch (step.row.shows) {
+    case quorvex::LeaseRow::Shows::Field:
+        SetRowValue(row, field->Text());
+        break;
+    case quorvex::LeaseRow::Shows::Worked:
+        SetRowValue(row, Format(step.row.mask, step.row.value));
+        break;
+    case quorvex::LeaseRow::Shows::Fixed:
+        SetRowValue(row, QString::fromStdString(step.row.text));
+        break;
+    }
+    return true;
 }
 
 void TForm1::SetRowValue(vcl::TLabel* value, const QString& text)
@@ -55,88 +72,54 @@ bool TForm1::NextAction(int page)
         ShowWizardPage(1);
         EdtMSRP->setFocus(Qt::OtherFocusReason);
         return true;
-    case 1: {
-        const auto rule = quorvex::LeaseStep1Msrp(EdtMSRP->Value());
-        if (!rule.moveOn) {
-            ErrMessage(rule.notice);
-            EdtMSRP->setFocus(Qt::OtherFocusReason);
+    case 1:
+        if (!StepPassed(quorvex::PassMsrp(EdtMSRP->Value(), FLeaseDeal), EdtMSRP, LblVal_1)) {
             return false;
         }
-        FMSRP = *rule.value;
-        SetRowValue(LblVal_1, EdtMSRP->Text());
         ShowWizardPage(2);
         EdtCapCost->setFocus(Qt::OtherFocusReason);
         return true;
-    }
-    case 2: {
-        const auto rule = quorvex::LeaseStep2CapCost(EdtCapCost->Value());
-        if (!rule.moveOn) {
-            ErrMessage(rule.notice);
-            EdtCapCost->setFocus(Qt::OtherFocusReason);
+    case 2:
+        if (!StepPassed(quorvex::PassCapCost(EdtCapCost->Value(), FLeaseDeal), EdtCapCost,
+                        LblVal_2)) {
             return false;
         }
-        FCapCost = *rule.value;
-        SetRowValue(LblVal_2, EdtCapCost->Text());
         ShowWizardPage(3);
         EdtDownPayment->setFocus(Qt::OtherFocusReason);
         return true;
-    }
-    case 3: {
-        const auto rule = quorvex::LeaseStep3Reduction(EdtDownPayment->Value(), EdtTradeIn->Value(),
-                                                       EdtRebates->Value());
-        if (rule.notice != 0) {
-            ErrMessage(rule.notice);
-        }
-        FCapCostReduction = *rule.value;
-        SetRowValue(LblVal_3, Format(",##0.00", FCapCostReduction));
+    case 3:
+        StepPassed(quorvex::PassReduction(EdtDownPayment->Value(), EdtTradeIn->Value(),
+                                          EdtRebates->Value(), FLeaseDeal),
+                   EdtDownPayment, LblVal_3);
         ShowWizardPage(4);
         EdtLeaseTerm->setFocus(Qt::OtherFocusReason);
         return true;
-    }
-    case 4: {
-        const auto rule =
-            quorvex::LeaseStep4Term(EdtLeaseTerm->Value(), EdtLeaseTerm->ValueAsInt());
-        if (!rule.moveOn) {
-            ErrMessage(rule.notice);
-            EdtLeaseTerm->setFocus(Qt::OtherFocusReason);
+    case 4:
+        if (!StepPassed(
+                quorvex::PassTerm(EdtLeaseTerm->Value(), EdtLeaseTerm->ValueAsInt(), FLeaseDeal),
+                EdtLeaseTerm, LblVal_4)) {
             return false;
         }
-        FTermMonths = *rule.value;
-        SetRowValue(LblVal_4, QString::number(FTermMonths));
         ShowWizardPage(5);
         EdtResidual->setFocus(Qt::OtherFocusReason);
         return true;
-    }
-    case 5: {
-        const double amount = EdtResidual->Value();
-        const auto rule =
-            quorvex::LeaseStep5Residual(amount, EdtResidualPct->Value(), FMSRP, FTermMonths);
-        if (rule.notice != 0) {
-            ErrMessage(rule.notice);
-        }
-        FResidualValue = *rule.value;
-        SetRowValue(LblVal_5,
-                    amount != 0 ? EdtResidual->Text() : Format(",##0.00", FResidualValue));
+    case 5:
+        StepPassed(quorvex::PassResidual(EdtResidual->Value(), EdtResidualPct->Value(), FLeaseDeal),
+                   EdtResidual, LblVal_5);
         ShowWizardPage(6);
         EdtMoneyFactor->setFocus(Qt::OtherFocusReason);
         return true;
-    }
-    case 6: {
-        const double factor = EdtMoneyFactor->Value();
-        const auto rule = quorvex::LeaseStep6MoneyFactor(factor, EdtInterestRate->Value());
-        if (!rule.moveOn) {
-            ErrMessage(rule.notice);
-            EdtMoneyFactor->setFocus(Qt::OtherFocusReason);
+    case 6:
+        if (!StepPassed(quorvex::PassMoneyFactor(EdtMoneyFactor->Value(), EdtInterestRate->Value(),
+                                                 FLeaseDeal),
+                        EdtMoneyFactor, LblVal_6)) {
             return false;
         }
-        FMoneyFactor = *rule.value;
-        SetRowValue(LblVal_6,
-                    factor != 0 ? EdtMoneyFactor->Text() : Format("#0.000000", FMoneyFactor));
         ShowWizardPage(7);
         return true;
-    }
     case 7:
-        SetRowValue(LblVal_7, QStringLiteral("Not included"));
+        // No field: the step never stays and its row is a fixed text.
+        StepPassed(quorvex::PassSalesTaxes(), nullptr, LblVal_7);
         ShowWizardPage(8);
         BtnCalc->setEnabled(true);
         BtnCalc->setFocus(Qt::OtherFocusReason);
@@ -189,12 +172,10 @@ void TForm1::BtnBackClick(QObject*)
 
 void TForm1::BtnCalcClick(QObject*)
 {
-    quorvex::CalcLeasePaymentInto(FCapCost, FCapCostReduction, FResidualValue, FMoneyFactor,
-                                  FTermMonths, FNetCapCost, FDepreciationFee, FFinanceFee,
-                                  FLeasePayment);
-    SetRowValue(LblVal_8, Format(",##0.00", FDepreciationFee));
-    SetRowValue(LblVal_9, Format(",##0.00", FFinanceFee));
-    SetRowValue(LblVal_10, Format(",##0.00", FLeasePayment));
+    quorvex::CalculateLease(FLeaseDeal);
+    SetRowValue(LblVal_8, Format(quorvex::masks::kMoney, FLeaseDeal.depreciationFee));
+    SetRowValue(LblVal_9, Format(quorvex::masks::kMoney, FLeaseDeal.financeFee));
+    SetRowValue(LblVal_10, Format(quorvex::masks::kMoney, FLeaseDeal.leasePayment));
 }
 
 void TForm1::BtnClearClick(QObject*)

@@ -5,12 +5,13 @@
 #include "KvAlignNumEdit.h"
 #include "ui_QuorvexMainUnit.h"
 
+#include "core/LeaseSteps.h"
+#include "core/Notices.h"
 #include "vcl/TForm.h"
 
 #include <QString>
 
 #include <cstdint>
-#include <initializer_list>
 
 class TForm1 : public vcl::TForm, public Ui::TForm1
 {
@@ -29,7 +30,7 @@ public:
     void BtnBackClick(QObject* Sender);
     void BtnCalcClick(QObject* Sender);
     void BtnClearClick(QObject* Sender);
-    void ErrMessage(int n);
+    void ErrMessage(quorvex::LeaseNotice notice);
 
     // Buying page.
     void BtnTabSht34_1Click(QObject* Sender);
@@ -75,19 +76,16 @@ private:
     // The Next action of the wizard page shown; true when it moved on.
     bool NextAction(int page);
     void ShowWizardPage(int index);
+    // Shows the step's notice, if any; then puts the focus back into field when the step
+    // stays, or writes the row when it moves on (field's own text when the row shows it).
+    bool StepPassed(const quorvex::LeaseStep& step, TKvAlignNumEdit* field, vcl::TLabel* row);
     // Writes the value of a results row. A value too wide for its label widens the label to
     // the left, over the empty part of its row but never over the row's caption; the label
     // then shrinks or shortens what is still too wide (never cutting it).
     void SetRowValue(vcl::TLabel* value, const QString& text);
     void SetWizardButtons(int page, bool setBack);
-    // A field that must not be empty (zero), and the message that asks for it.
-    struct RequiredField
-    {
-        TKvAlignNumEdit* field;
-        const char* message;
-    };
-    // Checks the fields in order; reports the first empty one and focuses it.
-    bool RequiredFieldsGiven(std::initializer_list<RequiredField> fields);
+    // Reports a required field of the Buying page left empty, then focuses it.
+    void AskFor(quorvex::LoanNotice missing);
 
     // The value labels of the results panel, their captions and their designed bounds.
     struct ResultRow
@@ -98,22 +96,15 @@ private:
     };
     QList<ResultRow> FResultRows;
 
-    double FMSRP = 0;
-    double FCapCost = 0;
-    double FNetCapCost = 0;
-    double FCapCostReduction = 0;
+    // Written only by the lease wizard.
+    quorvex::LeaseDeal FLeaseDeal;
+    // Written only by the Buying page, which keeps its own month count.
     double FDownPayment = 0;
-    double FResidualValue = 0;
-    double FMoneyFactor = 0;
     double FAnnualRate = 0;
-    double FDepreciationFee = 0;
-    double FFinanceFee = 0;
-    double FLeasePayment = 0;
     double FMonthlyPayment = 0;
     double FVehiclePrice = 0;
     double FAmountFinanced = 0;
     double FTotalCost = 0;
-    std::int32_t FTermMonths = 0;
     std::int32_t FLoanMonths = 0;
     QString FUrl;
 };

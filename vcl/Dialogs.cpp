@@ -2,6 +2,8 @@
 
 #include "TApplication.h"
 
+#include "core/LineBreaks.h"
+
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -89,14 +91,7 @@ void runBox(QMessageBox::Icon icon, const QString& title, const QString& text)
 
 QString DialogLines(const QString& text)
 {
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const bool loneCr = text[i] == QLatin1Char('\r') &&
-                            (i + 1 == text.size() || text[i + 1] != QLatin1Char('\n'));
-        out.append(loneCr ? QChar(QLatin1Char('\n')) : text[i]);
-    }
-    return out;
+    return QString::fromStdU16String(quorvex::LoneCrsAsNewlines(text.toStdU16String()));
 }
 
 void MessageDlg(const QString& text, TMsgDlgType type)

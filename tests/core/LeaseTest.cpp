@@ -36,7 +36,7 @@ struct StepCase
     std::string name;
     std::function<StepResult<double>()> rule;
     std::optional<double> value; // none: the rule sets nothing
-    int notice;
+    std::optional<LeaseNotice> notice;
     bool moveOn;
 };
 
@@ -59,44 +59,50 @@ TEST_P(LeaseStepRule, SetsItsValueNoticeAndVerdict)
 }
 
 constexpr std::nullopt_t kNothing = std::nullopt;
+constexpr std::nullopt_t kNoNotice = std::nullopt;
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, LeaseStepRule,
     testing::Values(
-        StepCase{"MsrpGiven", [] { return LeaseStep1Msrp(30000); }, 30000, 0, true},
-        StepCase{"MsrpNegative", [] { return LeaseStep1Msrp(-5); }, -5, 0, true},
-        StepCase{"MsrpZero", [] { return LeaseStep1Msrp(0); }, kNothing, 1, false},
-        StepCase{"MsrpNegativeZero", [] { return LeaseStep1Msrp(-0.0); }, kNothing, 1, false},
-        StepCase{"CapCostGiven", [] { return LeaseStep2CapCost(27000); }, 27000, 0, true},
-        StepCase{"CapCostNegative", [] { return LeaseStep2CapCost(-1); }, -1, 0, true},
-        StepCase{"CapCostZero", [] { return LeaseStep2CapCost(0); }, kNothing, 2, false},
-        StepCase{"ReductionSum", [] { return LeaseStep3Reduction(2000, 1000, 500); }, 3500, 0,
+        StepCase{"MsrpGiven", [] { return LeaseStep1Msrp(30000); }, 30000, kNoNotice, true},
+        StepCase{"MsrpNegative", [] { return LeaseStep1Msrp(-5); }, -5, kNoNotice, true},
+        StepCase{"MsrpZero", [] { return LeaseStep1Msrp(0); }, kNothing, LeaseNotice::MsrpMissing,
+                 false},
+        StepCase{"MsrpNegativeZero", [] { return LeaseStep1Msrp(-0.0); }, kNothing,
+                 LeaseNotice::MsrpMissing, false},
+        StepCase{"CapCostGiven", [] { return LeaseStep2CapCost(27000); }, 27000, kNoNotice, true},
+        StepCase{"CapCostNegative", [] { return LeaseStep2CapCost(-1); }, -1, kNoNotice, true},
+        StepCase{"CapCostZero", [] { return LeaseStep2CapCost(0); }, kNothing,
+                 LeaseNotice::CapCostMissing, false},
+        StepCase{"ReductionSum", [] { return LeaseStep3Reduction(2000, 1000, 500); }, 3500,
+                 kNoNotice, true},
+        StepCase{"ReductionCancels", [] { return LeaseStep3Reduction(500, -500, 0); }, 0, kNoNotice,
                  true},
-        StepCase{"ReductionCancels", [] { return LeaseStep3Reduction(500, -500, 0); }, 0, 0, true},
-        StepCase{"ReductionNone", [] { return LeaseStep3Reduction(0, 0, 0); }, 0, 3, true},
-        StepCase{"TermFractionDropped", [] { return Step4(36.7); }, 36, 0, true},
-        StepCase{"TermBelowOneMonth", [] { return Step4(-0.5); }, 0, 0, true},
-        StepCase{"TermZero", [] { return Step4(0); }, kNothing, 4, false},
-        StepCase{"ResidualAmount", [] { return LeaseStep5Residual(15000, 0, 30000, 36); }, 15000, 0,
-                 true},
-        StepCase{"ResidualPercent", [] { return LeaseStep5Residual(0, 55, 25000, 36); }, 13750, 0,
-                 true},
+        StepCase{"ReductionNone", [] { return LeaseStep3Reduction(0, 0, 0); }, 0,
+                 LeaseNotice::NoReduction, true},
+        StepCase{"TermFractionDropped", [] { return Step4(36.7); }, 36, kNoNotice, true},
+        StepCase{"TermBelowOneMonth", [] { return Step4(-0.5); }, 0, kNoNotice, true},
+        StepCase{"TermZero", [] { return Step4(0); }, kNothing, LeaseNotice::TermMissing, false},
+        StepCase{"ResidualAmount", [] { return LeaseStep5Residual(15000, 0, 30000, 36); }, 15000,
+                 kNoNotice, true},
+        StepCase{"ResidualPercent", [] { return LeaseStep5Residual(0, 55, 25000, 36); }, 13750,
+                 kNoNotice, true},
         StepCase{"ResidualBothAmountWins", [] { return LeaseStep5Residual(15000, 55, 25000, 36); },
-                 15000, 0, true},
-        StepCase{"ResidualEstimated", [] { return LeaseStep5Residual(0, 0, 30000, 36); }, 17100, 5,
-                 true},
+                 15000, kNoNotice, true},
+        StepCase{"ResidualEstimated", [] { return LeaseStep5Residual(0, 0, 30000, 36); }, 17100,
+                 LeaseNotice::ResidualEstimated, true},
         StepCase{"ResidualEstimatedPastTable", [] { return LeaseStep5Residual(0, 0, 30000, 121); },
-                 0, 5, true},
-        StepCase{"MoneyFactorGiven", [] { return LeaseStep6MoneyFactor(0.003, 0); }, 0.003, 0,
-                 true},
-        StepCase{"MoneyFactorFromRate", [] { return LeaseStep6MoneyFactor(0, 6.6); }, 0.00275, 0,
-                 true},
-        StepCase{"MoneyFactorFromWholeRate", [] { return LeaseStep6MoneyFactor(0, 6); }, 0.0025, 0,
-                 true},
+                 0, LeaseNotice::ResidualEstimated, true},
+        StepCase{"MoneyFactorGiven", [] { return LeaseStep6MoneyFactor(0.003, 0); }, 0.003,
+                 kNoNotice, true},
+        StepCase{"MoneyFactorFromRate", [] { return LeaseStep6MoneyFactor(0, 6.6); }, 0.00275,
+                 kNoNotice, true},
+        StepCase{"MoneyFactorFromWholeRate", [] { return LeaseStep6MoneyFactor(0, 6); }, 0.0025,
+                 kNoNotice, true},
         StepCase{"MoneyFactorBothFactorWins", [] { return LeaseStep6MoneyFactor(0.003, 6); }, 0.003,
-                 0, true},
-        StepCase{"MoneyFactorNone", [] { return LeaseStep6MoneyFactor(0, 0); }, kNothing, 6,
-                 false}),
+                 kNoNotice, true},
+        StepCase{"MoneyFactorNone", [] { return LeaseStep6MoneyFactor(0, 0); }, kNothing,
+                 LeaseNotice::MoneyFactorMissing, false}),
     CaseName{});
 
 TEST(LeaseStepRule, FaultsOnOverflow)
@@ -138,7 +144,7 @@ TEST(CalcLeasePayment, WholeDealThroughTheSteps)
     const double reduction = *LeaseStep3Reduction(2000, 1000, 500).value;
     const std::int32_t term = *LeaseStep4Term(36, 36).value;
     const StepResult<double> residual = LeaseStep5Residual(0, 0, msrp, term);
-    EXPECT_EQ(residual.notice, 5);
+    EXPECT_EQ(residual.notice, LeaseNotice::ResidualEstimated);
     EXPECT_EQ(*residual.value, 17100);
     const double moneyFactor = *LeaseStep6MoneyFactor(0, 6).value;
     EXPECT_EQ(moneyFactor, 0.0025);

@@ -19,7 +19,7 @@
 struct TForm1State
 {
     static std::int32_t LoanMonths(const TForm1& form) { return form.FLoanMonths; }
-    static std::int32_t TermMonths(const TForm1& form) { return form.FTermMonths; }
+    static std::int32_t TermMonths(const TForm1& form) { return form.FLeaseDeal.termMonths; }
 };
 
 namespace {

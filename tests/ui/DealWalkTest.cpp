@@ -11,6 +11,7 @@
 #include "core/FloatFaults.h"
 #include "core/IntConv.h"
 #include "core/Lease.h"
+#include "core/LeaseSteps.h"
 #include "core/Loan.h"
 #include "core/NumText.h"
 #include "ui/QuorvexMainUnit.h"
@@ -26,6 +27,7 @@
 #include <exception>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -35,16 +37,11 @@ struct TForm1State
     // The lease deal and the Monthly Payment state, in the order of their declaration here.
     static std::vector<double> Lease(const TForm1& f)
     {
-        return {f.FMSRP,
-                f.FCapCost,
-                f.FCapCostReduction,
-                static_cast<double>(f.FTermMonths),
-                f.FResidualValue,
-                f.FMoneyFactor,
-                f.FNetCapCost,
-                f.FDepreciationFee,
-                f.FFinanceFee,
-                f.FLeasePayment};
+        const quorvex::LeaseDeal& d = f.FLeaseDeal;
+        return {
+            d.msrp,          d.capCost,     d.capCostReduction, static_cast<double>(d.termMonths),
+            d.residualValue, d.moneyFactor, d.netCapCost,       d.depreciationFee,
+            d.financeFee,    d.leasePayment};
     }
 };
 
@@ -71,20 +68,32 @@ constexpr std::array<RegressionSeed, 3> kRegressionSeeds{{
 // every run, and printed).
 constexpr int kDealsPerRun = 250;
 
-const QStringList kLeaseMessages = {
-    QStringLiteral("You must enter a value for MSRP"),
-    QStringLiteral("You must enter the lease price (Cap Cost) for your vehicle.\n"
-                   "If you don't have it yet, you can use True Market value (TMV)\n"
-                   "from Edmunds' website"),
-    QStringLiteral("Since you have not entered any Capitalized Cost Reductions,\n"
-                   "the Net Capitalized Cost will be same as Base Capitalized Cost"),
-    QStringLiteral("You must enter the length of your lease (in months)"),
-    QStringLiteral("Since You have not entered a Residual Value or Persentage of MSRP,\n"
-                   "the Residual Value will be estimated based on the lease term"),
-    QStringLiteral("Either Money Factor or Interest Rate must be entered.\n"
-                   "You can find out the current Car-loan interest rate\n"
-                   "from www.bankrate.com website"),
-};
+// The message each notice shows, written out here rather than taken from the program.
+QString ExpectedMessage(quorvex::LeaseNotice notice)
+{
+    using quorvex::LeaseNotice;
+    switch (notice) {
+    case LeaseNotice::MsrpMissing:
+        return QStringLiteral("You must enter a value for MSRP");
+    case LeaseNotice::CapCostMissing:
+        return QStringLiteral("You must enter the lease price (Cap Cost) for your vehicle.\n"
+                              "If you don't have it yet, you can use True Market value (TMV)\n"
+                              "from Edmunds' website");
+    case LeaseNotice::NoReduction:
+        return QStringLiteral("Since you have not entered any Capitalized Cost Reductions,\n"
+                              "the Net Capitalized Cost will be same as Base Capitalized Cost");
+    case LeaseNotice::TermMissing:
+        return QStringLiteral("You must enter the length of your lease (in months)");
+    case LeaseNotice::ResidualEstimated:
+        return QStringLiteral("Since You have not entered a Residual Value or Persentage of MSRP,\n"
+                              "the Residual Value will be estimated based on the lease term");
+    case LeaseNotice::MoneyFactorMissing:
+        return QStringLiteral("Either Money Factor or Interest Rate must be entered.\n"
+                              "You can find out the current Car-loan interest rate\n"
+                              "from www.bankrate.com website");
+    }
+    return QString();
+}
 
 QString Format(const QString& mask, double value)
 {
@@ -341,15 +350,15 @@ private:
     }
 
     // The Next action of the page shown, by the step rules, on the values the fields hold
-    // once the button has acted. Returns the notice (0 for none) and whether it moved on.
-    std::pair<int, bool> nextByRules(int p)
+    // once the button has acted. Returns the notice, if any, and whether it moved on.
+    std::pair<std::optional<quorvex::LeaseNotice>, bool> nextByRules(int p)
     {
         using namespace quorvex;
         TForm1& f = *form;
         auto& d = deal;
         switch (p) {
         case 0:
-            return {0, true};
+            return {std::nullopt, true};
         case 1: {
             const auto r = LeaseStep1Msrp(f.EdtMSRP->Value());
             if (r.moveOn) {
@@ -401,9 +410,9 @@ private:
         }
         case 7:
             rows[6] = QStringLiteral("Not included");
-            return {0, true};
+            return {std::nullopt, true};
         default:
-            return {0, false};
+            return {std::nullopt, false};
         }
     }
 
@@ -450,7 +459,7 @@ private:
         }
         // A rule that faults (a sum or product beyond the double range) ends the action before
         // anything is stored; the general report shows the fault.
-        std::pair<int, bool> outcome{0, false};
+        std::pair<std::optional<quorvex::LeaseNotice>, bool> outcome{std::nullopt, false};
         const QString fault = FaultOf([&] { outcome = nextByRules(p); });
         if (!fault.isEmpty()) {
             expectBoxes({vcl::ErrorBoxText(fault)}, QStringLiteral("Quorvex"));
@@ -458,11 +467,13 @@ private:
         }
         const auto [notice, moved] = outcome;
         QStringList expectedBoxes;
-        if (notice != 0) {
-            expectedBoxes << kLeaseMessages[notice - 1];
+        if (notice) {
+            expectedBoxes << ExpectedMessage(*notice);
         }
-        expectBoxes(expectedBoxes,
-                    notice == 3 ? QStringLiteral("Warning") : QStringLiteral("Error"));
+        // Only the note about missing reductions is a warning.
+        expectBoxes(expectedBoxes, notice == quorvex::LeaseNotice::NoReduction
+                                       ? QStringLiteral("Warning")
+                                       : QStringLiteral("Error"));
         if (moved) {
             ++wizardPage;
         } else if (!wizardFields(p).empty()) {
