@@ -9,7 +9,11 @@ namespace vcl {
 // is built, with the parent's font, and until first shown that work would be wasted.
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(nullptr), TControl(this, true)
 {
-    setColorsWaitForShow(true);
+    setPutOffUntilShown({
+        Part::Font,
+        Part::Lines,
+        Part::Colors,
+    });
     setParent(parent);
     setTabStop(true);
     setReadOnly(true);
@@ -24,18 +28,17 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(nullptr), TControl(this, true)
 
 void TMemo::setLines(const QString& text)
 {
-    if (waiting()) {
+    if (PutOffUntilShown(Part::Lines)) {
         m_pendingLines = text;
         return;
     }
+    m_pendingLines.reset();
     setPlainText(text);
 }
 
-void TMemo::Prepare()
+void TMemo::DoPutOff(Parts owed)
 {
-    m_everShown = true;
-    if (m_fontPending) {
-        m_fontPending = false;
+    if (owed.testFlag(Part::Font)) {
         QEvent fontChange(QEvent::FontChange);
         QPlainTextEdit::changeEvent(&fontChange);
     }
@@ -44,14 +47,12 @@ void TMemo::Prepare()
         m_pendingLines.reset();
         setPlainText(text);
     }
-    PrepareColors();
 }
 
 void TMemo::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange && waiting()) {
+    if (event->type() == QEvent::FontChange && PutOffUntilShown(Part::Font)) {
         // What the edit control would do, but for giving the font to the text.
-        m_fontPending = true;
         // Past QPlainTextEdit on purpose: its own step is the layout being put off.
         QAbstractScrollArea::changeEvent(event); // NOLINT(bugprone-parent-virtual-call)
         return;
