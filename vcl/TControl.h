@@ -125,7 +125,8 @@ protected:
 
     // The parts this control puts off until first shown; none unless it says so. Controls
     // that hold others (panels, pages) put nothing off: doing it later would walk their
-    // children.
+    // children. Beside each part a control notes what putting it off saves, counted with
+    // bench/startup/instructions.sh against that part alone done at once.
     void setPutOffUntilShown(Parts parts) { m_putOff = parts; }
     // Whether `part` is to wait now: the control puts it off and has not been shown or
     // prepared. The part is then owed, and Prepare() does it.

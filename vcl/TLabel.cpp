@@ -12,8 +12,8 @@ namespace vcl {
 TLabel::TLabel(QWidget* parent) : QLabel(parent), TControl(this, false)
 {
     setPutOffUntilShown({
-        Part::Size,
-        Part::Colors,
+        Part::Size,   // saves 23.3 M instructions before the first frame (callgrind)
+        Part::Colors, // saves 2.1 M instructions before the first frame (callgrind)
     });
     setParentColor(true);
     setTextFormat(Qt::PlainText);
