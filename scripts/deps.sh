@@ -29,6 +29,7 @@ QUORVEX_BUILD_PACKAGES=(
 )
 QUORVEX_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
 QUORVEX_TEST_PACKAGES+=(libx11-dev libxdamage-dev)  # start-up benchmark
+QUORVEX_BENCH_PACKAGES+=(valgrind)  # bench/startup/instructions.sh: start-up instruction counts
 QUORVEX_BUILD_PACKAGES+=(libcli11-dev nlohmann-json3-dev)  # quorvex-cli
 QUORVEX_BUILD_PACKAGES+=(xvfb xauth)  # scripts/run without a display, through xvfb-run
 QUORVEX_PACKAGING_PACKAGES=(dpkg-dev file lintian)  # scripts/package: cpack -G DEB, lintian

@@ -170,22 +170,29 @@ void TControl::ColorChanged()
     m_self->update();
 }
 
-bool TControl::colorsWait()
+bool TControl::PutOffUntilShown(Part part)
 {
-    if (!m_colorsWaitForShow || m_colorsReady || m_self->isVisible()) {
+    if (!m_putOff.testFlag(part) || m_self->isVisible()) {
         return false;
     }
-    m_colorsPending = true;
+    m_owed |= part;
     return true;
 }
 
-void TControl::PrepareColors()
+void TControl::Prepare()
 {
-    m_colorsReady = true;
-    if (std::exchange(m_colorsPending, false)) {
+    m_putOff = {};
+    const Parts owed = std::exchange(m_owed, {});
+    if (owed == Parts()) {
+        return;
+    }
+    DoPutOff(owed);
+    if (owed.testFlag(Part::Colors)) {
         ThemeChanged();
     }
 }
+
+void TControl::DoPutOff(Parts) {}
 
 void TControl::setOwnPalette(const QPalette& palette)
 {
@@ -196,7 +203,7 @@ void TControl::setOwnPalette(const QPalette& palette)
 
 void TControl::ApplyColorToBase()
 {
-    if (colorsWait()) {
+    if (PutOffUntilShown(Part::Colors)) {
         return;
     }
     QPalette p = m_self->palette();
@@ -252,7 +259,7 @@ void TControl::setFontColor(TColor color)
 
 void TControl::ApplyFontColor()
 {
-    if (!m_hasFontColor || colorsWait()) {
+    if (!m_hasFontColor || PutOffUntilShown(Part::Colors)) {
         return;
     }
     QPalette palette = m_self->palette();

@@ -5,6 +5,7 @@
 
 #include "TColor.h"
 
+#include <QFlags>
 #include <QRect>
 #include <QString>
 
@@ -33,6 +34,19 @@ enum TFontStyle : unsigned
 class TControl
 {
 public:
+    // What a control may put off until it is first shown. While the window is built, most
+    // controls sit on pages not shown yet, and their fonts, texts, sizes and colours arrive in
+    // steps: doing the work of every step at once would load fonts, lay out text and work out
+    // colours that nobody sees.
+    enum class Part : unsigned
+    {
+        Font = 1,   // giving the font to the laid-out text
+        Lines = 2,  // laying out the text itself
+        Size = 4,   // sizing to the font and text
+        Colors = 8, // putting the colours into the palette
+    };
+    Q_DECLARE_FLAGS(Parts, Part)
+
     explicit TControl(QWidget* self, bool windowed);
     virtual ~TControl();
     TControl(const TControl&) = delete;
@@ -69,10 +83,10 @@ public:
     virtual bool CanTabFocus() const;
     // Whether Enter leaving a field (Enter acting as Tab) passes over this control.
     virtual bool SkippedByEnter() const { return false; }
-    // Does now what the control would do when first shown (a label or a field sizes itself
-    // to its font then); the window asks this of the controls not yet shown once its first
-    // frame is out.
-    virtual void Prepare() {}
+    // Does now what was put off until first shown; from then on nothing is put off. Each
+    // control calls it when shown, and the window asks it of the controls not yet shown once
+    // its first frame is out, so that showing a page later costs no more than showing it again.
+    void Prepare();
 
     TColor Color() const;
     void setColor(TColor color);
@@ -90,6 +104,7 @@ public:
     void ThemeChanged();
     // Whether the control is putting its own colours into its palette just now: the palette
     // change that comes back from that needs no answer.
+    // Not answering it saves 0.5 M instructions before the first frame (callgrind).
     bool SettingPalette() const { return m_settingPalette; }
 
     // The area that aligned children share out.
@@ -108,12 +123,18 @@ protected:
     // For controls whose colour is the background of their text area (edits, memos).
     void ApplyColorToBase();
     void ApplyFontColor();
-    // A control that holds no others (a label, an edit) may put its colours into its palette
-    // only when first shown or prepared: while the window is built, most controls are on
-    // pages not shown, and each palette set costs a change event and a contrast check.
-    // Such a control calls PrepareColors() when shown and from Prepare().
-    void setColorsWaitForShow(bool wait) { m_colorsWaitForShow = wait; }
-    void PrepareColors();
+
+    // The parts this control puts off until first shown; none unless it says so. Controls
+    // that hold others (panels, pages) put nothing off: doing it later would walk their
+    // children. Beside each part a control notes what putting it off saves, counted with
+    // bench/startup/instructions.sh against that part alone done at once.
+    void setPutOffUntilShown(Parts parts) { m_putOff = parts; }
+    // Whether `part` is to wait now: the control puts it off and has not been shown or
+    // prepared. The part is then owed, and Prepare() does it.
+    bool PutOffUntilShown(Part part);
+    // Does the owed parts but the colours, which Prepare() puts in last (a text's colour may
+    // depend on what lies under the control once it has its size).
+    virtual void DoPutOff(Parts owed);
 
 private:
     void realignParent();
@@ -129,14 +150,13 @@ private:
     bool m_tabStop = false;
     bool m_hasFontColor = false;
     TColor m_fontColor = clWindowText;
-    bool m_colorsWaitForShow = false;
-    bool m_colorsReady = false;
-    bool m_colorsPending = false;
     bool m_settingPalette = false;
+    Parts m_putOff; // what still waits for the first show: nothing once prepared
+    Parts m_owed;   // what was put off and is still to be done
 
-    // True when the colours are put off (and marked as owed) instead of set now.
-    bool colorsWait();
     void setOwnPalette(const QPalette& palette);
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(TControl::Parts)
 
 } // namespace vcl

@@ -37,8 +37,6 @@ public:
     // Whether the control is the focused control of its window, as the steps see it.
     bool IsEntered() const { return m_entered; }
 
-    void Prepare() override;
-
 Q_SIGNALS:
     void Enter();
     void Exit();
@@ -68,6 +66,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void ColorChanged() override;
+    void DoPutOff(Parts owed) override;
 
 private:
     void adjustHeight();
@@ -78,9 +77,6 @@ private:
     bool m_autoSize = true;
     bool m_entered = false;
     bool m_enteredByMouse = false;
-    bool m_everShown = false;
-    bool m_heightPending = false;
-    bool m_fontPending = false;
 };
 
 } // namespace vcl

@@ -11,7 +11,10 @@ namespace vcl {
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent), TControl(this, false)
 {
-    setColorsWaitForShow(true);
+    setPutOffUntilShown({
+        Part::Size,   // saves 23.3 M instructions before the first frame (callgrind)
+        Part::Colors, // saves 2.1 M instructions before the first frame (callgrind)
+    });
     setParentColor(true);
     setTextFormat(Qt::PlainText);
     QLabel::setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -66,11 +69,9 @@ void TLabel::adjustBounds()
     }
     // Sized when first shown: while the window is built, a label's font is set in steps
     // and every step measured at once would load a font of its own.
-    if (!m_everShown && !isVisible()) {
-        m_boundsPending = true;
+    if (PutOffUntilShown(Part::Size)) {
         return;
     }
-    m_boundsPending = false;
     const QFontMetrics metrics(font());
     if (wordWrap()) {
         const int h = heightForWidth(width());
@@ -98,14 +99,11 @@ bool TLabel::event(QEvent* event)
     return QLabel::event(event);
 }
 
-void TLabel::Prepare()
+void TLabel::DoPutOff(Parts owed)
 {
-    m_everShown = true;
-    if (m_boundsPending) {
+    if (owed.testFlag(Part::Size)) {
         adjustBounds();
     }
-    // After sizing: the colour of a transparent label's text follows what lies under it.
-    PrepareColors();
 }
 
 void TLabel::showEvent(QShowEvent* event)

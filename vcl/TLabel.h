@@ -42,7 +42,6 @@ public:
     bool SkippedByEnter() const override { return m_link; }
     // Raises Click, as a click does.
     void Activate() { Q_EMIT Click(); }
-    void Prepare() override;
 
 Q_SIGNALS:
     void Click();
@@ -57,6 +56,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void DoPutOff(Parts owed) override;
 
 private:
     void adjustBounds();
@@ -65,8 +65,6 @@ private:
     bool m_transparent = false;
     bool m_pressed = false;
     bool m_link = false;
-    bool m_everShown = false;
-    bool m_boundsPending = false;
 };
 
 } // namespace vcl

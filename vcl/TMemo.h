@@ -21,20 +21,15 @@ public:
     QString Lines() const { return m_pendingLines.value_or(toPlainText()); }
     void setBorder(bool border);
 
-    void Prepare() override;
-
 protected:
     void ColorChanged() override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void DoPutOff(Parts owed) override;
 
 private:
     // Until first shown the text is only kept and fonts are not applied to it: laying it out
     // for every font the memo passes through while the window is built would load each one.
-    bool waiting() const { return !m_everShown && !isVisible(); }
-
-    bool m_everShown = false;
-    bool m_fontPending = false;
     std::optional<QString> m_pendingLines;
 };
 

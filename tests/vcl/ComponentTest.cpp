@@ -10,6 +10,7 @@
 #include "vcl/TCustomEdit.h"
 #include "vcl/TForm.h"
 #include "vcl/TLabel.h"
+#include "vcl/TMemo.h"
 #include "vcl/TPageControl.h"
 #include "vcl/TPanel.h"
 #include "vcl/TTabSheet.h"
@@ -18,9 +19,11 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTabBar>
+#include <QTextDocument>
 
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 using quorvex::test::UserWatch;
 
@@ -48,6 +51,67 @@ QStringList TabWalk(int steps, bool forward = true)
         names << QApplication::focusWidget()->objectName();
     }
     return names;
+}
+
+// The controls that put work off until first shown, and the ways they are first shown.
+enum class Kind
+{
+    Label,
+    Edit,
+    Memo
+};
+enum class Route
+{
+    WithWindow,     // on a page shown with the window
+    PreparedHidden, // on a page not shown, made ready once the window's first frame is out
+    ShownLater      // added to a page not shown after that, then shown
+};
+
+const QString kText = QStringLiteral("Some words to lay out\nand a second line");
+
+vcl::TControl* NewControl(Kind kind, QWidget* parent)
+{
+    switch (kind) {
+    case Kind::Label:
+        return new vcl::TLabel(parent);
+    case Kind::Edit:
+        return new vcl::TCustomEdit(parent);
+    case Kind::Memo:
+        return new vcl::TMemo(parent);
+    }
+    return nullptr;
+}
+
+// Sets text, font and colours in steps, as the window's layout does.
+void Configure(vcl::TControl* control)
+{
+    control->setBounds(10, 10, 200, 80);
+    if (auto* label = qobject_cast<vcl::TLabel*>(control->Widget())) {
+        label->setCaption(kText);
+    } else if (auto* edit = qobject_cast<vcl::TCustomEdit*>(control->Widget())) {
+        edit->setText(kText.section(QLatin1Char('\n'), 0, 0));
+        edit->setColor(vcl::clYellow);
+    } else if (auto* memo = qobject_cast<vcl::TMemo*>(control->Widget())) {
+        memo->setLines(kText);
+        memo->setColor(vcl::clInfoBk);
+    }
+    control->setFontName(QStringLiteral("Arial"));
+    control->setFontHeight(16);
+    control->setFontStyle(vcl::fsBold);
+    control->setFontColor(vcl::clNavy);
+}
+
+// What the put-off work decides: the size, the colours and, for a memo, its laid-out text.
+QString Looks(const QWidget* widget)
+{
+    QStringList looks{QStringLiteral("%1x%2").arg(widget->width()).arg(widget->height())};
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::Base}) {
+        looks << widget->palette().color(role).name();
+    }
+    if (const auto* memo = qobject_cast<const vcl::TMemo*>(widget)) {
+        looks << memo->toPlainText() << memo->document()->defaultFont().toString();
+    }
+    return looks.join(QLatin1Char('|'));
 }
 
 QStringList Names(const QList<vcl::TControl*>& controls)
@@ -157,6 +221,59 @@ private Q_SLOTS:
         later->setFontColor(vcl::clNavy);
         later->show();
         QCOMPARE(later->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    }
+
+    // What a label, an edit or a memo puts off until first shown (font, text, size, colours)
+    // comes out as it would have been done at once, whichever way the control is first
+    // shown: with the window, made ready on a page not shown, or shown later.
+    void putOffComesOutTheSame_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<Route>("route");
+        const std::pair<const char*, Kind> kinds[] = {
+            {"label", Kind::Label}, {"edit", Kind::Edit}, {"memo", Kind::Memo}};
+        const std::pair<const char*, Route> routes[] = {{"with the window", Route::WithWindow},
+                                                        {"prepared hidden", Route::PreparedHidden},
+                                                        {"shown later", Route::ShownLater}};
+        for (const auto& [kindName, kind] : kinds) {
+            for (const auto& [routeName, route] : routes) {
+                QTest::addRow("%s %s", kindName, routeName) << kind << route;
+            }
+        }
+    }
+    void putOffComesOutTheSame()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(Route, route);
+        auto* page = new vcl::TPanel(form.get());
+        page->setBounds(0, 0, 400, 300);
+        page->setVisible(route == Route::WithWindow);
+        // Its colour shows when the window has made its hidden pages ready.
+        auto* witness = new vcl::TLabel(page);
+        witness->setFontColor(vcl::clRed);
+        vcl::TControl* control = nullptr;
+        if (route != Route::ShownLater) {
+            control = NewControl(kind, page);
+            Configure(control);
+        }
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTRY_COMPARE(witness->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        // Done at once: shown before anything is set.
+        vcl::TControl* atOnce = NewControl(kind, form.get());
+        atOnce->Widget()->show();
+        Configure(atOnce);
+        if (route == Route::ShownLater) {
+            control = NewControl(kind, page);
+            Configure(control);
+            if (const auto* memo = qobject_cast<const vcl::TMemo*>(control->Widget())) {
+                QCOMPARE(memo->Lines(), kText);
+            }
+            page->show();
+        }
+        QCOMPARE(Looks(control->Widget()), Looks(atOnce->Widget()));
+        page->show();
+        QCOMPARE(Looks(control->Widget()), Looks(atOnce->Widget()));
     }
 
     // Only the user's switch raises the change event: a tab click or an access key, never
