@@ -91,10 +91,10 @@ void BalanceChart::paintEvent(QPaintEvent*)
     const auto& rows = m_schedule->rows;
     const int margin = fm.height();
     const int legendHeight = fm.height() * 2;
-    const QRectF plot(margin + fm.horizontalAdvance(Money(m_schedule->amountFinanced, m_seps)),
-                      margin, width() - 2 * margin -
-                                  fm.horizontalAdvance(Money(m_schedule->amountFinanced, m_seps)),
-                      height() - 2 * margin - legendHeight);
+    const QRectF plot(
+        margin + fm.horizontalAdvance(Money(m_schedule->amountFinanced, m_seps)), margin,
+        width() - 2 * margin - fm.horizontalAdvance(Money(m_schedule->amountFinanced, m_seps)),
+        height() - 2 * margin - legendHeight);
     if (plot.width() < 10 || plot.height() < 20) {
         return;
     }
@@ -102,8 +102,8 @@ void BalanceChart::paintEvent(QPaintEvent*)
     const QRectF balanceArea(plot.left(), plot.top(), plot.width(), plot.height() * 0.62);
     const QRectF barArea(plot.left(), balanceArea.bottom() + fm.height() * 0.5, plot.width(),
                          plot.bottom() - balanceArea.bottom() - fm.height() * 0.5);
-    const double maxBalance = static_cast<double>(std::max<std::int64_t>(
-        1, std::max(m_schedule->amountFinanced, rows.front().balance)));
+    const double maxBalance = static_cast<double>(
+        std::max<std::int64_t>(1, std::max(m_schedule->amountFinanced, rows.front().balance)));
     std::int64_t maxPayment = 1;
     for (const auto& r : rows) {
         maxPayment = std::max(maxPayment, r.payment);
@@ -115,17 +115,17 @@ void BalanceChart::paintEvent(QPaintEvent*)
     p.drawLine(balanceArea.bottomLeft(), balanceArea.bottomRight());
     p.drawLine(balanceArea.topLeft(), balanceArea.bottomLeft());
     p.setPen(text);
-    p.drawText(QRectF(0, balanceArea.top() - fm.height() / 2.0, balanceArea.left() - 4,
-                      fm.height()),
-               Qt::AlignRight | Qt::AlignVCenter, Money(m_schedule->amountFinanced, m_seps));
-    p.drawText(QRectF(0, balanceArea.bottom() - fm.height() / 2.0, balanceArea.left() - 4,
-                      fm.height()),
-               Qt::AlignRight | Qt::AlignVCenter, Money(0, m_seps));
+    p.drawText(
+        QRectF(0, balanceArea.top() - fm.height() / 2.0, balanceArea.left() - 4, fm.height()),
+        Qt::AlignRight | Qt::AlignVCenter, Money(m_schedule->amountFinanced, m_seps));
+    p.drawText(
+        QRectF(0, balanceArea.bottom() - fm.height() / 2.0, balanceArea.left() - 4, fm.height()),
+        Qt::AlignRight | Qt::AlignVCenter, Money(0, m_seps));
 
     QPainterPath balance;
-    balance.moveTo(balanceArea.left(), balanceArea.top() +
-                                           balanceArea.height() *
-                                               (1 - m_schedule->amountFinanced / maxBalance));
+    balance.moveTo(balanceArea.left(),
+                   balanceArea.top() +
+                       balanceArea.height() * (1 - m_schedule->amountFinanced / maxBalance));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const double x = balanceArea.left() + step * static_cast<double>(i + 1);
         const double y =

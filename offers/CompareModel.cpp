@@ -100,8 +100,8 @@ QVariant CompareModel::data(const QModelIndex& index, int role) const
         if (role == Qt::UserRole) {
             return f.annualRate ? QVariant(*f.annualRate) : QVariant();
         }
-        return f.annualRate ? QString::fromStdString(FormatNumText("#0.0000", *f.annualRate,
-                                                                   m_book.separators()))
+        return f.annualRate ? QString::fromStdString(
+                                  FormatNumText("#0.0000", *f.annualRate, m_book.separators()))
                             : QStringLiteral("—");
     case MarkupCost:
         return money(f.markupCost);

@@ -45,6 +45,14 @@ const QString kStateKey = QStringLiteral("window/state");
 const QString kSplitterKey = QStringLiteral("window/splitter");
 const QString kRecentKey = QStringLiteral("recentFiles");
 
+// The desktop's binding of a standard key; where the desktop has none (Save As and Quit
+// outside GNOME and KDE), the binding both of them use.
+QList<QKeySequence> StandardOr(QKeySequence::StandardKey key, const QKeySequence& fallback)
+{
+    const QList<QKeySequence> bindings = QKeySequence::keyBindings(key);
+    return bindings.isEmpty() ? QList<QKeySequence>{fallback} : bindings;
+}
+
 QString BookFilter()
 {
     return MainWindow::tr("Offer books (*.quorvex);;All files (*)");
@@ -138,10 +146,10 @@ MainWindow::MainWindow(QWidget* parent)
         }
     });
     connect(m_book, &OfferBook::offerInserted, this, [this](int row) { selectRow(row); });
-    connect(m_book, &OfferBook::offerRemoved, this, [this](int row) {
-        selectRow(std::min(row, m_book->count() - 1));
-    });
-    connect(m_book, &OfferBook::bookReset, this, [this] { selectRow(m_book->count() > 0 ? 0 : -1); });
+    connect(m_book, &OfferBook::offerRemoved, this,
+            [this](int row) { selectRow(std::min(row, m_book->count() - 1)); });
+    connect(m_book, &OfferBook::bookReset, this,
+            [this] { selectRow(m_book->count() > 0 ? 0 : -1); });
     connect(m_book, &OfferBook::modifiedChanged, this, &QWidget::setWindowModified);
     connect(m_book, &OfferBook::filePathChanged, this, &MainWindow::updateTitle);
 
@@ -170,17 +178,18 @@ void MainWindow::createActions()
     m_saveAction->setShortcut(QKeySequence::Save);
     connect(m_saveAction, &QAction::triggered, this, &MainWindow::save);
     m_saveAsAction = new QAction(tr("Save &As…"), this);
-    m_saveAsAction->setShortcut(QKeySequence::SaveAs);
+    m_saveAsAction->setShortcuts(
+        StandardOr(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
     connect(m_saveAsAction, &QAction::triggered, this, &MainWindow::saveAs);
     m_exportCsvAction = new QAction(tr("Export &CSV…"), this);
     connect(m_exportCsvAction, &QAction::triggered, this, &MainWindow::exportCsv);
-    m_exportPdfAction = new QAction(tr("Export &PDF…"), this);
+    m_exportPdfAction = new QAction(tr("Export P&DF…"), this);
     connect(m_exportPdfAction, &QAction::triggered, this, &MainWindow::exportPdf);
     m_printAction = new QAction(tr("&Print…"), this);
     m_printAction->setShortcut(QKeySequence::Print);
     connect(m_printAction, &QAction::triggered, this, &MainWindow::print);
     m_quitAction = new QAction(tr("&Quit"), this);
-    m_quitAction->setShortcut(QKeySequence::Quit);
+    m_quitAction->setShortcuts(StandardOr(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     connect(m_quitAction, &QAction::triggered, this, &QWidget::close);
 
     m_undoAction = m_book->undoStack()->createUndoAction(this, tr("&Undo"));
@@ -293,9 +302,8 @@ void MainWindow::refreshSchedule()
 
 void MainWindow::updateTitle()
 {
-    const QString name = m_book->filePath().isEmpty()
-                             ? tr("Untitled")
-                             : QFileInfo(m_book->filePath()).fileName();
+    const QString name =
+        m_book->filePath().isEmpty() ? tr("Untitled") : QFileInfo(m_book->filePath()).fileName();
     setWindowTitle(tr("%1[*] — Quorvex Offers").arg(name));
     setWindowFilePath(m_book->filePath());
 }
@@ -332,8 +340,8 @@ void MainWindow::open()
     if (!maybeSave()) {
         return;
     }
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open Offer Book"), QString(),
-                                                      BookFilter());
+    const QString path =
+        QFileDialog::getOpenFileName(this, tr("Open Offer Book"), QString(), BookFilter());
     if (!path.isEmpty()) {
         openFile(path);
     }
@@ -391,7 +399,8 @@ void MainWindow::exportCsv()
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(OffersCsv(*m_book)) < 0 || !file.commit()) {
-        showError(tr("Cannot Export"), tr("The CSV file was not written: %1.").arg(file.errorString()));
+        showError(tr("Cannot Export"),
+                  tr("The CSV file was not written: %1.").arg(file.errorString()));
     }
 }
 
@@ -465,9 +474,8 @@ void MainWindow::updateRecentMenu()
     const QStringList recent = QSettings().value(kRecentKey).toStringList();
     for (int i = 0; i < recent.size(); ++i) {
         const QString path = recent.at(i);
-        QAction* action = m_recentMenu->addAction(
-            tr("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName().replace(
-                QLatin1Char('&'), QStringLiteral("&&"))));
+        QAction* action = m_recentMenu->addAction(tr("&%1 %2").arg(i + 1).arg(
+            QFileInfo(path).fileName().replace(QLatin1Char('&'), QStringLiteral("&&"))));
         action->setToolTip(path);
         connect(action, &QAction::triggered, this, [this, path] {
             if (maybeSave()) {

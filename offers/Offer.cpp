@@ -5,8 +5,8 @@ namespace quorvex::offers {
 namespace {
 
 const QStringList kLeaseDealKeys{
-    QStringLiteral("msrp"),    QStringLiteral("cap-cost"), QStringLiteral("down"),
-    QStringLiteral("trade-in"), QStringLiteral("rebates"), QStringLiteral("term"),
+    QStringLiteral("msrp"),     QStringLiteral("cap-cost"),     QStringLiteral("down"),
+    QStringLiteral("trade-in"), QStringLiteral("rebates"),      QStringLiteral("term"),
     QStringLiteral("residual"), QStringLiteral("residual-pct"),
 };
 
@@ -39,8 +39,7 @@ QStringList NumberKeys(const QString& command)
                                             QStringLiteral("buy-rate")};
     }
     if (command == kLoanPayment) {
-        return {QStringLiteral("price"), QStringLiteral("down"), kLoanTerm,
-                QStringLiteral("rate")};
+        return {QStringLiteral("price"), QStringLiteral("down"), kLoanTerm, QStringLiteral("rate")};
     }
     return {};
 }

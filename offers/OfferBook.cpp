@@ -82,8 +82,7 @@ void OfferBook::setValue(int row, const QString& key, const QString& text)
     m_undo->push(new SetValuesCommand(*this, row, {{key, text}}, tr("Typing"), true));
 }
 
-void OfferBook::setValues(int row, const QMap<QString, QString>& values,
-                          const QString& description)
+void OfferBook::setValues(int row, const QMap<QString, QString>& values, const QString& description)
 {
     bool changes = false;
     for (auto it = values.begin(); it != values.end(); ++it) {

@@ -61,11 +61,12 @@ QString FileKey(const Offer& offer, const QString& key)
 QString ReadDeal(const QJsonObject& deal, const NumSeparators& seps, Offer& offer)
 {
     const QJsonValue command = deal.value(kCommand);
-    if (!command.isString() || (command.toString() != kLease &&
-                                command.toString() != kLeaseImplied &&
-                                command.toString() != kLoanPayment)) {
-        return BookText::tr("its deal has no command this program reads (\"lease\", \"lease implied\" or "
-                  "\"loan payment\")");
+    if (!command.isString() ||
+        (command.toString() != kLease && command.toString() != kLeaseImplied &&
+         command.toString() != kLoanPayment)) {
+        return BookText::tr(
+            "its deal has no command this program reads (\"lease\", \"lease implied\" or "
+            "\"loan payment\")");
     }
     offer.values[kCommand] = command.toString();
     QStringList read;
@@ -113,7 +114,8 @@ QString ReadDeal(const QJsonObject& deal, const NumSeparators& seps, Offer& offe
             const QString method = v.toString();
             if (method != QLatin1String("monthly") && method != QLatin1String("upfront") &&
                 method != QLatin1String("capitalized")) {
-                return BookText::tr("\"tax-method\" is none of \"monthly\", \"upfront\" and \"capitalized\"");
+                return BookText::tr(
+                    "\"tax-method\" is none of \"monthly\", \"upfront\" and \"capitalized\"");
             }
             offer.values[key] = method;
         }
@@ -212,8 +214,8 @@ QString PlainNumberText(double value, const NumSeparators& seps)
         return {};
     }
     char buffer[400];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                         std::chars_format::fixed);
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     if (ec != std::errc()) {
         return {};
     }
@@ -227,13 +229,13 @@ QString PlainNumberText(double value, const NumSeparators& seps)
 BookReading ReadOfferBook(const QByteArray& bytes, const NumSeparators& seps)
 {
     BookReading reading;
-    if (bytes.trimmed().isEmpty()) {
-        reading.error = BookText::tr("The file is empty.");
-        return reading;
-    }
     if (bytes.size() > kMaxBookBytes) {
         reading.error = BookText::tr("The file is larger than %1 MiB: too large for an offer book.")
                             .arg(kMaxBookBytes / (1024 * 1024));
+        return reading;
+    }
+    if (bytes.trimmed().isEmpty()) {
+        reading.error = BookText::tr("The file is empty.");
         return reading;
     }
     QJsonParseError parseError;
@@ -256,10 +258,11 @@ BookReading ReadOfferBook(const QByteArray& bytes, const NumSeparators& seps)
         return reading;
     }
     if (schema.toDouble() > kBookSchema) {
-        reading.error = BookText::tr("The file was written by a newer version of Quorvex Offers "
-                           "(schema %1; this version reads schema %2). Nothing was opened.")
-                            .arg(schema.toDouble())
-                            .arg(kBookSchema);
+        reading.error =
+            BookText::tr("The file was written by a newer version of Quorvex Offers "
+                         "(schema %1; this version reads schema %2). Nothing was opened.")
+                .arg(schema.toDouble())
+                .arg(kBookSchema);
         return reading;
     }
     if (!root.value(kOffersKey).isArray()) {
@@ -271,7 +274,8 @@ BookReading ReadOfferBook(const QByteArray& bytes, const NumSeparators& seps)
     for (qsizetype i = 0; i < offers.size(); ++i) {
         Offer offer;
         if (const QString error = ReadOffer(offers.at(i), seps, offer); !error.isEmpty()) {
-            reading.error = BookText::tr("The file is damaged: offer %1: %2.").arg(i + 1).arg(error);
+            reading.error =
+                BookText::tr("The file is damaged: offer %1: %2.").arg(i + 1).arg(error);
             return reading;
         }
         book.offers.push_back(std::move(offer));

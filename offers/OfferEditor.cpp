@@ -65,7 +65,25 @@ OfferEditor::OfferEditor(OfferBook& book, QWidget* parent) : QWidget(parent), m_
     }
 
     m_dealBox = new QGroupBox(tr("Deal"), inputs);
-    m_dealForm = new QFormLayout(m_dealBox);
+    auto* dealLayout = new QVBoxLayout(m_dealBox);
+    // The quote stays while the fields below it are laid out again for the other command.
+    auto* quoteForm = new QFormLayout;
+    m_quote = new QComboBox(m_dealBox);
+    m_quote->setObjectName(kQuote);
+    m_quote->setAccessibleName(tr("The dealer quoted"));
+    m_quote->addItem(tr("a money factor or rate"), kLease);
+    m_quote->addItem(tr("a monthly payment"), kLeaseImplied);
+    m_quoteLabel = new QLabel(tr("The dealer &quoted:"), m_dealBox);
+    m_quoteLabel->setBuddy(m_quote);
+    quoteForm->addRow(m_quoteLabel, m_quote);
+    m_dealForm = new QFormLayout;
+    dealLayout->addLayout(quoteForm);
+    dealLayout->addLayout(m_dealForm);
+    connect(m_quote, &QComboBox::activated, this, [this](int index) {
+        // The quote decides the command: a rate to compute from, or a payment to read back.
+        m_book.setValues(m_row, {{kCommand, m_quote->itemData(index).toString()}},
+                         tr("Change Quote"));
+    });
     inputsLayout->addWidget(m_dealBox);
     m_fieldErrors = new QLabel(inputs);
     m_fieldErrors->setWordWrap(true);
@@ -155,10 +173,7 @@ QComboBox* OfferEditor::addChoice(const QString& key, const QString& caption,
     m_choices[key] = combo;
     connect(combo, &QComboBox::activated, this, [this, key, combo, caption](int index) {
         const QString value = combo->itemData(index).toString();
-        if (key == kQuote) {
-            // The quote decides the command: a rate to compute, or a payment to read back.
-            m_book.setValues(m_row, {{kCommand, value}}, tr("Change Quote"));
-        } else if (key == kLoanTermUnit) {
+        if (key == kLoanTermUnit) {
             m_book.setValues(m_row, {{key, value}}, tr("Change Unit"));
         } else {
             m_book.setValues(m_row, {{key, value}}, tr("Change %1").arg(caption));
@@ -192,16 +207,14 @@ void OfferEditor::rebuildDeal()
     }
     const QString command = m_book.offer(m_row).command();
     m_dealBox->setTitle(command == kLoanPayment ? tr("Loan") : tr("Lease"));
-    if (command != kLoanPayment) {
-        addChoice(kQuote, tr("The dealer quoted"),
-                  {{kLease, tr("a money factor or rate")}, {kLeaseImplied, tr("a monthly payment")}});
-    }
+    m_quote->setVisible(command != kLoanPayment);
+    m_quoteLabel->setVisible(command != kLoanPayment);
     for (const QString& key : NumberKeys(command)) {
         addNumberField(key);
         if (key == kLoanTerm) {
-            addChoice(kLoanTermUnit, tr("Length counted in"),
-                      {{QStringLiteral("years"), tr("years")},
-                       {QStringLiteral("months"), tr("months")}});
+            addChoice(
+                kLoanTermUnit, tr("Length counted in"),
+                {{QStringLiteral("years"), tr("years")}, {QStringLiteral("months"), tr("months")}});
         } else if (key == QLatin1String("payment") && command == kLeaseImplied) {
             addFlag(QStringLiteral("payment-includes-tax"),
                     tr("The quoted payment includes sales tax"));
@@ -253,10 +266,13 @@ void OfferEditor::refresh()
             it.value()->setText(offer.value(it.key()));
         }
     }
+    {
+        const QSignalBlocker block(m_quote);
+        m_quote->setCurrentIndex(std::max(0, m_quote->findData(offer.command())));
+    }
     for (auto it = m_choices.begin(); it != m_choices.end(); ++it) {
-        const QString value = it.key() == kQuote ? offer.command() : offer.value(it.key());
         const QSignalBlocker block(it.value());
-        it.value()->setCurrentIndex(std::max(0, it.value()->findData(value)));
+        it.value()->setCurrentIndex(std::max(0, it.value()->findData(offer.value(it.key()))));
     }
     for (auto it = m_flags.begin(); it != m_flags.end(); ++it) {
         const QSignalBlocker block(it.value());
@@ -280,8 +296,8 @@ void OfferEditor::refreshResults()
         field->setToolTip(error);
         field->setAccessibleDescription(error);
         if (!error.isEmpty()) {
-            auto* mark = new QAction(style()->standardIcon(QStyle::SP_MessageBoxWarning), error,
-                                     field);
+            auto* mark =
+                new QAction(style()->standardIcon(QStyle::SP_MessageBoxWarning), error, field);
             field->addAction(mark, QLineEdit::TrailingPosition);
             errors.push_back(FieldCaption(it.key()) + QStringLiteral(": ") + error);
         }

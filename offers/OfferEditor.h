@@ -50,6 +50,8 @@ private:
     QPlainTextEdit* m_notes = nullptr;
     QGroupBox* m_dealBox = nullptr;
     QFormLayout* m_dealForm = nullptr;
+    QComboBox* m_quote = nullptr;
+    QLabel* m_quoteLabel = nullptr;
     QMap<QString, QLineEdit*> m_numbers;
     QMap<QString, QComboBox*> m_choices;
     QMap<QString, QCheckBox*> m_flags;

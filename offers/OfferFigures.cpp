@@ -181,8 +181,7 @@ private:
                                      number(QStringLiteral("down")) + dueAtSigning);
         addMoney(QStringLiteral("monthlyPayment"), tr("Monthly payment"), monthly);
         addMoney(QStringLiteral("totalOfPayments"), tr("Total of payments"), *m_f.totalOfPayments);
-        addMoney(QStringLiteral("totalPaid"), tr("Total paid (payments, cash down, tax at signing)"),
-                 *m_f.totalPaid);
+        addMoney(QStringLiteral("totalPaid"), tr("Total paid with cash down"), *m_f.totalPaid);
     }
 
     void lease()
@@ -202,7 +201,8 @@ private:
                                                    deal.residualValue, factor, deal.termMonths);
         std::optional<LeaseTax> tax;
         if (given(QStringLiteral("tax-rate"))) {
-            const auto method = TaxMethodFromName(m_offer.value(QStringLiteral("tax-method")).toStdString());
+            const auto method =
+                TaxMethodFromName(m_offer.value(QStringLiteral("tax-method")).toStdString());
             tax = CalcLeaseTax(method.value_or(TaxMethod::Monthly),
                                number(QStringLiteral("tax-rate")),
                                flag(QStringLiteral("tax-reduction")), deal.capCost,
@@ -325,12 +325,12 @@ private:
         m_f.annualRate = rate;
         try {
             m_f.schedule = CalcLoanSchedule(months, financed, rate);
-            addMoney(QStringLiteral("totalInterest"), tr("Total interest (by the schedule)"),
+            addMoney(QStringLiteral("totalInterest"), tr("Total interest"),
                      FromCents(m_f.schedule->totalInterest));
         } catch (const EScheduleRefused& refused) {
             m_f.scheduleRefusal = CoreText(refused.what());
         }
-        addMoney(QStringLiteral("totalCost"), tr("Total cost (payments and cash down)"), totalCost);
+        addMoney(QStringLiteral("totalCost"), tr("Total cost with cash down"), totalCost);
         m_f.totalPaid = totalCost;
     }
 

@@ -7,9 +7,8 @@ namespace quorvex::offers {
 OfferListModel::OfferListModel(OfferBook& book, QObject* parent)
     : QAbstractListModel(parent), m_book(book)
 {
-    connect(&book, &OfferBook::valuesChanged, this, [this](int row) {
-        Q_EMIT dataChanged(index(row), index(row));
-    });
+    connect(&book, &OfferBook::valuesChanged, this,
+            [this](int row) { Q_EMIT dataChanged(index(row), index(row)); });
     connect(&book, &OfferBook::offerInserted, this, [this](int row) {
         beginInsertRows({}, row, row);
         endInsertRows();
@@ -46,10 +45,10 @@ QVariant OfferListModel::data(const QModelIndex& index, int role) const
     }
     const OfferFigures figures = m_book.figures(row);
     const QString kind = m_book.offer(row).isLoan() ? tr("loan") : tr("lease");
-    const QString payment = figures.monthlyPayment
-                                ? tr("%1 a month").arg(MoneyText(*figures.monthlyPayment,
-                                                                 m_book.separators()))
-                                : tr("incomplete");
+    const QString payment =
+        figures.monthlyPayment
+            ? tr("%1 a month").arg(MoneyText(*figures.monthlyPayment, m_book.separators()))
+            : tr("incomplete");
     if (role == Qt::AccessibleTextRole) {
         return tr("%1, %2, %3").arg(OfferName(m_book, row), kind, payment);
     }
