@@ -41,13 +41,13 @@ void BalanceChart::setSchedule(const std::optional<LoanSchedule>& schedule,
     if (m_schedule && !m_schedule->rows.empty()) {
         const LoanScheduleRow& first = m_schedule->rows.front();
         setAccessibleDescription(
-            tr("The balance falls from %1 to 0.00 over %2 months. The first payment, %3, is %4 "
+            tr("The balance falls from %1 to %8 over %2 months. The first payment, %3, is %4 "
                "interest and %5 principal; in all, %6 of interest and %7 of principal are paid.")
                 .arg(Money(m_schedule->amountFinanced, seps))
                 .arg(m_schedule->rows.size())
                 .arg(Money(first.payment, seps), Money(first.interest, seps),
                      Money(first.principal, seps), Money(m_schedule->totalInterest, seps),
-                     Money(m_schedule->totalPrincipal, seps)));
+                     Money(m_schedule->totalPrincipal, seps), Money(0, seps)));
     } else {
         setAccessibleDescription(tr("No schedule to draw."));
     }

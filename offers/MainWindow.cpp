@@ -26,6 +26,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
@@ -126,7 +127,7 @@ MainWindow::MainWindow(QWidget* parent)
     splitter->addWidget(m_tabs);
     splitter->setStretchFactor(1, 1);
     setCentralWidget(splitter);
-    setMinimumSize(fontMetrics().averageCharWidth() * 110, fontMetrics().height() * 30);
+    // The smallest size is the layout's own: every field and figure shows whole.
 
     createActions();
     createMenus();
@@ -298,6 +299,11 @@ void MainWindow::refreshSchedule()
     }
     m_scheduleModel->setSchedule(schedule, m_book->separators());
     m_chart->setSchedule(schedule, m_book->separators());
+    // The table shows all its columns; the chart takes the rest of the width.
+    m_schedule->resizeColumnsToContents();
+    m_schedule->setMinimumWidth(m_schedule->horizontalHeader()->length() +
+                                m_schedule->verticalScrollBar()->sizeHint().width() +
+                                2 * m_schedule->frameWidth());
 }
 
 void MainWindow::updateTitle()

@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTableWidget>
@@ -35,10 +34,7 @@ const QString kQuote = QStringLiteral("quote");
 OfferEditor::OfferEditor(OfferBook& book, QWidget* parent) : QWidget(parent), m_book(book)
 {
     auto* outer = new QHBoxLayout(this);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* inputs = new QWidget(scroll);
+    auto* inputs = new QWidget(this);
     auto* inputsLayout = new QVBoxLayout(inputs);
 
     auto* offerBox = new QGroupBox(tr("Offer"), inputs);
@@ -90,7 +86,6 @@ OfferEditor::OfferEditor(OfferBook& book, QWidget* parent) : QWidget(parent), m_
     m_fieldErrors->setAccessibleName(tr("Fields that cannot be read"));
     inputsLayout->addWidget(m_fieldErrors);
     inputsLayout->addStretch(1);
-    scroll->setWidget(inputs);
 
     auto* resultsBox = new QGroupBox(tr("Figures"), this);
     auto* resultsLayout = new QVBoxLayout(resultsBox);
@@ -111,7 +106,7 @@ OfferEditor::OfferEditor(OfferBook& book, QWidget* parent) : QWidget(parent), m_
     resultsLayout->addWidget(m_status);
     resultsLayout->addWidget(m_results, 1);
 
-    outer->addWidget(scroll, 3);
+    outer->addWidget(inputs, 3);
     outer->addWidget(resultsBox, 2);
 
     connect(m_dealer, &QLineEdit::textEdited, this,
