@@ -19,6 +19,7 @@
 #include "core/NumText.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -594,6 +595,91 @@ private Q_SLOTS:
             QVERIFY2(text.contains(figure.text),
                      qPrintable(figure.caption + u": "_s + figure.text));
         }
+    }
+
+    void removeOfferFromTheListAndUndo()
+    {
+        writeFile(u"three.quorvex"_s, kThreeOffers);
+        openByDialog(u"three.quorvex"_s);
+        QTRY_COMPARE(window->book().count(), 3);
+        auto* list = window->findChild<QAbstractItemView*>(u"offerList"_s);
+        keys(QKeySequence(Qt::ALT | Qt::Key_0));
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Delete);
+        QCOMPARE(window->book().count(), 2);
+        QCOMPARE(window->book().value(1, u"dealer"_s), u"City Credit Union"_s);
+        QVERIFY(window->isWindowModified());
+        keys(QKeySequence::Undo);
+        QCOMPARE(window->book().count(), 3);
+        QCOMPARE(window->book().value(1, u"dealer"_s), u"Lakeview Auto"_s);
+        QVERIFY(!window->isWindowModified());
+    }
+
+    void csvExportHoldsEveryOffer()
+    {
+        writeFile(u"three.quorvex"_s, kThreeOffers);
+        openByDialog(u"three.quorvex"_s);
+        QTRY_COMPARE(window->book().count(), 3);
+        AnswerFileDialog(path(u"offers.csv"_s));
+        triggerMenu(u"&File"_s, u"Export &CSV…"_s);
+        QTRY_VERIFY(QFile::exists(path(u"offers.csv"_s)));
+        const QList<QByteArray> lines = readFile(u"offers.csv"_s).trimmed().split('\n');
+        QCOMPARE(lines.size(), 4);
+        const QList<QByteArray> header = lines.front().split(',');
+        QVERIFY(header.contains("msrp") && header.contains("monthlyPayment"));
+        // Rectangular: no field of these offers holds a comma or a quote.
+        for (const QByteArray& line : lines) {
+            QCOMPARE(line.split(',').size(), header.size());
+        }
+        const qsizetype payment = header.indexOf("monthlyPayment");
+        QCOMPARE(lines.at(1).split(',').at(payment), QByteArray("399"));
+    }
+
+    void everyFieldAndFigureHasAnAccessibleName()
+    {
+        writeFile(u"three.quorvex"_s, kThreeOffers);
+        openByDialog(u"three.quorvex"_s);
+        QTRY_COMPARE(window->book().count(), 3);
+        auto* list = window->findChild<QAbstractItemView*>(u"offerList"_s);
+        for (int row = 0; row < 3; ++row) {
+            list->setFocus();
+            QTest::keyClick(list, row == 0 ? Qt::Key_Home : Qt::Key_Down);
+            QWidget* editor = window->findChild<QWidget*>(u"editor"_s);
+            const auto widgets = editor->findChildren<QWidget*>();
+            for (QWidget* widget : widgets) {
+                if (!widget->isVisibleTo(editor) || widget->focusPolicy() == Qt::NoFocus ||
+                    qobject_cast<QAbstractButton*>(widget) != nullptr) {
+                    continue;
+                }
+                QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+                QVERIFY(face != nullptr);
+                if (face->role() == QAccessible::EditableText ||
+                    face->role() == QAccessible::ComboBox || face->role() == QAccessible::Table ||
+                    face->role() == QAccessible::SpinBox) {
+                    QVERIFY2(!face->text(QAccessible::Name).isEmpty(),
+                             widget->metaObject()->className());
+                }
+            }
+            auto* results = window->findChild<QTableWidget*>(u"results"_s);
+            QVERIFY(results->rowCount() > 3);
+            for (int r = 0; r < results->rowCount(); ++r) {
+                const QString spoken = results->item(r, 1)->data(Qt::AccessibleTextRole).toString();
+                QVERIFY(spoken.startsWith(results->item(r, 0)->text()));
+                QVERIFY(spoken.endsWith(results->item(r, 1)->text()));
+            }
+        }
+    }
+
+    void windowSizeIsRemembered()
+    {
+        window->resize(1234, 777);
+        QTRY_COMPARE(window->size(), QSize(1234, 777));
+        keys(kQuit);
+        QTRY_VERIFY(!window->isVisible());
+        window = std::make_unique<MainWindow>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCOMPARE(window->size(), QSize(1234, 777));
     }
 };
 
