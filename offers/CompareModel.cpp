@@ -123,6 +123,7 @@ QVariant CompareModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
+    // Two lines where the caption is long, so that the columns are as wide as their figures.
     switch (section) {
     case Dealer:
         return tr("Dealer");
@@ -131,15 +132,15 @@ QVariant CompareModel::headerData(int section, Qt::Orientation orientation, int 
     case Date:
         return tr("Date");
     case MonthlyPayment:
-        return tr("Monthly payment");
+        return tr("Monthly\npayment");
     case TotalOfPayments:
-        return tr("Total of payments");
+        return tr("Total of\npayments");
     case TotalPaid:
-        return tr("Total paid");
+        return tr("Total\npaid");
     case AnnualRate:
-        return tr("Annual rate (%)");
+        return tr("Annual\nrate (%)");
     case MarkupCost:
-        return tr("Markup cost");
+        return tr("Markup\ncost");
     case Cheapest:
         return tr("Cheapest");
     default:

@@ -109,16 +109,22 @@ OfferEditor::OfferEditor(OfferBook& book, QWidget* parent) : QWidget(parent), m_
     outer->addWidget(inputs, 3);
     outer->addWidget(resultsBox, 2);
 
-    connect(m_dealer, &QLineEdit::textEdited, this,
-            [this](const QString& text) { m_book.setValue(m_row, kDealer, text); });
+    connect(m_dealer, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (m_row >= 0) {
+            m_book.setValue(m_row, kDealer, text);
+        }
+    });
     connect(m_date, &QDateEdit::dateChanged, this, [this](QDate date) {
         if (m_row >= 0) {
             const QString text = date == kNoDate ? QString() : date.toString(Qt::ISODate);
             m_book.setValues(m_row, {{kDate, text}}, tr("Change Date"));
         }
     });
-    connect(m_notes, &QPlainTextEdit::textChanged, this,
-            [this] { m_book.setValue(m_row, kNotes, m_notes->toPlainText()); });
+    connect(m_notes, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_row >= 0) {
+            m_book.setValue(m_row, kNotes, m_notes->toPlainText());
+        }
+    });
     connect(&m_book, &OfferBook::valuesChanged, this, [this](int row) {
         if (row == m_row) {
             refresh();

@@ -229,27 +229,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Monthly payment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Total of payments</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Total paid</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Annual rate (%)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Markup cost</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Cheapest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly
+payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total of
+payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total
+paid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annual
+rate (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markup
+cost</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
