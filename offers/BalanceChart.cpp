@@ -18,7 +18,7 @@ QString Money(std::int64_t cents, const NumSeparators& seps)
 }
 
 // Colours between two of the palette's, so that both themes keep their contrast.
-QColor Mix(const QColor& a, const QColor& b, qreal t)
+QColor Mix(const QColor& a, const QColor& b, float t)
 {
     return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t,
                             a.greenF() + (b.greenF() - a.greenF()) * t,
@@ -80,8 +80,8 @@ void BalanceChart::paintEvent(QPaintEvent*)
     p.fillRect(rect(), pal.color(QPalette::Base));
     const QColor text = pal.color(QPalette::Text);
     const QColor balanceColour = pal.color(QPalette::Highlight);
-    const QColor principalColour = Mix(pal.color(QPalette::Base), balanceColour, 0.55);
-    const QColor interestColour = Mix(pal.color(QPalette::Base), text, 0.55);
+    const QColor principalColour = Mix(pal.color(QPalette::Base), balanceColour, 0.55F);
+    const QColor interestColour = Mix(pal.color(QPalette::Base), text, 0.55F);
     const QFontMetrics fm = fontMetrics();
     if (!m_schedule || m_schedule->rows.empty()) {
         p.setPen(text);
@@ -125,7 +125,8 @@ void BalanceChart::paintEvent(QPaintEvent*)
     QPainterPath balance;
     balance.moveTo(balanceArea.left(),
                    balanceArea.top() +
-                       balanceArea.height() * (1 - m_schedule->amountFinanced / maxBalance));
+                       balanceArea.height() *
+                           (1 - static_cast<double>(m_schedule->amountFinanced) / maxBalance));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const double x = balanceArea.left() + step * static_cast<double>(i + 1);
         const double y =

@@ -159,7 +159,7 @@ bool OfferBook::save(const QString& path, QString& error,
         error = tr("The file cannot be written: %1.").arg(file.errorString());
         return false;
     }
-    constexpr qint64 kChunk = 64 * 1024;
+    constexpr qint64 kChunk = qint64{64} * 1024;
     for (qint64 at = 0; at < bytes.size(); at += kChunk) {
         const qint64 size = std::min(kChunk, bytes.size() - at);
         if (file.write(bytes.constData() + at, size) != size) {

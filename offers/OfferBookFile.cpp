@@ -154,7 +154,7 @@ QString ReadOffer(const QJsonValue& value, const NumSeparators& seps, Offer& off
     if (!object.value(kDealKey).isObject()) {
         return BookText::tr("it has no deal");
     }
-    if (const QString error = ReadDeal(object.value(kDealKey).toObject(), seps, offer);
+    if (QString error = ReadDeal(object.value(kDealKey).toObject(), seps, offer);
         !error.isEmpty()) {
         return error;
     }
@@ -231,7 +231,7 @@ BookReading ReadOfferBook(const QByteArray& bytes, const NumSeparators& seps)
     BookReading reading;
     if (bytes.size() > kMaxBookBytes) {
         reading.error = BookText::tr("The file is larger than %1 MiB: too large for an offer book.")
-                            .arg(kMaxBookBytes / (1024 * 1024));
+                            .arg(kMaxBookBytes / (qint64{1024} * 1024));
         return reading;
     }
     if (bytes.trimmed().isEmpty()) {

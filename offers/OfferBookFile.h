@@ -18,7 +18,7 @@ namespace quorvex::offers {
 // The schema this program writes; a file with a later one is refused, not half read.
 inline constexpr int kBookSchema = 1;
 // Far beyond any book of offers: a larger file is refused before it is read.
-inline constexpr qint64 kMaxBookBytes = 8 * 1024 * 1024;
+inline constexpr qint64 kMaxBookBytes = qint64{8} * 1024 * 1024;
 
 struct BookData
 {

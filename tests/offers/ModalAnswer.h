@@ -20,7 +20,7 @@
 namespace quorvex::offers::test {
 
 // Calls answer with the next modal widget once one is shown (waiting up to five seconds).
-inline void WhenModal(std::function<void(QWidget&)> answer)
+inline void WhenModal(const std::function<void(QWidget&)>& answer)
 {
     auto* timer = new QTimer(qApp);
     auto waited = std::make_shared<int>(0);
@@ -40,7 +40,7 @@ inline void WhenModal(std::function<void(QWidget&)> answer)
 
 // Types the path into the next file dialog and presses Enter.
 // then runs once it is answered, for a dialog that follows.
-inline void AnswerFileDialog(const QString& path, std::function<void()> then = {})
+inline void AnswerFileDialog(const QString& path, const std::function<void()>& then = {})
 {
     WhenModal([path, then](QWidget& modal) {
         if (then) {
@@ -74,7 +74,7 @@ struct BoxSeen
 
 // Clicks the button on the next message box, recording its texts.
 inline void AnswerMessageBox(QMessageBox::StandardButton button, BoxSeen& seen,
-                             std::function<void()> then = {})
+                             const std::function<void()>& then = {})
 {
     WhenModal([button, &seen, then](QWidget& modal) {
         if (then) {

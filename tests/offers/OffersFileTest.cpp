@@ -69,7 +69,7 @@ private Q_SLOTS:
         }
         const QByteArray big =
             QJsonDocument(QJsonObject{{u"schema"_s, 1}, {u"offers"_s, offers}}).toJson();
-        QVERIFY(big.size() > 3 * 64 * 1024);
+        QVERIFY(big.size() > qsizetype{3} * 64 * 1024);
         const QString source = dir.filePath(u"big.quorvex"_s);
         const QString target = dir.filePath(u"old.quorvex"_s);
         const QString marker = dir.filePath(u"ready"_s);

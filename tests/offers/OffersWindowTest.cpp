@@ -191,7 +191,7 @@ private:
         QTest::mouseClick(window->menuBar(), Qt::LeftButton, {},
                           window->menuBar()->actionGeometry(menuAction).center());
         QTRY_VERIFY(menu->isVisible());
-        const int entry = actionText.indexOf(QLatin1Char('&'));
+        const qsizetype entry = actionText.indexOf(QLatin1Char('&'));
         QTest::keyClick(menu, actionText.at(entry + 1).toLower().toLatin1());
     }
 
@@ -504,7 +504,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reason");
         QTest::newRow("damaged") << QByteArray(R"({"schema": 1, "offers": [)") << u"damaged"_s;
         QTest::newRow("empty") << QByteArray() << u"empty"_s;
-        QTest::newRow("huge") << QByteArray(9 * 1024 * 1024, ' ') + "{}" << u"larger than"_s;
+        QTest::newRow("huge") << QByteArray(qsizetype{9} * 1024 * 1024, ' ') + "{}"
+                              << u"larger than"_s;
         QTest::newRow("newer schema") << QByteArray(R"({"schema": 2, "offers": []})") << u"newer"_s;
         QTest::newRow("not a book") << QByteArray(R"({"offers": []})") << u"schema"_s;
         QTest::newRow("bad deal")
