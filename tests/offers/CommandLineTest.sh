@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # quorvex-offers --help and --version print and exit 0 with no display at all; a second file
-# or an unknown option exits 2 with the usage on standard error.
+# or an unknown option exits 2 with the usage on standard error; a book named on the command
+# line opens (and so comes first among the recent files).
 set -uo pipefail
 program="$1" version="$2"
 failures=0
@@ -19,4 +20,19 @@ for args in "--frobnicate" "one.quorvex two.quorvex"; do
     [ "$code" = 2 ] || fail "'$args' exits $code"
     [[ "$err" == *"Usage: quorvex-offers"* ]] || fail "'$args' says: $err"
 done
+
+home="$(mktemp -d)"
+trap 'rm -rf "$home"' EXIT
+book="$home/named.quorvex"
+printf '{"schema": 1, "offers": [{"dealer": "Named", "deal": {"command": "lease"}}]}' >"$book"
+XDG_CONFIG_HOME="$home" QT_QPA_PLATFORM=offscreen "$program" "$book" >/dev/null 2>&1 &
+pid=$!
+for _ in $(seq 100); do
+    grep -qs "named.quorvex" "$home/Quorvex/Quorvex Offers.conf" && break
+    sleep 0.1
+done
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+grep -qs "recentFiles=$book" "$home/Quorvex/Quorvex Offers.conf" ||
+    fail "the book named on the command line was not opened"
 [ "$failures" -eq 0 ]
