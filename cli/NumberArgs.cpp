@@ -4,7 +4,7 @@
 
 #include "core/Errors.h"
 #include "core/IntConv.h"
-#include "core/NumText.h"
+#include "core/ReadNumber.h"
 
 #include <CLI/CLI.hpp>
 
@@ -29,20 +29,10 @@ CLI::Option* NumberOption::addTo(CLI::App& app)
 FieldValue NumberOption::read() const
 {
     FieldValue field;
-    bool valid = false;
     try {
-        // A field left empty reads "0".
-        valid =
-            ParseNumText(m_text.empty() ? std::string("0") : m_text, field.value, NumSeparators{});
+        field.value = ReadWholeNumber(m_text, NumSeparators{});
     } catch (const EConvertError& error) {
         throw UsageError(ErrorReportText(error.what()), m_name);
-    }
-    // A field reads past characters that are no part of a number ("5e3" gives 53), but they
-    // can only be pasted into it; given as an argument such a text is far likelier a
-    // mistake than meant, so it is refused rather than read as another number.
-    if (!valid) {
-        throw UsageError(ErrorReportText("'" + m_text + "' is not a valid floating point value"),
-                         m_name);
     }
     return field;
 }

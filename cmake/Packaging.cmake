@@ -18,8 +18,12 @@ the sales taxes, and gives the monthly depreciation fee, finance fee and lease
 payment. Two loan calculators give the monthly payment and total cost of a
 car loan, or the price of vehicle an affordable payment buys.
 
-Quorvex keeps nothing and sends nothing: it saves no figures or settings and
-has no network code of its own.]])
+Quorvex Offers, a second program in the package, keeps the lease and loan
+offers of several dealers in an offer book, checks each one (the money factor
+and markup a quoted payment implies), compares them and prints a deal sheet.
+
+The calculator keeps nothing between runs; Quorvex Offers saves a book only
+when asked. Neither sends anything: they have no network code of their own.]])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

@@ -37,3 +37,5 @@ QUORVEX_TEST_PACKAGES+=("${QUORVEX_PACKAGING_PACKAGES[@]}" desktop-file-utils ap
 QUORVEX_TEST_PACKAGES+=(xvfb xdotool x11-utils libglib2.0-bin)  # start from the desktop entry
 QUORVEX_TEST_PACKAGES+=(locales)  # quorvex-cli tests generate a locale
 QUORVEX_TEST_PACKAGES+=(clang-14 libclang-rt-14-dev clang-tidy-14)  # fuzz stage
+QUORVEX_BUILD_PACKAGES+=(qt6-l10n-tools)  # Quorvex Offers: lupdate makes its translation template
+QUORVEX_TEST_PACKAGES+=(poppler-utils shared-mime-info)  # Quorvex Offers: the PDF's text, its MIME type

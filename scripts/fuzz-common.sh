@@ -3,7 +3,7 @@
 # Usage: source it, then quorvex_fuzz_build; "$fuzz_dir/<target>" are the programs.
 
 fuzz_dir="$root/build-fuzz"
-fuzz_targets=(numtext mask loan numedit cliargs contract)
+fuzz_targets=(numtext mask loan numedit cliargs contract offerbook)
 
 quorvex_fuzz_build() {
     # Tests are configured too, so that the compile database that clang-tidy reads covers
@@ -21,11 +21,12 @@ quorvex_fuzz_build() {
 }
 
 # Environment and options of one target: the window target runs on the offscreen platform
-# and keeps leak checking off for Qt's and fontconfig's process-wide caches.
+# and keeps leak checking off for Qt's and fontconfig's process-wide caches, as does the
+# offer-book target for Qt's.
 quorvex_fuzz_env() {
     local target="$1"
     local leaks=1
-    if [ "$target" = numedit ]; then
+    if [ "$target" = numedit ] || [ "$target" = offerbook ]; then
         leaks=0
     fi
     echo "ASAN_OPTIONS=detect_leaks=$leaks:abort_on_error=1:symbolize=1" \

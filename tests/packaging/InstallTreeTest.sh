@@ -16,6 +16,11 @@ expected=(
     share/man/man1/quorvex.1
     share/doc/quorvex/copyright
     share/doc/quorvex/changelog
+    bin/quorvex-offers
+    share/applications/org.quorvex.QuorvexOffers.desktop
+    share/metainfo/org.quorvex.QuorvexOffers.metainfo.xml
+    share/mime/packages/org.quorvex.QuorvexOffers.xml
+    share/man/man1/quorvex-offers.1
 )
 for size in 16 32 48 64 128 256; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/org.quorvex.Quorvex.png")

@@ -1,0 +1,168 @@
+#include "BalanceChart.h"
+
+#include "core/Cents.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace quorvex::offers {
+
+namespace {
+
+QString Money(std::int64_t cents, const NumSeparators& seps)
+{
+    return QString::fromStdString(FormatCents(cents, seps));
+}
+
+// Colours between two of the palette's, so that both themes keep their contrast.
+QColor Mix(const QColor& a, const QColor& b, float t)
+{
+    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t,
+                            a.greenF() + (b.greenF() - a.greenF()) * t,
+                            a.blueF() + (b.blueF() - a.blueF()) * t);
+}
+
+} // namespace
+
+BalanceChart::BalanceChart(QWidget* parent) : QWidget(parent)
+{
+    setAccessibleName(tr("Chart of the loan's balance and payments"));
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void BalanceChart::setSchedule(const std::optional<LoanSchedule>& schedule,
+                               const NumSeparators& seps)
+{
+    m_schedule = schedule;
+    m_seps = seps;
+    if (m_schedule && !m_schedule->rows.empty()) {
+        const LoanScheduleRow& first = m_schedule->rows.front();
+        setAccessibleDescription(
+            tr("The balance falls from %1 to %8 over %2 months. The first payment, %3, is %4 "
+               "interest and %5 principal; in all, %6 of interest and %7 of principal are paid.")
+                .arg(Money(m_schedule->amountFinanced, seps))
+                .arg(m_schedule->rows.size())
+                .arg(Money(first.payment, seps), Money(first.interest, seps),
+                     Money(first.principal, seps), Money(m_schedule->totalInterest, seps),
+                     Money(m_schedule->totalPrincipal, seps), Money(0, seps)));
+    } else {
+        setAccessibleDescription(tr("No schedule to draw."));
+    }
+    update();
+}
+
+QSize BalanceChart::sizeHint() const
+{
+    return {fontMetrics().averageCharWidth() * 60, fontMetrics().height() * 16};
+}
+
+QSize BalanceChart::minimumSizeHint() const
+{
+    return {fontMetrics().averageCharWidth() * 30, fontMetrics().height() * 10};
+}
+
+void BalanceChart::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
+void BalanceChart::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPalette& pal = palette();
+    p.fillRect(rect(), pal.color(QPalette::Base));
+    const QColor text = pal.color(QPalette::Text);
+    const QColor balanceColour = pal.color(QPalette::Highlight);
+    const QColor principalColour = Mix(pal.color(QPalette::Base), balanceColour, 0.55F);
+    const QColor interestColour = Mix(pal.color(QPalette::Base), text, 0.55F);
+    const QFontMetrics fm = fontMetrics();
+    if (!m_schedule || m_schedule->rows.empty()) {
+        p.setPen(text);
+        p.drawText(rect(), Qt::AlignCenter, tr("No schedule: choose a loan offer."));
+        return;
+    }
+    const auto& rows = m_schedule->rows;
+    const int margin = fm.height();
+    const int legendHeight = fm.height() * 2;
+    const QRectF plot(
+        margin + fm.horizontalAdvance(Money(m_schedule->amountFinanced, m_seps)), margin,
+        width() - 2 * margin - fm.horizontalAdvance(Money(m_schedule->amountFinanced, m_seps)),
+        height() - 2 * margin - legendHeight);
+    if (plot.width() < 10 || plot.height() < 20) {
+        return;
+    }
+    // The top two thirds: the balance; the bottom third: the payments.
+    const QRectF balanceArea(plot.left(), plot.top(), plot.width(), plot.height() * 0.62);
+    const QRectF barArea(plot.left(), balanceArea.bottom() + fm.height() * 0.5, plot.width(),
+                         plot.bottom() - balanceArea.bottom() - fm.height() * 0.5);
+    const double maxBalance = static_cast<double>(
+        std::max<std::int64_t>(1, std::max(m_schedule->amountFinanced, rows.front().balance)));
+    std::int64_t maxPayment = 1;
+    for (const auto& r : rows) {
+        maxPayment = std::max(maxPayment, r.payment);
+    }
+    const double n = static_cast<double>(rows.size());
+    const double step = barArea.width() / n;
+
+    p.setPen(QPen(pal.color(QPalette::Mid), 1));
+    p.drawLine(balanceArea.bottomLeft(), balanceArea.bottomRight());
+    p.drawLine(balanceArea.topLeft(), balanceArea.bottomLeft());
+    p.setPen(text);
+    p.drawText(
+        QRectF(0, balanceArea.top() - fm.height() / 2.0, balanceArea.left() - 4, fm.height()),
+        Qt::AlignRight | Qt::AlignVCenter, Money(m_schedule->amountFinanced, m_seps));
+    p.drawText(
+        QRectF(0, balanceArea.bottom() - fm.height() / 2.0, balanceArea.left() - 4, fm.height()),
+        Qt::AlignRight | Qt::AlignVCenter, Money(0, m_seps));
+
+    QPainterPath balance;
+    balance.moveTo(balanceArea.left(),
+                   balanceArea.top() +
+                       balanceArea.height() *
+                           (1 - static_cast<double>(m_schedule->amountFinanced) / maxBalance));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const double x = balanceArea.left() + step * static_cast<double>(i + 1);
+        const double y =
+            balanceArea.top() +
+            balanceArea.height() * (1 - static_cast<double>(rows[i].balance) / maxBalance);
+        balance.lineTo(x, y);
+    }
+    p.setPen(QPen(balanceColour, std::max(2.0, fm.height() / 8.0)));
+    p.drawPath(balance);
+
+    const double barWidth = std::max(1.0, step * 0.8);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const double x = barArea.left() + step * static_cast<double>(i) + (step - barWidth) / 2;
+        const double scale = barArea.height() / static_cast<double>(maxPayment);
+        const double interestHeight = static_cast<double>(rows[i].interest) * scale;
+        const double principalHeight = static_cast<double>(rows[i].principal) * scale;
+        p.fillRect(QRectF(x, barArea.bottom() - interestHeight, barWidth, interestHeight),
+                   interestColour);
+        p.fillRect(QRectF(x, barArea.bottom() - interestHeight - principalHeight, barWidth,
+                          principalHeight),
+                   principalColour);
+    }
+
+    // The legend, left to right.
+    double x = plot.left();
+    const double y = plot.bottom() + fm.height() * 0.5;
+    const auto legend = [&](const QColor& colour, const QString& label) {
+        p.fillRect(QRectF(x, y + fm.height() * 0.2, fm.height() * 0.8, fm.height() * 0.6), colour);
+        x += fm.height();
+        p.setPen(text);
+        p.drawText(QPointF(x, y + fm.ascent()), label);
+        x += fm.horizontalAdvance(label) + fm.height();
+    };
+    legend(balanceColour, tr("Balance"));
+    legend(principalColour, tr("Principal"));
+    legend(interestColour, tr("Interest"));
+}
+
+} // namespace quorvex::offers

@@ -1,0 +1,35 @@
+#pragma once
+// The loan's balance month by month as a line, and each payment's split into interest and
+// principal as stacked bars beneath it, in the palette's colours. The schedule's table beside
+// it is its text equivalent; its accessible description sums it up.
+
+#include "core/LoanSchedule.h"
+#include "core/NumText.h"
+
+#include <QWidget>
+
+#include <optional>
+
+namespace quorvex::offers {
+
+class BalanceChart : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit BalanceChart(QWidget* parent = nullptr);
+
+    void setSchedule(const std::optional<LoanSchedule>& schedule, const NumSeparators& seps);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    std::optional<LoanSchedule> m_schedule;
+    NumSeparators m_seps;
+};
+
+} // namespace quorvex::offers

@@ -1,0 +1,222 @@
+#include "DealSheet.h"
+
+#include "FieldCaptions.h"
+#include "OfferBook.h"
+#include "OfferListModel.h"
+
+#include "core/ReadNumber.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFileInfo>
+#include <QPagedPaintDevice>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextDocument>
+
+#include <charconv>
+#include <set>
+
+namespace quorvex::offers {
+
+namespace {
+
+class Sheet
+{
+    Q_DECLARE_TR_FUNCTIONS(quorvex::offers::DealSheet)
+};
+
+QString Row(const QString& caption, const QString& value)
+{
+    return QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td></tr>")
+        .arg(caption.toHtmlEscaped(), value.toHtmlEscaped());
+}
+
+QString ChoiceText(const QString& key, const QString& value)
+{
+    if (key == QLatin1String("tax-method")) {
+        if (value == QLatin1String("upfront")) {
+            return Sheet::tr("on all payments, at signing");
+        }
+        if (value == QLatin1String("capitalized")) {
+            return Sheet::tr("added to the capitalized cost");
+        }
+        return Sheet::tr("on each payment");
+    }
+    if (key == kLoanTermUnit) {
+        return value == QLatin1String("months") ? Sheet::tr("months") : Sheet::tr("years");
+    }
+    return value == kTrue ? Sheet::tr("yes") : Sheet::tr("no");
+}
+
+QString ChoiceCaption(const QString& key)
+{
+    if (key == QLatin1String("tax-method")) {
+        return Sheet::tr("Sales tax paid");
+    }
+    if (key == QLatin1String("tax-reduction")) {
+        return Sheet::tr("Cap cost reduction taxed");
+    }
+    if (key == QLatin1String("payment-includes-tax")) {
+        return Sheet::tr("Quoted payment includes sales tax");
+    }
+    return Sheet::tr("Length counted in");
+}
+
+// A figure in C conventions, plain, for machine-read output.
+QString CNumber(double value)
+{
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc() ? QString::fromLatin1(buffer, end - buffer) : QString();
+}
+
+QString CsvField(const QString& text)
+{
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
+        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
+        return text;
+    }
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+} // namespace
+
+QString DealSheetHtml(const OfferBook& book, int row)
+{
+    const Offer& offer = book.offer(row);
+    const OfferFigures figures = book.figures(row);
+    QString html = QStringLiteral("<html><body>");
+    html += QStringLiteral("<h2>%1</h2>")
+                .arg(Sheet::tr("Deal sheet: %1")
+                         .arg(OfferListModel::OfferName(book, row))
+                         .toHtmlEscaped());
+    html += QStringLiteral("<p>%1</p>")
+                .arg(Sheet::tr("%1 offer dated %2; printed %3.")
+                         .arg(offer.isLoan() ? Sheet::tr("Loan") : Sheet::tr("Lease"),
+                              offer.value(kDate).isEmpty() ? Sheet::tr("(no date)")
+                                                           : offer.value(kDate),
+                              QDate::currentDate().toString(Qt::ISODate))
+                         .toHtmlEscaped());
+    if (!offer.value(kNotes).isEmpty()) {
+        html += QStringLiteral("<p>%1</p>").arg(offer.value(kNotes).toHtmlEscaped());
+    }
+    html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\"><tr>"
+                           "<td valign=\"top\" width=\"50%\"><h3>%1</h3><table width=\"95%\">")
+                .arg(Sheet::tr("Inputs").toHtmlEscaped());
+    for (const QString& key : NumberKeys(offer.command())) {
+        const QString text = offer.value(key).trimmed();
+        html += Row(FieldCaption(key), text.isEmpty() ? Sheet::tr("—") : text);
+    }
+    for (const QString& key : ChoiceKeys(offer.command())) {
+        html += Row(ChoiceCaption(key), ChoiceText(key, offer.value(key)));
+    }
+    html += QStringLiteral("</table></td><td valign=\"top\" width=\"50%\"><h3>%1</h3>"
+                           "<table width=\"95%\">")
+                .arg(Sheet::tr("Figures").toHtmlEscaped());
+    for (const Figure& figure : figures.rows) {
+        html += Row(figure.caption, figure.text);
+    }
+    html += QStringLiteral("</table></td></tr></table>");
+    QStringList notices;
+    if (!figures.refusal.isEmpty()) {
+        notices.push_back(figures.refusal);
+    }
+    for (auto it = figures.fieldErrors.begin(); it != figures.fieldErrors.end(); ++it) {
+        notices.push_back(FieldCaption(it.key()) + QStringLiteral(": ") + it.value());
+    }
+    notices += figures.warnings;
+    for (const QString& notice : notices) {
+        html += QStringLiteral("<p>%1</p>").arg(notice.toHtmlEscaped());
+    }
+    html += QStringLiteral("<p><small>%1</small></p></body></html>")
+                .arg(Sheet::tr("Quorvex Offers: estimates for planning, from the figures "
+                               "entered.")
+                         .toHtmlEscaped());
+    return html;
+}
+
+void PrintDealSheet(const OfferBook& book, int row, QPagedPaintDevice& device)
+{
+    QTextDocument document;
+    document.setHtml(DealSheetHtml(book, row));
+    document.print(&device);
+}
+
+bool ExportDealSheetPdf(const OfferBook& book, int row, const QString& path, QString& error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = Sheet::tr("The PDF cannot be written: %1.").arg(file.errorString());
+        return false;
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(Sheet::tr("Deal sheet: %1").arg(OfferListModel::OfferName(book, row)));
+        writer.setCreator(QStringLiteral("Quorvex Offers"));
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setResolution(300);
+        PrintDealSheet(book, row, writer);
+    }
+    if (!file.commit()) {
+        error = Sheet::tr("The PDF cannot be written: %1.").arg(file.errorString());
+        return false;
+    }
+    return true;
+}
+
+QByteArray OffersCsv(const OfferBook& book)
+{
+    // Columns: the offer's own, every input key of any offer, then every figure's key, in
+    // the order they first appear.
+    QStringList inputs;
+    QStringList figureKeys;
+    QList<OfferFigures> figures;
+    for (int row = 0; row < book.count(); ++row) {
+        const QString command = book.offer(row).command();
+        for (const QString& key : NumberKeys(command) + ChoiceKeys(command)) {
+            if (!inputs.contains(key)) {
+                inputs.push_back(key);
+            }
+        }
+        figures.push_back(book.figures(row));
+        for (const Figure& figure : figures.back().rows) {
+            if (!figureKeys.contains(figure.key)) {
+                figureKeys.push_back(figure.key);
+            }
+        }
+    }
+    QStringList header{kDealer, kDate, kNotes, kCommand};
+    header += inputs;
+    header += figureKeys;
+    QString csv = header.join(QLatin1Char(',')) + QLatin1Char('\n');
+    for (int row = 0; row < book.count(); ++row) {
+        const Offer& offer = book.offer(row);
+        QStringList fields{offer.value(kDealer), offer.value(kDate), offer.value(kNotes),
+                           offer.command()};
+        for (const QString& key : inputs) {
+            QString text = offer.value(key).trimmed();
+            // Numbers in C conventions, as quorvex-cli reads and writes them.
+            if (NumberKeys(offer.command()).contains(key) && !text.isEmpty()) {
+                try {
+                    text = CNumber(ReadWholeNumber(text.toStdString(), book.separators()));
+                } catch (const std::exception&) {
+                }
+            }
+            fields.push_back(text);
+        }
+        for (const QString& key : figureKeys) {
+            const Figure* figure = figures.at(row).row(key);
+            fields.push_back(figure != nullptr ? CNumber(figure->value) : QString());
+        }
+        for (QString& field : fields) {
+            field = CsvField(field);
+        }
+        csv += fields.join(QLatin1Char(',')) + QLatin1Char('\n');
+    }
+    return csv.toUtf8();
+}
+
+} // namespace quorvex::offers

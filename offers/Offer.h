@@ -1,0 +1,53 @@
+#pragma once
+// One dealer's offer as the book holds it: what was typed into each field, keyed by the
+// quorvex-cli option the field stands for, and whatever a file held that the window does not
+// read, so that saving gives it back.
+
+#include <QJsonObject>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+namespace quorvex::offers {
+
+// The quorvex-cli command an offer is a request for.
+inline const QString kLease = QStringLiteral("lease");
+inline const QString kLeaseImplied = QStringLiteral("lease implied");
+inline const QString kLoanPayment = QStringLiteral("loan payment");
+
+// Keys of the offer itself, beside its deal.
+inline const QString kDealer = QStringLiteral("dealer");
+inline const QString kDate = QStringLiteral("date"); // ISO 8601, yyyy-MM-dd
+inline const QString kNotes = QStringLiteral("notes");
+inline const QString kCommand = QStringLiteral("command");
+// The loan's length: its text, and whether it counts "years" or "months" (the option the
+// text is saved under).
+inline const QString kLoanTerm = QStringLiteral("loan-term");
+inline const QString kLoanTermUnit = QStringLiteral("loan-term-unit");
+// Flags hold "true" when set, nothing otherwise.
+inline const QString kTrue = QStringLiteral("true");
+
+struct Offer
+{
+    // Every field's text as typed, in the user's number conventions.
+    QMap<QString, QString> values;
+    // Keys of the file's offer and deal objects that the window does not read.
+    QJsonObject extraOffer;
+    QJsonObject extraDeal;
+
+    QString value(const QString& key) const { return values.value(key); }
+    QString command() const { return values.value(kCommand); }
+    bool isLoan() const { return command() == kLoanPayment; }
+};
+
+// A new offer of each kind, as the New offer actions add it.
+Offer NewLeaseOffer();
+Offer NewLoanOffer();
+
+// The number fields each command reads, in the order the editor shows them and the file
+// writes them.
+QStringList NumberKeys(const QString& command);
+// The flags and choices each command reads.
+QStringList ChoiceKeys(const QString& command);
+
+} // namespace quorvex::offers

@@ -1,0 +1,211 @@
+#include "OfferBook.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QUndoCommand>
+#include <QUndoStack>
+
+namespace quorvex::offers {
+
+namespace {
+
+// Typing into a field merges into one step per field and offer.
+constexpr int kTypingId = 1;
+
+class SetValuesCommand : public QUndoCommand
+{
+public:
+    SetValuesCommand(OfferBook& book, int row, const QMap<QString, QString>& values,
+                     const QString& text, bool typing)
+        : QUndoCommand(text), m_book(book), m_row(row), m_after(values), m_typing(typing)
+    {
+        for (auto it = values.begin(); it != values.end(); ++it) {
+            m_before[it.key()] = book.value(row, it.key());
+        }
+    }
+
+    int id() const override { return m_typing ? kTypingId : -1; }
+    bool mergeWith(const QUndoCommand* other) override
+    {
+        const auto* next = static_cast<const SetValuesCommand*>(other);
+        if (next->m_row != m_row || next->m_after.keys() != m_after.keys()) {
+            return false;
+        }
+        m_after = next->m_after;
+        return true;
+    }
+    void undo() override { m_book.applyValues(m_row, m_before); }
+    void redo() override { m_book.applyValues(m_row, m_after); }
+
+private:
+    OfferBook& m_book;
+    int m_row;
+    QMap<QString, QString> m_before;
+    QMap<QString, QString> m_after;
+    bool m_typing;
+};
+
+class InsertCommand : public QUndoCommand
+{
+public:
+    InsertCommand(OfferBook& book, int row, const Offer& offer, const QString& text, bool insert)
+        : QUndoCommand(text), m_book(book), m_row(row), m_offer(offer), m_insert(insert)
+    {}
+
+    void undo() override { m_insert ? m_book.applyRemove(m_row) : insert(); }
+    void redo() override { m_insert ? insert() : m_book.applyRemove(m_row); }
+
+private:
+    void insert() { m_book.applyInsert(m_row, m_offer); }
+
+    OfferBook& m_book;
+    int m_row;
+    Offer m_offer;
+    bool m_insert;
+};
+
+} // namespace
+
+OfferBook::OfferBook(const NumSeparators& seps, QObject* parent)
+    : QObject(parent), m_seps(seps), m_undo(new QUndoStack(this))
+{
+    connect(m_undo, &QUndoStack::cleanChanged, this,
+            [this](bool clean) { Q_EMIT modifiedChanged(!clean); });
+}
+
+void OfferBook::setValue(int row, const QString& key, const QString& text)
+{
+    if (value(row, key) == text) {
+        return;
+    }
+    m_undo->push(new SetValuesCommand(*this, row, {{key, text}}, tr("Typing"), true));
+}
+
+void OfferBook::setValues(int row, const QMap<QString, QString>& values, const QString& description)
+{
+    bool changes = false;
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        changes = changes || value(row, it.key()) != it.value();
+    }
+    if (changes) {
+        m_undo->push(new SetValuesCommand(*this, row, values, description, false));
+    }
+}
+
+int OfferBook::addOffer(const Offer& offer, const QString& description)
+{
+    const int row = count();
+    m_undo->push(new InsertCommand(*this, row, offer, description, true));
+    return row;
+}
+
+void OfferBook::removeOffer(int row)
+{
+    m_undo->push(new InsertCommand(*this, row, offer(row), tr("Remove Offer"), false));
+}
+
+bool OfferBook::isModified() const
+{
+    return !m_undo->isClean();
+}
+
+void OfferBook::clear()
+{
+    m_book = {};
+    m_undo->clear();
+    setFilePath({});
+    Q_EMIT bookReset();
+    Q_EMIT modifiedChanged(false);
+}
+
+bool OfferBook::load(const QString& path, QString& error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = tr("The file cannot be opened: %1.").arg(file.errorString());
+        return false;
+    }
+    // Read one byte past the limit, so that a huge file is seen without reading it whole.
+    const QByteArray bytes = file.read(kMaxBookBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        error = tr("The file cannot be read: %1.").arg(file.errorString());
+        return false;
+    }
+    BookReading reading = ReadOfferBook(bytes, m_seps);
+    if (!reading.book) {
+        error = reading.error;
+        return false;
+    }
+    m_book = std::move(*reading.book);
+    m_undo->clear();
+    setFilePath(QFileInfo(path).absoluteFilePath());
+    Q_EMIT bookReset();
+    Q_EMIT modifiedChanged(false);
+    return true;
+}
+
+bool OfferBook::save(const QString& path, QString& error)
+{
+    return save(path, error, {});
+}
+
+bool OfferBook::save(const QString& path, QString& error,
+                     const std::function<void(qint64)>& written)
+{
+    const QByteArray bytes = WriteOfferBook(m_book, m_seps);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = tr("The file cannot be written: %1.").arg(file.errorString());
+        return false;
+    }
+    constexpr qint64 kChunk = qint64{64} * 1024;
+    for (qint64 at = 0; at < bytes.size(); at += kChunk) {
+        const qint64 size = std::min(kChunk, bytes.size() - at);
+        if (file.write(bytes.constData() + at, size) != size) {
+            error = tr("The file cannot be written: %1.").arg(file.errorString());
+            file.cancelWriting();
+            return false;
+        }
+        if (written) {
+            written(at + size);
+        }
+    }
+    if (!file.commit()) {
+        error = tr("The file cannot be written: %1.").arg(file.errorString());
+        return false;
+    }
+    m_undo->setClean();
+    setFilePath(QFileInfo(path).absoluteFilePath());
+    return true;
+}
+
+void OfferBook::applyValues(int row, const QMap<QString, QString>& values)
+{
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        m_book.offers[row].values[it.key()] = it.value();
+    }
+    Q_EMIT valuesChanged(row);
+}
+
+void OfferBook::applyInsert(int row, const Offer& offer)
+{
+    m_book.offers.insert(row, offer);
+    Q_EMIT offerInserted(row);
+}
+
+void OfferBook::applyRemove(int row)
+{
+    m_book.offers.removeAt(row);
+    Q_EMIT offerRemoved(row);
+}
+
+void OfferBook::setFilePath(const QString& path)
+{
+    if (m_filePath != path) {
+        m_filePath = path;
+        Q_EMIT filePathChanged(path);
+    }
+}
+
+} // namespace quorvex::offers

@@ -1,0 +1,335 @@
+#include "OfferEditor.h"
+
+#include "FieldCaptions.h"
+#include "OfferBook.h"
+#include "WindowUndoKeys.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace quorvex::offers {
+
+namespace {
+
+// The date edit shows this as "No date": an offer's date may be left out.
+const QDate kNoDate(2000, 1, 1);
+
+const QString kQuote = QStringLiteral("quote");
+
+} // namespace
+
+OfferEditor::OfferEditor(OfferBook& book, QWidget* parent) : QWidget(parent), m_book(book)
+{
+    auto* outer = new QHBoxLayout(this);
+    auto* inputs = new QWidget(this);
+    auto* inputsLayout = new QVBoxLayout(inputs);
+
+    auto* offerBox = new QGroupBox(tr("Offer"), inputs);
+    auto* offerForm = new QFormLayout(offerBox);
+    m_dealer = new QLineEdit(offerBox);
+    m_dealer->setAccessibleName(FieldCaption(kDealer));
+    m_dealer->setPlaceholderText(tr("who made the offer"));
+    offerForm->addRow(tr("&Dealer:"), m_dealer);
+    m_date = new QDateEdit(offerBox);
+    m_date->setCalendarPopup(true);
+    m_date->setMinimumDate(kNoDate);
+    m_date->setSpecialValueText(tr("No date"));
+    m_date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    m_date->setAccessibleName(FieldCaption(kDate));
+    offerForm->addRow(tr("Da&te:"), m_date);
+    m_notes = new QPlainTextEdit(offerBox);
+    m_notes->setTabChangesFocus(true);
+    m_notes->setAccessibleName(FieldCaption(kNotes));
+    m_notes->setMaximumHeight(m_notes->fontMetrics().lineSpacing() * 5);
+    offerForm->addRow(tr("N&otes:"), m_notes);
+    inputsLayout->addWidget(offerBox);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_dealer, m_notes}) {
+        InstallWindowUndoKeys(w);
+    }
+
+    m_dealBox = new QGroupBox(tr("Deal"), inputs);
+    auto* dealLayout = new QVBoxLayout(m_dealBox);
+    // The quote stays while the fields below it are laid out again for the other command.
+    auto* quoteForm = new QFormLayout;
+    m_quote = new QComboBox(m_dealBox);
+    m_quote->setObjectName(kQuote);
+    m_quote->setAccessibleName(tr("The dealer quoted"));
+    m_quote->addItem(tr("a money factor or rate"), kLease);
+    m_quote->addItem(tr("a monthly payment"), kLeaseImplied);
+    m_quoteLabel = new QLabel(tr("The dealer &quoted:"), m_dealBox);
+    m_quoteLabel->setBuddy(m_quote);
+    quoteForm->addRow(m_quoteLabel, m_quote);
+    m_dealForm = new QFormLayout;
+    dealLayout->addLayout(quoteForm);
+    dealLayout->addLayout(m_dealForm);
+    connect(m_quote, &QComboBox::activated, this, [this](int index) {
+        // The quote decides the command: a rate to compute from, or a payment to read back.
+        m_book.setValues(m_row, {{kCommand, m_quote->itemData(index).toString()}},
+                         tr("Change Quote"));
+    });
+    inputsLayout->addWidget(m_dealBox);
+    m_fieldErrors = new QLabel(inputs);
+    m_fieldErrors->setWordWrap(true);
+    m_fieldErrors->setAccessibleName(tr("Fields that cannot be read"));
+    inputsLayout->addWidget(m_fieldErrors);
+    inputsLayout->addStretch(1);
+
+    auto* resultsBox = new QGroupBox(tr("Figures"), this);
+    auto* resultsLayout = new QVBoxLayout(resultsBox);
+    m_status = new QLabel(resultsBox);
+    m_status->setWordWrap(true);
+    m_status->setAccessibleName(tr("Notices"));
+    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_results = new QTableWidget(0, 2, resultsBox);
+    m_results->setObjectName(QStringLiteral("results"));
+    m_results->setAccessibleName(tr("Figures of the offer"));
+    m_results->setHorizontalHeaderLabels({tr("Figure"), tr("Value")});
+    m_results->verticalHeader()->hide();
+    m_results->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_results->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_results->setTabKeyNavigation(false);
+    m_results->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_results->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    resultsLayout->addWidget(m_status);
+    resultsLayout->addWidget(m_results, 1);
+
+    outer->addWidget(inputs, 3);
+    outer->addWidget(resultsBox, 2);
+
+    connect(m_dealer, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (m_row >= 0) {
+            m_book.setValue(m_row, kDealer, text);
+        }
+    });
+    connect(m_date, &QDateEdit::dateChanged, this, [this](QDate date) {
+        if (m_row >= 0) {
+            const QString text = date == kNoDate ? QString() : date.toString(Qt::ISODate);
+            m_book.setValues(m_row, {{kDate, text}}, tr("Change Date"));
+        }
+    });
+    connect(m_notes, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_row >= 0) {
+            m_book.setValue(m_row, kNotes, m_notes->toPlainText());
+        }
+    });
+    connect(&m_book, &OfferBook::valuesChanged, this, [this](int row) {
+        if (row == m_row) {
+            refresh();
+        }
+    });
+    setRow(-1);
+}
+
+void OfferEditor::setRow(int row)
+{
+    m_row = row;
+    setEnabled(row >= 0);
+    m_shownCommand.clear();
+    refresh();
+}
+
+void OfferEditor::focusFirstField()
+{
+    m_dealer->setFocus(Qt::OtherFocusReason);
+}
+
+QLineEdit* OfferEditor::addNumberField(const QString& key)
+{
+    auto* field = new QLineEdit(m_dealBox);
+    field->setObjectName(key);
+    field->setAccessibleName(FieldCaption(key));
+    field->setPlaceholderText(FieldHint(key));
+    field->setAlignment(Qt::AlignRight);
+    InstallWindowUndoKeys(field);
+    m_dealForm->addRow(FieldCaption(key) + QLatin1Char(':'), field);
+    m_numbers[key] = field;
+    connect(field, &QLineEdit::textEdited, this,
+            [this, key](const QString& text) { m_book.setValue(m_row, key, text); });
+    return field;
+}
+
+QComboBox* OfferEditor::addChoice(const QString& key, const QString& caption,
+                                  const QList<std::pair<QString, QString>>& items)
+{
+    auto* combo = new QComboBox(m_dealBox);
+    combo->setObjectName(key);
+    combo->setAccessibleName(caption);
+    for (const auto& [value, text] : items) {
+        combo->addItem(text, value);
+    }
+    m_dealForm->addRow(caption + QLatin1Char(':'), combo);
+    m_choices[key] = combo;
+    connect(combo, &QComboBox::activated, this, [this, key, combo, caption](int index) {
+        const QString value = combo->itemData(index).toString();
+        if (key == kLoanTermUnit) {
+            m_book.setValues(m_row, {{key, value}}, tr("Change Unit"));
+        } else {
+            m_book.setValues(m_row, {{key, value}}, tr("Change %1").arg(caption));
+        }
+    });
+    return combo;
+}
+
+QCheckBox* OfferEditor::addFlag(const QString& key, const QString& caption)
+{
+    auto* box = new QCheckBox(caption, m_dealBox);
+    box->setObjectName(key);
+    m_dealForm->addRow(QString(), box);
+    m_flags[key] = box;
+    connect(box, &QCheckBox::toggled, this, [this, key, caption](bool on) {
+        m_book.setValues(m_row, {{key, on ? kTrue : QString()}}, tr("Change %1").arg(caption));
+    });
+    return box;
+}
+
+void OfferEditor::rebuildDeal()
+{
+    while (m_dealForm->rowCount() > 0) {
+        m_dealForm->removeRow(0);
+    }
+    m_numbers.clear();
+    m_choices.clear();
+    m_flags.clear();
+    if (m_row < 0) {
+        return;
+    }
+    const QString command = m_book.offer(m_row).command();
+    m_dealBox->setTitle(command == kLoanPayment ? tr("Loan") : tr("Lease"));
+    m_quote->setVisible(command != kLoanPayment);
+    m_quoteLabel->setVisible(command != kLoanPayment);
+    for (const QString& key : NumberKeys(command)) {
+        addNumberField(key);
+        if (key == kLoanTerm) {
+            addChoice(
+                kLoanTermUnit, tr("Length counted in"),
+                {{QStringLiteral("years"), tr("years")}, {QStringLiteral("months"), tr("months")}});
+        } else if (key == QLatin1String("payment") && command == kLeaseImplied) {
+            addFlag(QStringLiteral("payment-includes-tax"),
+                    tr("The quoted payment includes sales tax"));
+        }
+    }
+    if (command == kLease) {
+        addChoice(QStringLiteral("tax-method"), tr("Sales tax paid"),
+                  {{QStringLiteral("monthly"), tr("on each payment")},
+                   {QStringLiteral("upfront"), tr("on all payments, at signing")},
+                   {QStringLiteral("capitalized"), tr("added to the capitalized cost")}});
+        addFlag(QStringLiteral("tax-reduction"), tr("The cap cost reduction is taxed too"));
+    }
+}
+
+void OfferEditor::refresh()
+{
+    if (m_row < 0) {
+        m_shownCommand.clear();
+        rebuildDeal();
+        const QSignalBlocker b1(m_dealer), b2(m_date), b3(m_notes);
+        m_dealer->clear();
+        m_date->setDate(kNoDate);
+        m_notes->clear();
+        m_results->setRowCount(0);
+        m_status->setText(tr("Add an offer with Offer ▸ New Lease Offer or New Loan Offer."));
+        m_fieldErrors->clear();
+        return;
+    }
+    const Offer& offer = m_book.offer(m_row);
+    if (offer.command() != m_shownCommand) {
+        m_shownCommand = offer.command();
+        rebuildDeal();
+    }
+    if (m_dealer->text() != offer.value(kDealer)) {
+        const QSignalBlocker block(m_dealer);
+        m_dealer->setText(offer.value(kDealer));
+    }
+    const QDate date = QDate::fromString(offer.value(kDate), Qt::ISODate);
+    if (m_date->date() != (date.isValid() ? date : kNoDate)) {
+        const QSignalBlocker block(m_date);
+        m_date->setDate(date.isValid() ? date : kNoDate);
+    }
+    if (m_notes->toPlainText() != offer.value(kNotes)) {
+        const QSignalBlocker block(m_notes);
+        m_notes->setPlainText(offer.value(kNotes));
+    }
+    for (auto it = m_numbers.begin(); it != m_numbers.end(); ++it) {
+        if (it.value()->text() != offer.value(it.key())) {
+            it.value()->setText(offer.value(it.key()));
+        }
+    }
+    {
+        const QSignalBlocker block(m_quote);
+        m_quote->setCurrentIndex(std::max(0, m_quote->findData(offer.command())));
+    }
+    for (auto it = m_choices.begin(); it != m_choices.end(); ++it) {
+        const QSignalBlocker block(it.value());
+        it.value()->setCurrentIndex(std::max(0, it.value()->findData(offer.value(it.key()))));
+    }
+    for (auto it = m_flags.begin(); it != m_flags.end(); ++it) {
+        const QSignalBlocker block(it.value());
+        it.value()->setChecked(offer.value(it.key()) == kTrue);
+    }
+    refreshResults();
+}
+
+void OfferEditor::refreshResults()
+{
+    const OfferFigures figures = m_book.figures(m_row);
+    QStringList errors;
+    for (auto it = m_numbers.begin(); it != m_numbers.end(); ++it) {
+        QLineEdit* field = it.value();
+        const QString error = figures.fieldErrors.value(it.key());
+        const auto marks = field->actions();
+        for (QAction* mark : marks) {
+            field->removeAction(mark);
+            mark->deleteLater();
+        }
+        field->setToolTip(error);
+        field->setAccessibleDescription(error);
+        if (!error.isEmpty()) {
+            auto* mark =
+                new QAction(style()->standardIcon(QStyle::SP_MessageBoxWarning), error, field);
+            field->addAction(mark, QLineEdit::TrailingPosition);
+            errors.push_back(FieldCaption(it.key()) + QStringLiteral(": ") + error);
+        }
+    }
+    m_fieldErrors->setText(errors.join(QLatin1Char('\n')));
+    m_fieldErrors->setVisible(!errors.isEmpty());
+
+    QStringList status;
+    if (!figures.refusal.isEmpty()) {
+        status.push_back(figures.refusal);
+    }
+    for (const QString& warning : figures.warnings) {
+        status.push_back(tr("Note: %1").arg(warning));
+    }
+    if (!figures.scheduleRefusal.isEmpty()) {
+        status.push_back(figures.scheduleRefusal);
+    }
+    m_status->setText(status.join(QStringLiteral("\n\n")));
+    m_status->setVisible(!status.isEmpty());
+
+    m_results->setRowCount(static_cast<int>(figures.rows.size()));
+    for (int i = 0; i < figures.rows.size(); ++i) {
+        const Figure& figure = figures.rows.at(i);
+        auto* caption = new QTableWidgetItem(figure.caption);
+        auto* value = new QTableWidgetItem(figure.text);
+        value->setData(Qt::UserRole, figure.key);
+        value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value->setData(Qt::AccessibleTextRole, figure.caption + QStringLiteral(": ") + figure.text);
+        m_results->setItem(i, 0, caption);
+        m_results->setItem(i, 1, value);
+    }
+}
+
+} // namespace quorvex::offers

@@ -1,0 +1,63 @@
+#pragma once
+// The selected offer: its fields on the left, its figures on the right, both read from the
+// book each time it changes; typing goes to the book as undoable edits.
+
+#include <QMap>
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QFormLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTableWidget;
+
+namespace quorvex::offers {
+
+class OfferBook;
+
+class OfferEditor : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit OfferEditor(OfferBook& book, QWidget* parent = nullptr);
+
+    // The offer shown; -1 for none.
+    void setRow(int row);
+    int row() const { return m_row; }
+    // Puts the focus in the dealer's name, where a new offer starts.
+    void focusFirstField();
+
+private:
+    void rebuildDeal();
+    void refresh();
+    void refreshResults();
+    QLineEdit* addNumberField(const QString& key);
+    QComboBox* addChoice(const QString& key, const QString& caption,
+                         const QList<std::pair<QString, QString>>& items);
+    QCheckBox* addFlag(const QString& key, const QString& caption);
+
+    OfferBook& m_book;
+    int m_row = -1;
+    QString m_shownCommand;
+
+    QLineEdit* m_dealer = nullptr;
+    QDateEdit* m_date = nullptr;
+    QPlainTextEdit* m_notes = nullptr;
+    QGroupBox* m_dealBox = nullptr;
+    QFormLayout* m_dealForm = nullptr;
+    QComboBox* m_quote = nullptr;
+    QLabel* m_quoteLabel = nullptr;
+    QMap<QString, QLineEdit*> m_numbers;
+    QMap<QString, QComboBox*> m_choices;
+    QMap<QString, QCheckBox*> m_flags;
+    QLabel* m_fieldErrors = nullptr;
+    QLabel* m_status = nullptr;
+    QTableWidget* m_results = nullptr;
+};
+
+} // namespace quorvex::offers

@@ -1,0 +1,58 @@
+#pragma once
+// The figures of one offer, every one of them from the core: the window shows them, the
+// comparison ranks them and the deal sheet prints them, and none of those computes.
+
+#include "Offer.h"
+
+#include "core/LoanSchedule.h"
+#include "core/NumText.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace quorvex::offers {
+
+// One result row: a stable key, its caption in the user's language, the value and the
+// value as shown.
+struct Figure
+{
+    QString key;
+    QString caption;
+    double value = 0;
+    QString text;
+};
+
+struct OfferFigures
+{
+    // Fields whose text cannot be read, by key, with the reason.
+    QMap<QString, QString> fieldErrors;
+    // Why nothing could be computed: a required value missing, a refusal or a fault.
+    QString refusal;
+    // The core's notices, for figures computed all the same.
+    QStringList warnings;
+    QList<Figure> rows;
+
+    // What the comparison ranks, when computed.
+    std::optional<double> monthlyPayment; // with its tax when the tax is paid monthly
+    std::optional<double> totalOfPayments;
+    std::optional<double> totalPaid;  // the payments, the cash down and tax due at signing
+    std::optional<double> annualRate; // percent a year: the loan's, or the lease's equivalent
+    std::optional<double> markupCost;
+    std::optional<LoanSchedule> schedule; // loans only
+    QString scheduleRefusal;
+
+    bool computed() const { return fieldErrors.isEmpty() && refusal.isEmpty(); }
+    const Figure* row(const QString& key) const;
+};
+
+// The figures of the offer, its numbers read with these separators.
+OfferFigures ComputeFigures(const Offer& offer, const NumSeparators& seps);
+
+// An amount as results show it (",##0.00" with the separators).
+QString MoneyText(double value, const NumSeparators& seps);
+
+} // namespace quorvex::offers

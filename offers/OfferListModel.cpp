@@ -1,0 +1,58 @@
+#include "OfferListModel.h"
+
+#include "OfferBook.h"
+
+namespace quorvex::offers {
+
+OfferListModel::OfferListModel(OfferBook& book, QObject* parent)
+    : QAbstractListModel(parent), m_book(book)
+{
+    connect(&book, &OfferBook::valuesChanged, this,
+            [this](int row) { Q_EMIT dataChanged(index(row), index(row)); });
+    connect(&book, &OfferBook::offerInserted, this, [this](int row) {
+        beginInsertRows({}, row, row);
+        endInsertRows();
+    });
+    connect(&book, &OfferBook::offerRemoved, this, [this](int row) {
+        beginRemoveRows({}, row, row);
+        endRemoveRows();
+    });
+    connect(&book, &OfferBook::bookReset, this, [this] {
+        beginResetModel();
+        endResetModel();
+    });
+}
+
+int OfferListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_book.count();
+}
+
+QString OfferListModel::OfferName(const OfferBook& book, int row)
+{
+    const QString dealer = book.value(row, kDealer).trimmed();
+    return dealer.isEmpty() ? tr("Offer %1").arg(row + 1) : dealer;
+}
+
+QVariant OfferListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_book.count()) {
+        return {};
+    }
+    const int row = index.row();
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) {
+        return {};
+    }
+    const OfferFigures figures = m_book.figures(row);
+    const QString kind = m_book.offer(row).isLoan() ? tr("loan") : tr("lease");
+    const QString payment =
+        figures.monthlyPayment
+            ? tr("%1 a month").arg(MoneyText(*figures.monthlyPayment, m_book.separators()))
+            : tr("incomplete");
+    if (role == Qt::AccessibleTextRole) {
+        return tr("%1, %2, %3").arg(OfferName(m_book, row), kind, payment);
+    }
+    return tr("%1\n%2 · %3").arg(OfferName(m_book, row), kind, payment);
+}
+
+} // namespace quorvex::offers

@@ -1,0 +1,903 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" sourcelanguage="en">
+<context>
+    <name>quorvex::offers::BalanceChart</name>
+    <message>
+        <source>Chart of the loan&apos;s balance and payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The balance falls from %1 to %8 over %2 months. The first payment, %3, is %4 interest and %5 principal; in all, %6 of interest and %7 of principal are paid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No schedule to draw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No schedule: choose a loan offer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvex::offers::BookText</name>
+    <message>
+        <source>its deal has no command this program reads (&quot;lease&quot;, &quot;lease implied&quot; or &quot;loan payment&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its loan gives both years and months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a number nor a text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither true nor false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;tax-method&quot; is none of &quot;monthly&quot;, &quot;upfront&quot; and &quot;capitalized&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not an object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;date&quot; is not a date written yyyy-mm-dd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has no deal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB: too large for an offer book.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is damaged: %1 at byte %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not an offer book: it holds no JSON object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not an offer book: it has no &quot;schema&quot; number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file was written by a newer version of Quorvex Offers (schema %1; this version reads schema %2). Nothing was opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is damaged: it has no list of &quot;offers&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is damaged: offer %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvex::offers::Captions</name>
+    <message>
+        <source>MSRP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capitalized cost (price)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trade-in credit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lease term (months)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Residual value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Residual (% of MSRP)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Money factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annual rate (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sales tax rate (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quoted monthly payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buy rate (lender&apos;s money factor)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length of loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>estimated from the term when empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>or give the rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>or give the money factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>optional: shows the markup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty: no sales tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvex::offers::CompareModel</name>
+    <message>
+        <source>Loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lease</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cheapest loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cheapest lease</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly
+payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total of
+payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total
+paid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annual
+rate (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markup
+cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cheapest</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvex::offers::DealSheet</name>
+    <message>
+        <source>on all payments, at signing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>added to the capitalized cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on each payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sales tax paid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cap cost reduction taxed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quoted payment includes sales tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length counted in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deal sheet: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 offer dated %2; printed %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lease</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no date)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvex Offers: estimates for planning, from the figures entered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF cannot be written: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvex::offers::Figures</name>
+    <message>
+        <source>Some fields cannot be read; their figures wait for a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This offer is neither a lease nor a loan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> and “%1” between thousands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a number: write digits, with “%2” for the decimal point%3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cap cost reduction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net capitalized cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lease term (months)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Residual value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total of payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total paid with cash down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tax capitalized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Money factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equivalent annual rate (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Depreciation fee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finance (lease) fee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment before tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly sales tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tax due at signing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the monthly payment the dealer quoted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the sales tax rate that the quoted payment includes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quoted payment before tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Implied money factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Implied annual rate (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markup over the buy rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markup rate (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markup cost over the term</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount financed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loan term (months)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annual rate (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total cost with cash down</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvex::offers::MainWindow</name>
+    <message>
+        <source>Offer books (*.quorvex);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O&amp;ffer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparison of all offers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule of the loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New &amp;Lease Offer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Loa&amp;n Offer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove Offer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Offer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offer &amp;List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a loan offer to see its schedule.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 months, total interest %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1[*] — Quorvex Offers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The offer book has changes that are not saved. Save them first?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Offer Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” cannot be opened.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Offer Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The offer book was not saved.
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The CSV file was not written: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Deal Sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Loan Offer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Lease Offer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvex::offers::OfferBook</name>
+    <message>
+        <source>Typing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Offer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be opened: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be written: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvex::offers::OfferEditor</name>
+    <message>
+        <source>Offer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>who made the offer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Dealer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Da&amp;te:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N&amp;otes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dealer quoted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a money factor or rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a monthly payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dealer &amp;quoted:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fields that cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figures of the offer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lease</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length counted in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The quoted payment includes sales tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sales tax paid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on each payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on all payments, at signing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>added to the capitalized cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cap cost reduction is taxed too</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add an offer with Offer ▸ New Lease Offer or New Loan Offer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvex::offers::OfferListModel</name>
+    <message>
+        <source>Offer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lease</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 a month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+%2 · %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvex::offers::ScheduleModel</name>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,688 @@
+// The offer window driven as a user drives it: keys into its fields, clicks on its tables,
+// its file dialogs and message boxes answered from a timer. The figures it shows are held
+// against the core's own.
+
+#include "ModalAnswer.h"
+
+#include "CompareModel.h"
+#include "MainWindow.h"
+#include "OfferBook.h"
+
+#include <QUndoStack>
+
+#include "core/Cents.h"
+#include "core/Lease.h"
+#include "core/LeaseImplied.h"
+#include "core/LeaseTax.h"
+#include "core/Loan.h"
+#include "core/LoanSchedule.h"
+#include "core/NumText.h"
+
+#include <QAbstractItemModel>
+#include <QAccessible>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace quorvex;
+using namespace Qt::StringLiterals;
+using namespace quorvex::offers;
+using offers::test::AnswerFileDialog;
+using offers::test::AnswerMessageBox;
+using offers::test::BoxSeen;
+
+namespace {
+
+using Fields = QList<QPair<QString, QString>>;
+using Figures = QList<QPair<QString, QString>>;
+
+QString Money(double value)
+{
+    return QString::fromStdString(FormatNumText(",##0.00", value, NumSeparators{}));
+}
+
+QString Shown(const char* mask, double value)
+{
+    return QString::fromStdString(FormatNumText(mask, value, NumSeparators{}));
+}
+
+// Three offers: two leases and a loan, the second lease the cheaper in total.
+const char kThreeOffers[] = R"({"schema": 1, "comment": "kept on save", "offers": [
+ {"dealer": "Northside Motors", "date": "2024-05-02", "notes": "MF looks high",
+  "deal": {"command": "lease implied", "msrp": 30000, "cap-cost": 27000, "down": 3500,
+           "term": 36, "residual": 17100, "payment": 399, "buy-rate": 0.0025}},
+ {"dealer": "Lakeview Auto", "date": "2024-05-03",
+  "deal": {"command": "lease", "msrp": 30000, "cap-cost": 27000, "down": 2000,
+           "trade-in": 1000, "rebates": 500, "term": 36, "rate": 6, "tax-rate": 6,
+           "tax-method": "monthly", "future-option": "x"}},
+ {"dealer": "City Credit Union", "date": "2024-05-04", "future": {"a": 1},
+  "deal": {"command": "loan payment", "price": 25000, "down": 5000, "years": 5, "rate": 6.5}}
+]})";
+
+// The bindings of Save As and Quit where the desktop gives none, as the window sets them.
+const QKeySequence kSaveAs(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+const QKeySequence kQuit(Qt::CTRL | Qt::Key_Q);
+
+} // namespace
+
+class OffersWindowTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<QTemporaryDir> dir;
+
+    QString path(const QString& name) const { return dir->filePath(name); }
+
+    void writeFile(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+
+    QByteArray readFile(const QString& name) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void keys(const QKeySequence& sequence) { QTest::keySequence(window.get(), sequence); }
+
+    QLineEdit* field(const QString& key) const
+    {
+        return window->findChild<QWidget*>(QStringLiteral("editor"))->findChild<QLineEdit*>(key);
+    }
+
+    // Clicks into the field, selects what it holds and types over it.
+    void type(const QString& key, const QString& text)
+    {
+        QLineEdit* edit = field(key);
+        QVERIFY2(edit != nullptr, qPrintable(key));
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty()) {
+            QTest::keyClick(edit, Qt::Key_Delete);
+        } else {
+            QTest::keyClicks(edit, text);
+        }
+    }
+
+    // Picks an item of a combo box by keys: focus, then the item's first letters.
+    void choose(const QString& key, const QString& itemText)
+    {
+        auto* combo =
+            window->findChild<QWidget*>(QStringLiteral("editor"))->findChild<QComboBox*>(key);
+        QVERIFY2(combo != nullptr, qPrintable(key));
+        const int index = combo->findText(itemText);
+        QVERIFY(index >= 0);
+        combo->setFocus(Qt::TabFocusReason);
+        while (combo->currentIndex() != index) {
+            QTest::keyClick(combo, combo->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+        }
+    }
+
+    // The value the results show for a figure, by its key; empty when it is not shown.
+    QString result(const QString& key) const
+    {
+        auto* table = window->findChild<QTableWidget*>(QStringLiteral("results"));
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (table->item(row, 1)->data(Qt::UserRole).toString() == key) {
+                return table->item(row, 1)->text();
+            }
+        }
+        return {};
+    }
+
+    // Once a dialog has closed, the window is the active one again, as a desktop makes it.
+    void reactivate()
+    {
+        if (window->isVisible()) {
+            QApplication::setActiveWindow(window.get());
+            QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        }
+    }
+
+    void openByDialog(const QString& file)
+    {
+        AnswerFileDialog(path(file));
+        keys(QKeySequence::Open);
+        reactivate();
+    }
+
+    void saveByDialog(const QString& file)
+    {
+        AnswerFileDialog(path(file));
+        keys(kSaveAs);
+        reactivate();
+    }
+
+    void triggerMenu(const QString& menuTitle, const QString& actionText)
+    {
+        // Opened by a click on the menu bar, the entry chosen by its mnemonic.
+        QMenu* menu = nullptr;
+        QAction* menuAction = nullptr;
+        for (QAction* action : window->menuBar()->actions()) {
+            if (action->text() == menuTitle) {
+                menu = action->menu();
+                menuAction = action;
+            }
+        }
+        QVERIFY(menu != nullptr);
+        QTest::mouseClick(window->menuBar(), Qt::LeftButton, {},
+                          window->menuBar()->actionGeometry(menuAction).center());
+        QTRY_VERIFY(menu->isVisible());
+        const qsizetype entry = actionText.indexOf(QLatin1Char('&'));
+        QTest::keyClick(menu, actionText.at(entry + 1).toLower().toLatin1());
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir->filePath(u"cfg"_s));
+        QApplication::setOrganizationName(QStringLiteral("Quorvex"));
+        QApplication::setApplicationName(QStringLiteral("Quorvex Offers Test"));
+    }
+
+    void init()
+    {
+        window = std::make_unique<MainWindow>();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void cleanup()
+    {
+        // Closed without asking: each test leaves what it changed.
+        window->book().undoStack()->setClean();
+        window.reset();
+    }
+
+    void figuresOfOffersTypedIn_data()
+    {
+        QTest::addColumn<bool>("loan");
+        QTest::addColumn<Fields>("fields");
+        QTest::addColumn<Figures>("figures");
+
+        {
+            // The residual is estimated from the term; the rate gives the money factor.
+            const double residual = EstimateResidual(30000, 36);
+            const double factor = *LeaseStep6MoneyFactor(0, 6).value;
+            const LeaseTax tax =
+                CalcLeaseTax(TaxMethod::Monthly, 6, false, 27000, 3500, residual, factor, 36);
+            QTest::newRow("lease with monthly tax")
+                << false << Fields{{u"msrp"_s, u"30,000"_s},   {u"cap-cost"_s, u"27000"_s},
+                                   {u"down"_s, u"2,000.00"_s}, {u"trade-in"_s, u"1000"_s},
+                                   {u"rebates"_s, u"500"_s},   {u"term"_s, u"36"_s},
+                                   {u"rate"_s, u"6"_s},        {u"tax-rate"_s, u"6"_s}}
+                << Figures{{u"capCostReduction"_s, Money(3500)},
+                           {u"residualValue"_s, Money(residual)},
+                           {u"moneyFactor"_s, Shown("0.000000", factor)},
+                           {u"depreciationFee"_s, Money(tax.lease.depreciationFee)},
+                           {u"financeFee"_s, Money(tax.lease.financeFee)},
+                           {u"leasePayment"_s, Money(tax.lease.leasePayment)},
+                           {u"monthlyTax"_s, Money(*tax.monthlyTax)},
+                           {u"monthlyPayment"_s, Money(*tax.paymentWithTax)},
+                           {u"totalOfPayments"_s, Money(*tax.paymentWithTax * 36)}};
+        }
+        {
+            const LeaseImplied implied = CalcLeaseImplied(27000, 3500, 17100, 36, 399, 0.0025);
+            QTest::newRow("lease from a quoted payment")
+                << false
+                << Fields{{u"quote"_s, u"a monthly payment"_s},
+                          {u"msrp"_s, u"30000"_s},
+                          {u"cap-cost"_s, u"27000"_s},
+                          {u"down"_s, u"3500"_s},
+                          {u"term"_s, u"36"_s},
+                          {u"residual"_s, u"17100"_s},
+                          {u"payment"_s, u"399"_s},
+                          {u"buy-rate"_s, u"0.0025"_s}}
+                << Figures{{u"impliedMoneyFactor"_s, Shown("0.000000", implied.moneyFactor)},
+                           {u"impliedRate"_s, Shown("#0.0000", implied.rate)},
+                           {u"markup"_s, Shown("0.000000", implied.markup->markup)},
+                           {u"markupCost"_s, Money(implied.markup->markupCost)},
+                           {u"monthlyPayment"_s, Money(399)}};
+        }
+        {
+            const double payment = CalcPayment(60, 12, 20000, 6.5);
+            const LoanSchedule schedule = CalcLoanSchedule(60, 20000, 6.5);
+            QTest::newRow("loan in years")
+                << true
+                << Fields{{u"price"_s, u"25,000"_s},
+                          {u"down"_s, u"5000"_s},
+                          {u"loan-term"_s, u"5"_s},
+                          {u"rate"_s, u"6.5"_s}}
+                << Figures{{u"amountFinanced"_s, Money(20000)},
+                           {u"monthlyPayment"_s, Money(payment)},
+                           {u"totalOfPayments"_s, Money(payment * 60)},
+                           {u"totalInterest"_s, Money(FromCents(schedule.totalInterest))},
+                           {u"totalCost"_s, Money(payment * 60 + 5000)}};
+        }
+        {
+            const double payment = CalcPayment(48, 12, 18000, 3.9);
+            QTest::newRow("loan in months") << true
+                                            << Fields{{u"loan-term-unit"_s, u"months"_s},
+                                                      {u"price"_s, u"18000"_s},
+                                                      {u"loan-term"_s, u"48"_s},
+                                                      {u"rate"_s, u"3.9"_s}}
+                                            << Figures{{u"monthlyPayment"_s, Money(payment)},
+                                                       {u"totalCost"_s, Money(payment * 48)}};
+        }
+    }
+
+    void figuresOfOffersTypedIn()
+    {
+        QFETCH(bool, loan);
+        QFETCH(Fields, fields);
+        QFETCH(Figures, figures);
+        keys(loan ? QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)
+                  : QKeySequence(Qt::CTRL | Qt::Key_L));
+        QCOMPARE(window->book().count(), 1);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Typed Motors"));
+        QCOMPARE(window->book().value(0, QStringLiteral("dealer")), QStringLiteral("Typed Motors"));
+        for (const auto& [key, text] : fields) {
+            if (key == QLatin1String("quote") || key == QLatin1String("loan-term-unit")) {
+                choose(key, text);
+            } else {
+                type(key, text);
+            }
+        }
+        for (const auto& [key, text] : figures) {
+            QCOMPARE(result(key), text);
+        }
+        QVERIFY(window->isWindowModified());
+    }
+
+    void unreadableFieldIsMarkedNotZero()
+    {
+        keys(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
+        type(QStringLiteral("price"), QStringLiteral("25000"));
+        type(QStringLiteral("loan-term"), QStringLiteral("5"));
+        type(QStringLiteral("rate"), QStringLiteral("6.5"));
+        QVERIFY(!result(QStringLiteral("monthlyPayment")).isEmpty());
+        type(QStringLiteral("down"), QStringLiteral("5e3"));
+        QLineEdit* down = field(QStringLiteral("down"));
+        QVERIFY(down->accessibleDescription().contains(QStringLiteral("5e3")));
+        QVERIFY(!down->actions().isEmpty());
+        // Neither 0 nor 53: no figure until the field reads.
+        QVERIFY(result(QStringLiteral("monthlyPayment")).isEmpty());
+        type(QStringLiteral("down"), QStringLiteral("5000"));
+        QCOMPARE(result(QStringLiteral("amountFinanced")), Money(20000));
+        QVERIFY(down->actions().isEmpty());
+    }
+
+    void undoAndRedoOfTyping()
+    {
+        keys(QKeySequence(Qt::CTRL | Qt::Key_L));
+        QVERIFY(window->isWindowModified());
+        type(QStringLiteral("msrp"), QStringLiteral("30000"));
+        type(QStringLiteral("cap-cost"), QStringLiteral("27000"));
+        // Focus in a text field: Undo is still the book's, one step a field.
+        keys(QKeySequence::Undo);
+        QCOMPARE(field(QStringLiteral("cap-cost"))->text(), QString());
+        QCOMPARE(field(QStringLiteral("msrp"))->text(), QStringLiteral("30000"));
+        keys(QKeySequence::Undo);
+        QCOMPARE(field(QStringLiteral("msrp"))->text(), QString());
+        keys(QKeySequence::Redo);
+        keys(QKeySequence::Redo);
+        QCOMPARE(field(QStringLiteral("cap-cost"))->text(), QStringLiteral("27000"));
+        keys(QKeySequence::Undo);
+        keys(QKeySequence::Undo);
+        keys(QKeySequence::Undo);
+        QCOMPARE(window->book().count(), 0);
+        QVERIFY(!window->isWindowModified());
+    }
+
+    void compareTableOrderAndCheapest()
+    {
+        writeFile(QStringLiteral("three.quorvex"), kThreeOffers);
+        openByDialog(QStringLiteral("three.quorvex"));
+        QTRY_COMPARE(window->book().count(), 3);
+        keys(QKeySequence(Qt::ALT | Qt::Key_2));
+        auto* table = window->findChild<QTableView*>(QStringLiteral("compare"));
+        QVERIFY(table->isVisible());
+        QAbstractItemModel* model = table->model();
+        const auto column = [&](int c) {
+            QStringList texts;
+            for (int row = 0; row < model->rowCount(); ++row) {
+                texts << model->index(row, c).data().toString();
+            }
+            return texts;
+        };
+        // By total paid, cheapest first: the loan's total is the largest.
+        QCOMPARE(column(CompareModel::Dealer),
+                 (QStringList{u"Lakeview Auto"_s, u"Northside Motors"_s, u"City Credit Union"_s}));
+        QCOMPARE(column(CompareModel::Cheapest),
+                 (QStringList{u"cheapest lease"_s, u""_s, u"cheapest loan"_s}));
+        // A click on the payment header sorts by payment, a second click the other way.
+        QHeaderView* header = table->horizontalHeader();
+        const int x = header->sectionViewportPosition(CompareModel::MonthlyPayment) + 5;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, 5));
+        const QStringList ascending = column(CompareModel::Dealer);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, 5));
+        QStringList descending = column(CompareModel::Dealer);
+        std::reverse(descending.begin(), descending.end());
+        QCOMPARE(ascending, descending);
+        // 296.04 (279.28 with 6 % tax), 391.32, 399.00.
+        QCOMPARE(ascending,
+                 (QStringList{u"Lakeview Auto"_s, u"City Credit Union"_s, u"Northside Motors"_s}));
+    }
+
+    void loanScheduleAndItsChart()
+    {
+        writeFile(QStringLiteral("three.quorvex"), kThreeOffers);
+        openByDialog(QStringLiteral("three.quorvex"));
+        QTRY_COMPARE(window->book().count(), 3);
+        auto* list = window->findChild<QAbstractItemView*>(QStringLiteral("offerList"));
+        keys(QKeySequence(Qt::ALT | Qt::Key_0));
+        QTest::keyClick(list, Qt::Key_End);
+        keys(QKeySequence(Qt::ALT | Qt::Key_3));
+        auto* table = window->findChild<QTableView*>(QStringLiteral("schedule"));
+        const LoanSchedule expected = CalcLoanSchedule(60, 20000, 6.5);
+        QCOMPARE(table->model()->rowCount(), static_cast<int>(expected.rows.size()));
+        const auto cents = [](std::int64_t c) {
+            return QString::fromStdString(FormatCents(c, NumSeparators{}));
+        };
+        QCOMPARE(table->model()->index(0, 2).data().toString(), cents(expected.rows[0].interest));
+        QCOMPARE(table->model()->index(59, 4).data().toString(), QStringLiteral("0.00"));
+        QWidget* chart = window->findChild<QWidget*>(QStringLiteral("chart"));
+        QVERIFY(chart->accessibleDescription().contains(cents(expected.totalInterest)));
+        // A lease has no schedule.
+        QTest::keyClick(list, Qt::Key_Home);
+        QCOMPARE(table->model()->rowCount(), 0);
+    }
+
+    void savedBookReopensWithEveryField()
+    {
+        keys(QKeySequence(Qt::CTRL | Qt::Key_L));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Dealer, \"One\""));
+        const Fields lease{{u"msrp"_s, u"31,000.50"_s},  {u"cap-cost"_s, u"28000"_s},
+                           {u"down"_s, u"1500"_s},       {u"trade-in"_s, u"250.25"_s},
+                           {u"rebates"_s, u"750"_s},     {u"term"_s, u"39"_s},
+                           {u"residual-pct"_s, u"55"_s}, {u"money-factor"_s, u"0.00185"_s},
+                           {u"tax-rate"_s, u"7.25"_s}};
+        for (const auto& [key, text] : lease) {
+            type(key, text);
+        }
+        choose(QStringLiteral("tax-method"), QStringLiteral("added to the capitalized cost"));
+        keys(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
+        type(QStringLiteral("price"), QStringLiteral("22000"));
+        type(QStringLiteral("loan-term"), QStringLiteral("72"));
+        choose(QStringLiteral("loan-term-unit"), QStringLiteral("months"));
+        type(QStringLiteral("rate"), QStringLiteral("0.9"));
+        saveByDialog(QStringLiteral("saved.quorvex"));
+        QTRY_VERIFY(!window->isWindowModified());
+        QVERIFY(window->windowTitle().startsWith(QStringLiteral("saved.quorvex")));
+
+        // What a script reads: each deal is a command-line request.
+        const QJsonObject root = QJsonDocument::fromJson(readFile(u"saved.quorvex"_s)).object();
+        QCOMPARE(root.value(u"schema"_s).toInt(), 1);
+        const QJsonObject deal =
+            root.value(u"offers"_s).toArray().at(0).toObject().value(u"deal"_s).toObject();
+        QCOMPARE(deal.value(u"command"_s).toString(), QStringLiteral("lease"));
+        QCOMPARE(deal.value(u"msrp"_s).toDouble(), 31000.5);
+        QCOMPARE(deal.value(u"money-factor"_s).toDouble(), 0.00185);
+        QCOMPARE(deal.value(u"tax-method"_s).toString(), QStringLiteral("capitalized"));
+        const QJsonObject loanDeal =
+            root.value(u"offers"_s).toArray().at(1).toObject().value(u"deal"_s).toObject();
+        QCOMPARE(loanDeal.value(u"months"_s).toDouble(), 72.0);
+        QVERIFY(!loanDeal.contains(u"years"_s));
+
+        keys(QKeySequence::New);
+        QCOMPARE(window->book().count(), 0);
+        openByDialog(QStringLiteral("saved.quorvex"));
+        QTRY_COMPARE(window->book().count(), 2);
+        auto* list = window->findChild<QAbstractItemView*>(QStringLiteral("offerList"));
+        QTest::keyClick(list, Qt::Key_Home);
+        QCOMPARE(window->findChild<QWidget*>(QStringLiteral("editor"))
+                     ->findChildren<QLineEdit*>()
+                     .front()
+                     ->text(),
+                 QStringLiteral("Dealer, \"One\""));
+        const QStringList reread{u"31000.5"_s, u"28000"_s, u"1500"_s,    u"250.25"_s, u"750"_s,
+                                 u"39"_s,      u"55"_s,    u"0.00185"_s, u"7.25"_s};
+        for (int i = 0; i < lease.size(); ++i) {
+            QCOMPARE(field(lease.at(i).first)->text(), reread.at(i));
+        }
+        QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("tax-method"))->currentText(),
+                 QStringLiteral("added to the capitalized cost"));
+        QTest::keyClick(list, Qt::Key_End);
+        QCOMPARE(field(QStringLiteral("loan-term"))->text(), QStringLiteral("72"));
+        QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("loan-term-unit"))->currentText(),
+                 QStringLiteral("months"));
+        QCOMPARE(field(QStringLiteral("rate"))->text(), QStringLiteral("0.9"));
+    }
+
+    void unknownKeysAreKeptOnSave()
+    {
+        writeFile(QStringLiteral("three.quorvex"), kThreeOffers);
+        openByDialog(QStringLiteral("three.quorvex"));
+        QTRY_COMPARE(window->book().count(), 3);
+        type(QStringLiteral("down"), QStringLiteral("3000"));
+        keys(QKeySequence::Save);
+        QTRY_VERIFY(!window->isWindowModified());
+        const QJsonObject root = QJsonDocument::fromJson(readFile(u"three.quorvex"_s)).object();
+        QCOMPARE(root.value(u"comment"_s).toString(), QStringLiteral("kept on save"));
+        const QJsonArray offers = root.value(u"offers"_s).toArray();
+        QCOMPARE(offers.at(0).toObject().value(u"deal"_s).toObject().value(u"down"_s).toDouble(),
+                 3000.0);
+        QCOMPARE(offers.at(1)
+                     .toObject()
+                     .value(u"deal"_s)
+                     .toObject()
+                     .value(u"future-option"_s)
+                     .toString(),
+                 QStringLiteral("x"));
+        QCOMPARE(offers.at(2).toObject().value(u"future"_s).toObject().value(u"a"_s).toInt(), 1);
+    }
+
+    void refusedFilesChangeNothing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("damaged") << QByteArray(R"({"schema": 1, "offers": [)") << u"damaged"_s;
+        QTest::newRow("empty") << QByteArray() << u"empty"_s;
+        QTest::newRow("huge") << QByteArray(qsizetype{9} * 1024 * 1024, ' ') + "{}"
+                              << u"larger than"_s;
+        QTest::newRow("newer schema") << QByteArray(R"({"schema": 2, "offers": []})") << u"newer"_s;
+        QTest::newRow("not a book") << QByteArray(R"({"offers": []})") << u"schema"_s;
+        QTest::newRow("bad deal")
+            << QByteArray(R"({"schema": 1, "offers": [{"deal": {"command": "rm -rf"}}]})")
+            << u"offer 1"_s;
+    }
+
+    void refusedFilesChangeNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        writeFile(QStringLiteral("three.quorvex"), kThreeOffers);
+        openByDialog(QStringLiteral("three.quorvex"));
+        QTRY_COMPARE(window->book().count(), 3);
+        const QString title = window->windowTitle();
+        const QString file = window->book().filePath();
+        writeFile(QStringLiteral("bad.quorvex"), bytes);
+
+        BoxSeen refused;
+        AnswerFileDialog(path(QStringLiteral("bad.quorvex")),
+                         [&] { AnswerMessageBox(QMessageBox::Ok, refused); });
+        keys(QKeySequence::Open);
+        reactivate();
+        QTRY_VERIFY(refused.shown);
+        QVERIFY2(refused.text.contains(reason, Qt::CaseInsensitive), qPrintable(refused.text));
+        QCOMPARE(window->book().count(), 3);
+        QCOMPARE(window->book().filePath(), file);
+        QCOMPARE(window->windowTitle(), title);
+        QVERIFY(!window->isWindowModified());
+        QCOMPARE(readFile(QStringLiteral("bad.quorvex")), bytes);
+    }
+
+    void unsavedChangesAreAskedAbout()
+    {
+        keys(QKeySequence(Qt::CTRL | Qt::Key_L));
+        type(QStringLiteral("msrp"), QStringLiteral("30000"));
+        BoxSeen cancelled;
+        AnswerMessageBox(QMessageBox::Cancel, cancelled);
+        keys(kQuit);
+        reactivate();
+        QVERIFY(cancelled.shown);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->book().count(), 1);
+
+        // Save, then the name of the new file: the window closes with the book saved.
+        BoxSeen saved;
+        AnswerMessageBox(QMessageBox::Save, saved,
+                         [&] { AnswerFileDialog(path(QStringLiteral("asked.quorvex"))); });
+        keys(kQuit);
+        QVERIFY(saved.shown);
+        QTRY_VERIFY(!window->isVisible());
+        QVERIFY(readFile(QStringLiteral("asked.quorvex")).contains("\"msrp\": 30000"));
+    }
+
+    void newAsksAndDiscards()
+    {
+        keys(QKeySequence(Qt::CTRL | Qt::Key_L));
+        BoxSeen discarded;
+        AnswerMessageBox(QMessageBox::Discard, discarded);
+        keys(QKeySequence::New);
+        QVERIFY(discarded.shown);
+        QCOMPARE(window->book().count(), 0);
+        QVERIFY(!window->isWindowModified());
+    }
+
+    void dealSheetPdfHoldsEveryFigure()
+    {
+        writeFile(QStringLiteral("three.quorvex"), kThreeOffers);
+        openByDialog(QStringLiteral("three.quorvex"));
+        QTRY_COMPARE(window->book().count(), 3);
+        const OfferFigures figures = window->book().figures(0);
+        QVERIFY(figures.rows.size() > 8);
+        AnswerFileDialog(path(QStringLiteral("sheet.pdf")));
+        triggerMenu(QStringLiteral("&File"), QStringLiteral("Export P&DF…"));
+        QTRY_VERIFY(QFile::exists(path(QStringLiteral("sheet.pdf"))));
+        QProcess pdftotext;
+        pdftotext.start(
+            QStringLiteral("pdftotext"),
+            {QStringLiteral("-layout"), path(QStringLiteral("sheet.pdf")), QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished(30000));
+        QCOMPARE(pdftotext.exitCode(), 0);
+        // Runs of spaces and line breaks as one space: a long caption may wrap in its cell.
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+        QVERIFY(text.contains(QStringLiteral("Northside Motors")));
+        QVERIFY(text.contains(QStringLiteral("2024-05-02")));
+        for (const Figure& figure : figures.rows) {
+            QVERIFY2(text.contains(figure.caption.simplified()), qPrintable(figure.caption));
+            QVERIFY2(text.contains(figure.text),
+                     qPrintable(figure.caption + u": "_s + figure.text));
+        }
+    }
+
+    void removeOfferFromTheListAndUndo()
+    {
+        writeFile(u"three.quorvex"_s, kThreeOffers);
+        openByDialog(u"three.quorvex"_s);
+        QTRY_COMPARE(window->book().count(), 3);
+        auto* list = window->findChild<QAbstractItemView*>(u"offerList"_s);
+        keys(QKeySequence(Qt::ALT | Qt::Key_0));
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Delete);
+        QCOMPARE(window->book().count(), 2);
+        QCOMPARE(window->book().value(1, u"dealer"_s), u"City Credit Union"_s);
+        QVERIFY(window->isWindowModified());
+        keys(QKeySequence::Undo);
+        QCOMPARE(window->book().count(), 3);
+        QCOMPARE(window->book().value(1, u"dealer"_s), u"Lakeview Auto"_s);
+        QVERIFY(!window->isWindowModified());
+    }
+
+    void csvExportHoldsEveryOffer()
+    {
+        writeFile(u"three.quorvex"_s, kThreeOffers);
+        openByDialog(u"three.quorvex"_s);
+        QTRY_COMPARE(window->book().count(), 3);
+        AnswerFileDialog(path(u"offers.csv"_s));
+        triggerMenu(u"&File"_s, u"Export &CSV…"_s);
+        QTRY_VERIFY(QFile::exists(path(u"offers.csv"_s)));
+        const QList<QByteArray> lines = readFile(u"offers.csv"_s).trimmed().split('\n');
+        QCOMPARE(lines.size(), 4);
+        const QList<QByteArray> header = lines.front().split(',');
+        QVERIFY(header.contains("msrp") && header.contains("monthlyPayment"));
+        // Rectangular: no field of these offers holds a comma or a quote.
+        for (const QByteArray& line : lines) {
+            QCOMPARE(line.split(',').size(), header.size());
+        }
+        const qsizetype payment = header.indexOf("monthlyPayment");
+        QCOMPARE(lines.at(1).split(',').at(payment), QByteArray("399"));
+    }
+
+    void everyFieldAndFigureHasAnAccessibleName()
+    {
+        writeFile(u"three.quorvex"_s, kThreeOffers);
+        openByDialog(u"three.quorvex"_s);
+        QTRY_COMPARE(window->book().count(), 3);
+        auto* list = window->findChild<QAbstractItemView*>(u"offerList"_s);
+        for (int row = 0; row < 3; ++row) {
+            list->setFocus();
+            QTest::keyClick(list, row == 0 ? Qt::Key_Home : Qt::Key_Down);
+            QWidget* editor = window->findChild<QWidget*>(u"editor"_s);
+            const auto widgets = editor->findChildren<QWidget*>();
+            for (QWidget* widget : widgets) {
+                if (!widget->isVisibleTo(editor) || widget->focusPolicy() == Qt::NoFocus ||
+                    qobject_cast<QAbstractButton*>(widget) != nullptr) {
+                    continue;
+                }
+                QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+                QVERIFY(face != nullptr);
+                if (face->role() == QAccessible::EditableText ||
+                    face->role() == QAccessible::ComboBox || face->role() == QAccessible::Table ||
+                    face->role() == QAccessible::SpinBox) {
+                    QVERIFY2(!face->text(QAccessible::Name).isEmpty(),
+                             widget->metaObject()->className());
+                }
+            }
+            auto* results = window->findChild<QTableWidget*>(u"results"_s);
+            QVERIFY(results->rowCount() > 3);
+            for (int r = 0; r < results->rowCount(); ++r) {
+                const QString spoken = results->item(r, 1)->data(Qt::AccessibleTextRole).toString();
+                QVERIFY(spoken.startsWith(results->item(r, 0)->text()));
+                QVERIFY(spoken.endsWith(results->item(r, 1)->text()));
+            }
+        }
+    }
+
+    void windowSizeIsRemembered()
+    {
+        window->resize(1234, 777);
+        QTRY_COMPARE(window->size(), QSize(1234, 777));
+        keys(kQuit);
+        QTRY_VERIFY(!window->isVisible());
+        window = std::make_unique<MainWindow>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCOMPARE(window->size(), QSize(1234, 777));
+    }
+};
+
+QTEST_MAIN(OffersWindowTest)
+#include "OffersWindowTest.moc"
