@@ -43,6 +43,7 @@ void TForm1::BtnTabSht34_1Click(QObject*)
     FTotalCost = quorvex::fp::ToDouble(
         static_cast<quorvex::fp::Extended>(FLoanMonths) * FMonthlyPayment + FDownPayment);
     EdtLoanTotal->setValue(FTotalCost);
+    AnnounceLoanResult();
 }
 
 void TForm1::BtnTabSht34_2Click(QObject*)
@@ -68,6 +69,7 @@ void TForm1::BtnTabSht35_1Click(QObject*)
     const double principal = quorvex::CalcPrincipal(months, 12, FMonthlyPayment, FAnnualRate);
     EdtAffPrice->setValue(
         quorvex::fp::ToDouble(static_cast<quorvex::fp::Extended>(principal) + FDownPayment));
+    AnnounceAffordResult();
 }
 
 void TForm1::BtnTabSht35_2Click(QObject*)

@@ -175,6 +175,7 @@ void TForm1::BtnNextClick(QObject*)
         Shape_1->setTop(30 + 24 * p);
     }
     SetWizardButtons(PageControl2->ActivePageIndex(), false);
+    AnnounceWizardPage();
 }
 
 void TForm1::BtnBackClick(QObject*)
@@ -185,6 +186,7 @@ void TForm1::BtnBackClick(QObject*)
     }
     Shape_1->setTop(p <= 2 ? 32 : 32 + 24 * (p - 2));
     SetWizardButtons(PageControl2->ActivePageIndex(), true);
+    AnnounceWizardPage();
 }
 
 void TForm1::BtnCalcClick(QObject*)
@@ -195,6 +197,7 @@ void TForm1::BtnCalcClick(QObject*)
     SetRowValue(LblVal_8, Format(",##0.00", FDepreciationFee));
     SetRowValue(LblVal_9, Format(",##0.00", FFinanceFee));
     SetRowValue(LblVal_10, Format(",##0.00", FLeasePayment));
+    AnnounceLeaseResult();
 }
 
 void TForm1::BtnClearClick(QObject*)
@@ -215,4 +218,5 @@ void TForm1::BtnClearClick(QObject*)
     BtnBack->setEnabled(false);
     BtnCalc->setEnabled(false);
     Shape_1->setVisible(false);
+    AnnounceWizardPage();
 }

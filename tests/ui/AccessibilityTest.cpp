@@ -136,10 +136,14 @@ private Q_SLOTS:
         row("LblVal_9", text, "Finance (Lease) Fee");
         row("LblVal_10", text, "Monthly Lease Payment");
         row("Label44", text, "Quorvex");
-        row("LblTabSht2_2", text, "Step 1: MSRP");
+        // A title that captions its step's field reads as the caption: its page, a named
+        // group read as the focus moves in, gives the step.
+        row("LblTabSht2_2", text, "MSRP");
+        row("TabSheet_2", QAccessible::Pane, "Step 1: MSRP");
         row("LblTabSht6_2", text, "Step 5: Residual Value");
         row("Label16", text, "Step 8: Calculation");
-        row("TabSheet_6", QAccessible::Client, "Step 5: Residual Value");
+        row("TabSheet_6", QAccessible::Pane, "Step 5: Residual Value");
+        row("TabSheet4", QAccessible::Client, "Monthly Payment");
         row("MemoTabSht1_1", edit, "About the lease calculator");
         row("MemoTabSht6_1", edit, "About the residual value");
         row("MemoTabSht8_1", edit, "About sales taxes");

@@ -1,0 +1,128 @@
+#include "AccessibleEvents.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+namespace vcl {
+namespace {
+
+class AccessibleEvents : public QObject
+{
+public:
+    explicit AccessibleEvents(QObject* parent) : QObject(parent) {}
+    ~AccessibleEvents() override
+    {
+        QAccessible::installUpdateHandler(nullptr);
+        s_instance = nullptr;
+    }
+    AccessibleEvents(const AccessibleEvents&) = delete;
+    AccessibleEvents& operator=(const AccessibleEvents&) = delete;
+
+    // Qt takes a plain function as its update handler, so the one instance is kept here.
+    static AccessibleEvents* s_instance;
+
+    static void handle(QAccessibleEvent* event)
+    {
+        if (s_instance == nullptr || s_instance->keep(event)) {
+            forward(event);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn && qobject_cast<QLineEdit*>(watched) != nullptr) {
+            m_entering = watched;
+            QTimer::singleShot(0, this, [this] { m_entering = nullptr; });
+        } else if (event->type() == QEvent::Shortcut &&
+                   qobject_cast<QAbstractButton*>(watched) != nullptr) {
+            m_passing = watched;
+            m_passingHeld = false;
+            // Once the access key's work is done, the held news is sent if still true.
+            QTimer::singleShot(0, this, [this] { finishPassing(); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void forward(QAccessibleEvent* event)
+    {
+        // Without a handler the event goes to the platform's bridge as usual.
+        QAccessible::installUpdateHandler(nullptr);
+        QAccessible::updateAccessibility(event);
+        QAccessible::installUpdateHandler(&AccessibleEvents::handle);
+    }
+
+    bool keep(QAccessibleEvent* event)
+    {
+        QObject* object = event->object();
+        if (object == nullptr) {
+            return true;
+        }
+        switch (event->type()) {
+        case QAccessible::Focus:
+            if (object == m_passing) {
+                m_passingHeld = true;
+                return false;
+            }
+            if (object == m_entering) {
+                m_entering = nullptr;
+            }
+            // The focus has moved on: the button it passed through is not announced.
+            m_passingHeld = false;
+            return true;
+        case QAccessible::ObjectShow:
+            // An announcement comes after the news of where the focus is, which is sent
+            // first when it has stayed on the button.
+            if (object->inherits("vcl::TAnnouncer")) {
+                finishPassing();
+            }
+            return true;
+        case QAccessible::TextInserted:
+        case QAccessible::TextRemoved:
+        case QAccessible::TextUpdated:
+        case QAccessible::TextCaretMoved:
+        case QAccessible::TextSelectionChanged:
+            return object != m_entering;
+        default:
+            return true;
+        }
+    }
+
+    void finishPassing()
+    {
+        QPointer<QObject> passing = m_passing;
+        const bool held = m_passingHeld;
+        m_passing = nullptr;
+        m_passingHeld = false;
+        if (held && passing != nullptr && passing->isWidgetType() &&
+            static_cast<QWidget*>(passing.data())->hasFocus()) {
+            QAccessibleEvent focus(passing.data(), QAccessible::Focus);
+            forward(&focus);
+        }
+    }
+
+    QPointer<QObject> m_entering;
+    QPointer<QObject> m_passing;
+    bool m_passingHeld = false;
+};
+
+AccessibleEvents* AccessibleEvents::s_instance = nullptr;
+
+} // namespace
+
+void InstallAccessibleEvents()
+{
+    if (AccessibleEvents::s_instance != nullptr || qApp == nullptr) {
+        return;
+    }
+    AccessibleEvents::s_instance = new AccessibleEvents(qApp);
+    qApp->installEventFilter(AccessibleEvents::s_instance);
+    QAccessible::installUpdateHandler(&AccessibleEvents::handle);
+}
+
+} // namespace vcl

@@ -1,0 +1,107 @@
+#include "FocusFrame.h"
+
+#include "TControl.h"
+#include "ThemeColors.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QWidget>
+
+namespace vcl {
+namespace {
+
+constexpr double kMarkContrast = 3.0;
+constexpr int kMarkWidth = 2;
+
+QColor fillOf(const QWidget* widget)
+{
+    const TControl* control = TControl::Of(const_cast<QWidget*>(widget));
+    if (control == nullptr) {
+        return widget->palette().color(widget->backgroundRole());
+    }
+    const Background background = BackgroundOf(widget);
+    return background.color.isValid() ? background.color
+                                      : widget->palette().color(widget->backgroundRole());
+}
+
+} // namespace
+
+// Drawn over the control it marks; left out of what screen readers read (see Accessible).
+class FocusMark : public QWidget
+{
+    Q_OBJECT
+public:
+    FocusMark(QWidget* control, std::function<QRect()> area)
+        : QWidget(control), m_control(control), m_area(std::move(area))
+    {
+        setObjectName(QStringLiteral("FocusMark"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        setAccessibleName(QString());
+        control->installEventFilter(this);
+        setGeometry(control->rect());
+        // Always shown, drawing nothing without the focus: showing and hiding it would reach
+        // screen readers as news.
+        show();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_control) {
+            switch (event->type()) {
+            case QEvent::FocusIn:
+            case QEvent::FocusOut:
+                raise();
+                update();
+                break;
+            case QEvent::Resize:
+                setGeometry(m_control->rect());
+                break;
+            default:
+                break;
+            }
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        const QRect area = m_area ? m_area() : rect();
+        if (!m_control->hasFocus() || !area.isValid()) {
+            return;
+        }
+        const QWidget* around = m_control->parentWidget() ? m_control->parentWidget() : m_control;
+        QPainter painter(this);
+        painter.setPen(QPen(FocusFrameColor(fillOf(m_control), fillOf(around)), kMarkWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(area).adjusted(kMarkWidth / 2.0, kMarkWidth / 2.0,
+                                               -kMarkWidth / 2.0, -kMarkWidth / 2.0));
+    }
+
+private:
+    QWidget* m_control;
+    std::function<QRect()> m_area;
+};
+
+QColor FocusFrameColor(const QColor& inside, const QColor& outside)
+{
+    const QColor highlight = QApplication::palette().color(QPalette::Highlight);
+    QColor mark = WithContrast(highlight, inside, kMarkContrast);
+    if (ContrastRatio(mark, outside) < kMarkContrast) {
+        mark = WithContrast(mark, outside, kMarkContrast);
+    }
+    return mark;
+}
+
+void ShowFocusFrame(QWidget* control, std::function<QRect()> area)
+{
+    new FocusMark(control, std::move(area));
+}
+
+} // namespace vcl
+
+#include "FocusFrame.moc"
