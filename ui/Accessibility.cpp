@@ -119,6 +119,10 @@ void TForm1::SetupAccessibility()
           static_cast<QWidget*>(Memo2), static_cast<QWidget*>(RichEdit1)}) {
         vcl::ShowFocusFrame(text);
     }
+    // A field's own mark, a change of fill, is too faint to find.
+    for (QWidget* field : findChildren<TKvAlignNumEdit*>()) {
+        vcl::ShowFocusFrame(field);
+    }
 
     Describe(Image1, "Sports car", "A sports car beside the lease calculator's title");
     Describe(Image4, "Auto Loan", "A row of cars with the words Auto Loan");

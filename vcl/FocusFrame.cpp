@@ -12,7 +12,8 @@
 namespace vcl {
 namespace {
 
-constexpr double kMarkContrast = 3.0;
+// Above the 3:1 asked of a mark, so that it holds over shaded fills (a button's gradient).
+constexpr double kMarkContrast = 4.5;
 constexpr int kMarkWidth = 2;
 
 QColor fillOf(const QWidget* widget)
@@ -70,7 +71,8 @@ protected:
 
     void paintEvent(QPaintEvent*) override
     {
-        const QRect area = m_area ? m_area() : rect();
+        // Inside the control's own outline, so that the mark stands against its fill.
+        const QRect area = (m_area ? m_area() : rect()).intersected(rect()).adjusted(1, 1, -1, -1);
         if (!m_control->hasFocus() || !area.isValid()) {
             return;
         }
