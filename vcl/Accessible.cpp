@@ -289,7 +289,8 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
     if (className == QLatin1String("vcl::TTabSheet")) {
         return new AccessiblePage(static_cast<TTabSheet*>(object));
     }
-    if (className == QLatin1String("vcl::FocusMark")) {
+    if (className == QLatin1String("vcl::FocusMark") ||
+        className == QLatin1String("vcl::LineCover")) {
         return new AccessibleHidden(static_cast<QWidget*>(object));
     }
     if (className == QLatin1String("vcl::TAnnouncer")) {
