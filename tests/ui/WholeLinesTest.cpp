@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QtMath>
 
 #include <functional>
 
@@ -30,10 +31,19 @@ bool ShowsText(QAbstractScrollArea* text, const QImage& shot, const QRect& band)
     const QColor base = text->viewport()->palette().color(text->viewport()->backgroundRole());
     // Clear of the focus mark drawn round the edge.
     const QRect inside = band.intersected(text->viewport()->rect().adjusted(4, 3, -4, -3));
-    const QPoint offset = text->viewport()->geometry().topLeft();
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            if (shot.pixelColor(QPoint(x, y) + offset).rgb() != base.rgb()) {
+    if (inside.isEmpty()) {
+        return false;
+    }
+    // The picture is in device pixels; only those wholly within the band count.
+    const double ratio = shot.devicePixelRatio();
+    const QRectF logical = QRectF(inside).translated(text->viewport()->geometry().topLeft());
+    const int left = qCeil(logical.left() * ratio);
+    const int right = qFloor((logical.left() + logical.width()) * ratio) - 1;
+    const int top = qCeil(logical.top() * ratio);
+    const int bottom = qFloor((logical.top() + logical.height()) * ratio) - 1;
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            if (shot.pixelColor(x, y).rgb() != base.rgb()) {
                 return true;
             }
         }
