@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -64,6 +65,12 @@ private:
             return true;
         }
         switch (event->type()) {
+        case QAccessible::NameChanged:
+            if (object->inherits("vcl::TLabel")) {
+                labelTextChanged(event);
+                return false;
+            }
+            return true;
         case QAccessible::Focus:
             if (object == m_passing) {
                 m_passingHeld = true;
@@ -93,6 +100,33 @@ private:
         }
     }
 
+    // A label's caption changed: its text (a value label's figure, and with it the
+    // description) changed, which the toolkit sends only as a change of name.
+    void labelTextChanged(QAccessibleEvent* event)
+    {
+        forward(event);
+        QObject* label = event->object();
+        QAccessibleInterface* iface = event->accessibleInterface();
+        QAccessibleTextInterface* text = iface ? iface->textInterface() : nullptr;
+        if (text == nullptr) {
+            return;
+        }
+        const QString now = text->text(0, -1);
+        const QString before = m_labelTexts.value(label);
+        if (now == before) {
+            return;
+        }
+        if (!m_labelTexts.contains(label)) {
+            connect(label, &QObject::destroyed, this,
+                    [this](QObject* gone) { m_labelTexts.remove(gone); });
+        }
+        m_labelTexts.insert(label, now);
+        QAccessibleTextUpdateEvent update(label, 0, before, now);
+        forward(&update);
+        QAccessibleEvent description(label, QAccessible::DescriptionChanged);
+        forward(&description);
+    }
+
     void finishPassing()
     {
         QPointer<QObject> passing = m_passing;
@@ -106,6 +140,7 @@ private:
         }
     }
 
+    QHash<QObject*, QString> m_labelTexts;
     QPointer<QObject> m_entering;
     QPointer<QObject> m_passing;
     bool m_passingHeld = false;

@@ -5,7 +5,9 @@
 //   announced afterwards only when the focus stays on it;
 // - a field's own changes on entry (it empties itself, selects its text) are not sent
 //   before the news that it has the focus: a screen reader that hears of text changes
-//   first takes the field as already announced, and stays silent.
+//   first takes the field as already announced, and stays silent;
+// - a label's new caption is sent as a change of its text (and of a value's description),
+//   not only of its name.
 
 namespace vcl {
 
