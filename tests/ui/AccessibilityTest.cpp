@@ -201,6 +201,11 @@ private Q_SLOTS:
             const auto* caption = qobject_cast<vcl::TLabel*>(labels.front().first->object());
             QVERIFY(caption != nullptr);
             QCOMPARE(caption->Caption().simplified(), field->accessibleName());
+            // And the caption is the label for the field.
+            const auto named =
+                Of(const_cast<vcl::TLabel*>(caption))->relations(QAccessible::Labelled);
+            QVERIFY2(named.size() == 1 && named.front().first->object() == field,
+                     qPrintable(field->objectName()));
         }
         QAccessibleInterface* panel = Of(form->Panel3);
         for (int row = 1; row <= 10; ++row) {
@@ -224,6 +229,14 @@ private Q_SLOTS:
         QAccessibleInterface* value = Of(form->LblVal_1);
         QCOMPARE(value->text(QAccessible::Name), QStringLiteral("MSRP"));
         QCOMPARE(value->text(QAccessible::Value), QStringLiteral("25,000.00"));
+        // Screen readers read the figure as the label's text and its description; a row not
+        // yet filled reads empty, not as its caption.
+        QVERIFY(value->textInterface() != nullptr);
+        QCOMPARE(value->textInterface()->text(0, -1), QStringLiteral("25,000.00"));
+        QCOMPARE(value->text(QAccessible::Description), QStringLiteral("25,000.00"));
+        QAccessibleInterface* empty = Of(form->LblVal_2);
+        QCOMPARE(empty->textInterface()->text(0, -1), QString());
+        QCOMPARE(empty->text(QAccessible::Description), QString());
     }
 
     // The top-level and loan tabs are read without the spaces that widen them.
