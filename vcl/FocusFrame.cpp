@@ -89,6 +89,37 @@ private:
     std::function<QRect()> m_area;
 };
 
+namespace {
+
+// Makes the mark the first time the control takes the focus: most controls never do, and
+// a window of many controls starts sooner without a mark for each.
+class FocusWatch : public QObject
+{
+public:
+    FocusWatch(QWidget* control, std::function<QRect()> area)
+        : QObject(control), m_control(control), m_area(std::move(area))
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_control && event->type() == QEvent::FocusIn) {
+            m_control->removeEventFilter(this);
+            new FocusMark(m_control, std::move(m_area));
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* m_control;
+    std::function<QRect()> m_area;
+};
+
+} // namespace
+
 QColor FocusFrameColor(const QColor& inside, const QColor& outside)
 {
     const QColor highlight = QApplication::palette().color(QPalette::Highlight);
@@ -101,7 +132,7 @@ QColor FocusFrameColor(const QColor& inside, const QColor& outside)
 
 void ShowFocusFrame(QWidget* control, std::function<QRect()> area)
 {
-    new FocusMark(control, std::move(area));
+    new FocusWatch(control, std::move(area));
 }
 
 } // namespace vcl

@@ -30,6 +30,7 @@ public:
         }
         setGeometry(0, 0, 0, 0);
         show();
+        later();
     }
 
 protected:
@@ -114,9 +115,38 @@ private:
     bool m_queued = false;
 };
 
+namespace {
+
+// Makes the cover when the text is first shown: until then there is nothing to cover, and
+// the window starts sooner without it.
+class CoverWhenShown : public QObject
+{
+public:
+    explicit CoverWhenShown(QAbstractScrollArea* text) : QObject(text), m_text(text)
+    {
+        text->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_text && event->type() == QEvent::Show) {
+            m_text->removeEventFilter(this);
+            new LineCover(m_text);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QAbstractScrollArea* m_text;
+};
+
+} // namespace
+
 void ShowWholeLines(QAbstractScrollArea* text)
 {
-    new LineCover(text);
+    new CoverWhenShown(text);
 }
 
 } // namespace vcl
