@@ -129,13 +129,12 @@ private:
 
     void finishPassing()
     {
-        QPointer<QObject> passing = m_passing;
+        auto* passing = qobject_cast<QWidget*>(m_passing.data());
         const bool held = m_passingHeld;
-        m_passing = nullptr;
+        m_passing.clear();
         m_passingHeld = false;
-        if (held && passing != nullptr && passing->isWidgetType() &&
-            static_cast<QWidget*>(passing.data())->hasFocus()) {
-            QAccessibleEvent focus(passing.data(), QAccessible::Focus);
+        if (held && passing != nullptr && passing->hasFocus()) {
+            QAccessibleEvent focus(passing, QAccessible::Focus);
             forward(&focus);
         }
     }
