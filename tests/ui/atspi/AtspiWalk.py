@@ -181,6 +181,7 @@ def settle(expect_focus, expect_announce):
 
 
 transcript = []
+last_page = [None]  # the page of the last focus: a screen reader names a page as it enters it
 
 
 def step(label, keys, text=None, focus=None, page=None, announce=None):
@@ -204,8 +205,10 @@ def step(label, keys, text=None, focus=None, page=None, announce=None):
     heard = []
     if focuses:
         holder = page_of(focuses[-1][3])
-        if page and holder is not None:
-            heard.append(holder.name + " panel")
+        name = holder.name if holder is not None else None
+        if name and name != last_page[0]:
+            heard.append(name + " panel")
+        last_page[0] = name
         heard.append(spoken(focuses[-1][3]))
     heard.extend("notification " + s for s in said)
     transcript.append((label, "; ".join(heard) if heard else "(nothing)"))
