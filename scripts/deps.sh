@@ -36,6 +36,9 @@ QUORVEX_PACKAGING_PACKAGES=(dpkg-dev file lintian)  # scripts/package: cpack -G 
 QUORVEX_TEST_PACKAGES+=("${QUORVEX_PACKAGING_PACKAGES[@]}" desktop-file-utils appstream)  # packaging tests
 QUORVEX_TEST_PACKAGES+=(xvfb xdotool x11-utils libglib2.0-bin)  # start from the desktop entry
 QUORVEX_TEST_PACKAGES+=(locales)  # quorvex-cli tests generate a locale
+# The window read through the accessibility bus: a private session bus, the AT-SPI bus and
+# registry, read with pyatspi (xvfb and xdotool are listed above).
+QUORVEX_TEST_PACKAGES+=(dbus-daemon at-spi2-core python3-pyatspi)
 QUORVEX_TEST_PACKAGES+=(clang-14 libclang-rt-14-dev clang-tidy-14)  # fuzz stage
 QUORVEX_BUILD_PACKAGES+=(qt6-l10n-tools)  # Quorvex Offers: lupdate makes its translation template
 QUORVEX_TEST_PACKAGES+=(poppler-utils shared-mime-info)  # Quorvex Offers: the PDF's text, its MIME type

@@ -6,6 +6,7 @@
 #include "QuorvexMainUnit.h"
 
 #include "vcl/Accessible.h"
+#include "vcl/FocusFrame.h"
 
 #include <climits>
 
@@ -25,12 +26,17 @@ void Caption(vcl::TLabel* caption, QWidget* field)
     field->setAccessibleName(Spoken(caption->Caption()));
 }
 
-// A wizard page's title is read as its step: the number beside the title is left out.
+// A wizard page is read as its step, by the name of its page, which a screen reader speaks
+// as the focus moves into it: the number beside the title is left out. The title reads the
+// same, unless it captions the step's field: the field is then read as "MSRP" within
+// "Step 1: MSRP", not with the step twice.
 void StepTitle(vcl::TTabSheet* page, vcl::TLabel* number, vcl::TLabel* title)
 {
     const QString name = Text("Step ") + number->Caption() + Text(": ") + Spoken(title->Caption());
     vcl::SetDecorative(number);
-    title->setAccessibleName(name);
+    if (title->buddy() == nullptr) {
+        title->setAccessibleName(name);
+    }
     page->setAccessibleName(name);
 }
 
@@ -52,15 +58,6 @@ void TForm1::SetupAccessibility()
         page->setAccessibleName(Spoken(page->Caption()));
     }
     TabSheet_1->setAccessibleName(Spoken(Label45->Caption()));
-    StepTitle(TabSheet_2, LblTabSht2_1, LblTabSht2_2);
-    StepTitle(TabSheet_3, LblTabSht3_1, LblTabSht3_2);
-    StepTitle(TabSheet_4, LblTabSht4_1, Label11);
-    StepTitle(TabSheet_5, LblTabSht5_1, Label13);
-    StepTitle(TabSheet_6, LblTabSht6_1, LblTabSht6_2);
-    StepTitle(TabSheet_7, LblTabSht7_1, LblTabSht7_2);
-    StepTitle(TabSheet_8, LblTabSht8_1, LblTabSht8_2);
-    StepTitle(TabSheet_9, LblTabSht9_1, Label16);
-
     Caption(LblTabSht2_2, EdtMSRP);
     Caption(LblTabSht3_2, EdtCapCost);
     Caption(LblTabSht4_4, EdtDownPayment);
@@ -83,6 +80,15 @@ void TForm1::SetupAccessibility()
     Caption(LblTabSht35_4, EdtAffRate);
     Caption(LblTabSht35_5, EdtAffDown);
     Caption(LblTabSht35_6, EdtAffPrice);
+    // After the captions: a title that captions its step's field keeps its caption as name.
+    StepTitle(TabSheet_2, LblTabSht2_1, LblTabSht2_2);
+    StepTitle(TabSheet_3, LblTabSht3_1, LblTabSht3_2);
+    StepTitle(TabSheet_4, LblTabSht4_1, Label11);
+    StepTitle(TabSheet_5, LblTabSht5_1, Label13);
+    StepTitle(TabSheet_6, LblTabSht6_1, LblTabSht6_2);
+    StepTitle(TabSheet_7, LblTabSht7_1, LblTabSht7_2);
+    StepTitle(TabSheet_8, LblTabSht8_1, LblTabSht8_2);
+    StepTitle(TabSheet_9, LblTabSht9_1, Label16);
     for (QWidget* result : {EdtLoanMonthly, EdtLoanTotal, EdtAffPrice}) {
         result->setAccessibleDescription(Text("Result, filled in by Calculate"));
     }
@@ -105,6 +111,18 @@ void TForm1::SetupAccessibility()
     MemoTabSht9_1->setAccessibleName(Text("About the calculation"));
     Memo2->setAccessibleName(Text("Buying advice"));
     RichEdit1->setAccessibleName(Text("Disclaimer and licence"));
+    // The read-only texts stay in the keyboard order, as their text scrolls by the keyboard,
+    // and show a plain mark while they hold the focus.
+    for (QWidget* text :
+         {static_cast<QWidget*>(MemoTabSht1_1), static_cast<QWidget*>(MemoTabSht6_1),
+          static_cast<QWidget*>(MemoTabSht8_1), static_cast<QWidget*>(MemoTabSht9_1),
+          static_cast<QWidget*>(Memo2), static_cast<QWidget*>(RichEdit1)}) {
+        vcl::ShowFocusFrame(text);
+    }
+    // A field's own mark, a change of fill, is too faint to find.
+    for (QWidget* field : findChildren<TKvAlignNumEdit*>()) {
+        vcl::ShowFocusFrame(field);
+    }
 
     Describe(Image1, "Sports car", "A sports car beside the lease calculator's title");
     Describe(Image4, "Auto Loan", "A row of cars with the words Auto Loan");
@@ -121,4 +139,6 @@ void TForm1::SetupAccessibility()
                                                         : Text("Opens the web site"));
     }
     LblURL_4->setTabOrder(0);
+
+    FAnnouncer = new vcl::TAnnouncer(this);
 }

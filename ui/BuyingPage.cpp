@@ -48,6 +48,7 @@ void TForm1::BtnTabSht34_1Click(QObject*)
     EdtLoanMonthly->setValue(FMonthlyPayment);
     FTotalCost = quorvex::TotalCost(FLoanMonths, FMonthlyPayment, FDownPayment);
     EdtLoanTotal->setValue(FTotalCost);
+    AnnounceLoanResult();
 }
 
 void TForm1::BtnTabSht34_2Click(QObject*)
@@ -73,6 +74,7 @@ void TForm1::BtnTabSht35_1Click(QObject*)
     // The price is not kept in the form state.
     EdtAffPrice->setValue(
         quorvex::AffordablePrice(months, FMonthlyPayment, FAnnualRate, FDownPayment));
+    AnnounceAffordResult();
 }
 
 void TForm1::BtnTabSht35_2Click(QObject*)

@@ -158,6 +158,7 @@ void TForm1::BtnNextClick(QObject*)
         Shape_1->setTop(30 + 24 * p);
     }
     SetWizardButtons(PageControl2->ActivePageIndex(), false);
+    AnnounceWizardPage();
 }
 
 void TForm1::BtnBackClick(QObject*)
@@ -168,6 +169,7 @@ void TForm1::BtnBackClick(QObject*)
     }
     Shape_1->setTop(p <= 2 ? 32 : 32 + 24 * (p - 2));
     SetWizardButtons(PageControl2->ActivePageIndex(), true);
+    AnnounceWizardPage();
 }
 
 void TForm1::BtnCalcClick(QObject*)
@@ -176,6 +178,7 @@ void TForm1::BtnCalcClick(QObject*)
     SetRowValue(LblVal_8, Format(quorvex::masks::kMoney, FLeaseDeal.depreciationFee));
     SetRowValue(LblVal_9, Format(quorvex::masks::kMoney, FLeaseDeal.financeFee));
     SetRowValue(LblVal_10, Format(quorvex::masks::kMoney, FLeaseDeal.leasePayment));
+    AnnounceLeaseResult();
 }
 
 void TForm1::BtnClearClick(QObject*)
@@ -196,4 +199,5 @@ void TForm1::BtnClearClick(QObject*)
     BtnBack->setEnabled(false);
     BtnCalc->setEnabled(false);
     Shape_1->setVisible(false);
+    AnnounceWizardPage();
 }

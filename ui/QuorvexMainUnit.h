@@ -7,6 +7,7 @@
 
 #include "core/LeaseSteps.h"
 #include "core/Notices.h"
+#include "vcl/Announcer.h"
 #include "vcl/TForm.h"
 
 #include <QString>
@@ -73,6 +74,12 @@ private:
     void applySiteSettings();
     // Names, relations and keyboard stops for assistive technology and keyboard-only use.
     void SetupAccessibility();
+    // What a screen reader is told after a handler: the title of a wizard page newly shown
+    // where the focus did not move into it, and the figures a calculation gave.
+    void AnnounceWizardPage();
+    void AnnounceLeaseResult();
+    void AnnounceLoanResult();
+    void AnnounceAffordResult();
     // The Next action of the wizard page shown; true when it moved on.
     bool NextAction(int page);
     void ShowWizardPage(int index);
@@ -95,6 +102,8 @@ private:
         QRect designed;
     };
     QList<ResultRow> FResultRows;
+    vcl::TAnnouncer* FAnnouncer = nullptr;
+    int FAnnouncedPage = 0;
 
     // Written only by the lease wizard.
     quorvex::LeaseDeal FLeaseDeal;

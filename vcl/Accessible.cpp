@@ -1,13 +1,18 @@
 #include "Accessible.h"
 
+#include "AccessibleEvents.h"
 #include "TImage.h"
 #include "TLabel.h"
 #include "TPanel.h"
 #include "TShape.h"
+#include "TTabSheet.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFontMetrics>
 #include <QVariant>
+
+#include <algorithm>
 
 namespace vcl {
 namespace {
@@ -34,12 +39,22 @@ const TLabel* namingLabel(const TLabel* label)
     return nullptr;
 }
 
-class AccessibleLabel : public QAccessibleWidget
+// A label reads its text through the text interface, as screen readers read static text: a
+// value label so reads its figure, while its name is the caption of its row.
+class AccessibleLabel : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
     explicit AccessibleLabel(TLabel* label)
         : QAccessibleWidget(label, label->IsLink() ? QAccessible::Link : QAccessible::StaticText)
     {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
 
     QAccessible::Role role() const override
     {
@@ -68,10 +83,30 @@ public:
             }
             return spoken(l->Caption());
         case QAccessible::Value:
-            return namingLabel(l) != nullptr ? spoken(l->Caption()) : QString();
+            return namingLabel(l) != nullptr ? shown() : QString();
+        case QAccessible::Description:
+            // A value is described by its figure, which screen readers speak with the name.
+            if (l->accessibleDescription().isEmpty() && namingLabel(l) != nullptr) {
+                return shown();
+            }
+            return QAccessibleWidget::text(t);
         default:
             return QAccessibleWidget::text(t);
         }
+    }
+
+    // A caption is the label of the control it names.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto list = QAccessibleWidget::relations(match);
+        if ((match & QAccessible::Labelled) && label()->buddy() != nullptr) {
+            if (QAccessibleInterface* named =
+                    QAccessible::queryAccessibleInterface(label()->buddy())) {
+                list.append({named, QAccessible::Labelled});
+            }
+        }
+        return list;
     }
 
     QStringList actionNames() const override
@@ -92,11 +127,87 @@ public:
         QAccessibleWidget::doAction(action);
     }
 
+    // Read-only text: no caret, no selection.
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override
+    {
+        const QString all = shown();
+        start = std::clamp(start, 0, static_cast<int>(all.size()));
+        end = end < 0 ? static_cast<int>(all.size())
+                      : std::clamp(end, start, static_cast<int>(all.size()));
+        return all.mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(shown().size()); }
+    QRect characterRect(int offset) const override
+    {
+        // One line of text in the label's font; a wrapped label answers with its whole box.
+        const TLabel* l = label();
+        const QRect box = l->contentsRect();
+        QRect rect = box;
+        if (!l->wordWrap()) {
+            const QFontMetrics metrics(l->font());
+            const QString all = shown();
+            const int width = metrics.horizontalAdvance(all);
+            const int left = (l->alignment() & Qt::AlignRight) ? box.right() - width : box.left();
+            const QString before = all.left(offset);
+            const int charWidth = offset < all.size() ? metrics.horizontalAdvance(all[offset]) : 0;
+            rect = QRect(left + metrics.horizontalAdvance(before), box.top(), charWidth,
+                         metrics.height());
+        }
+        return QRect(l->mapToGlobal(rect.topLeft()), rect.size());
+    }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
 private:
     TLabel* label() const { return static_cast<TLabel*>(widget()); }
+    QString shown() const { return spoken(label()->Caption()); }
 };
 
-// A container whose decorative children are left out.
+// The controls of a container in the order they are seen: line by line from the top, each
+// line from the left. A control starts a new line unless its middle lies within the height
+// of the first control of the line it would join.
+QList<QWidget*> ScreenOrder(QList<QWidget*> widgets)
+{
+    std::stable_sort(widgets.begin(), widgets.end(), [](const QWidget* a, const QWidget* b) {
+        return a->geometry().top() < b->geometry().top();
+    });
+    QList<QWidget*> ordered;
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i < widgets.size(); ++i) {
+        const QRect first = widgets[lineStart]->geometry();
+        const int middle = widgets[i]->geometry().center().y();
+        if (i > lineStart && (middle < first.top() || middle > first.bottom())) {
+            lineStart = i;
+        }
+        if (lineStart == i) {
+            ordered.append(widgets[i]);
+            continue;
+        }
+        // Within a line, by the left edge.
+        auto at = ordered.begin() + lineStart;
+        while (at != ordered.end() && (*at)->geometry().left() <= widgets[i]->geometry().left()) {
+            ++at;
+        }
+        ordered.insert(at, widgets[i]);
+    }
+    return ordered;
+}
+
+// A container whose decorative children are left out, and whose children are read in the
+// order they are seen.
 class AccessiblePanel : public QAccessibleWidget
 {
 public:
@@ -131,7 +242,33 @@ private:
                 list.append(w);
             }
         }
-        return list;
+        return ScreenOrder(list);
+    }
+};
+
+// A page whose tab is hidden has only its own name to tell it: it is read as a named group,
+// which screen readers speak as the focus moves into it.
+class AccessiblePage : public QAccessibleWidget
+{
+public:
+    explicit AccessiblePage(TTabSheet* page) : QAccessibleWidget(page, QAccessible::Client) {}
+    QAccessible::Role role() const override
+    {
+        return static_cast<const TTabSheet*>(widget())->TabVisible() ? QAccessible::Client
+                                                                     : QAccessible::Pane;
+    }
+};
+
+// A control's helper drawn over it (a focus mark): nothing to read.
+class AccessibleHidden : public QAccessibleWidget
+{
+public:
+    explicit AccessibleHidden(QWidget* widget) : QAccessibleWidget(widget) {}
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        return s;
     }
 };
 
@@ -148,6 +285,20 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
     }
     if (className == QLatin1String("vcl::TImage")) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    }
+    if (className == QLatin1String("vcl::TTabSheet")) {
+        return new AccessiblePage(static_cast<TTabSheet*>(object));
+    }
+    if (className == QLatin1String("vcl::FocusMark") ||
+        className == QLatin1String("vcl::LineCover")) {
+        return new AccessibleHidden(static_cast<QWidget*>(object));
+    }
+    if (className == QLatin1String("vcl::TAnnouncer")) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    }
+    if (className == QLatin1String("vcl::TForm")) {
+        // The main window is a frame, titled by its caption.
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     }
     return nullptr;
 }
@@ -167,6 +318,7 @@ bool IsDecorative(const QWidget* widget)
 void InstallAccessibility()
 {
     QAccessible::installFactory(factory);
+    InstallAccessibleEvents();
 }
 
 } // namespace vcl

@@ -1,5 +1,6 @@
 #include "TBitBtn.h"
 
+#include "FocusFrame.h"
 #include "Picture.h"
 #include "TApplication.h"
 
@@ -18,6 +19,8 @@ TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent), TControl(this, true)
     setFocusPolicy(Qt::TabFocus);
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] { Q_EMIT Click(); });
+    // The style's own mark on a button is a tint and a thin outline, too faint to find.
+    ShowFocusFrame(this);
 }
 
 void TBitBtn::setGlyph(const QString& resource)

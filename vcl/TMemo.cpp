@@ -1,5 +1,7 @@
 #include "TMemo.h"
 
+#include "WholeLines.h"
+
 #include <QEvent>
 #include <QPalette>
 
@@ -25,6 +27,7 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(nullptr), TControl(this, true)
     setFocusPolicy(Qt::StrongFocus);
     setBorder(false);
     setColor(clWindow);
+    ShowWholeLines(this);
 }
 
 void TMemo::setLines(const QString& text)

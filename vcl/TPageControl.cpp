@@ -1,5 +1,6 @@
 #include "TPageControl.h"
 
+#include "FocusFrame.h"
 #include "TApplication.h"
 #include "TTabSheet.h"
 
@@ -49,6 +50,8 @@ TPageControl::TPageControl(QWidget* parent)
     m_tabs->setUsesScrollButtons(false);
     m_tabs->setFocusPolicy(Qt::TabFocus);
     setFocusProxy(m_tabs);
+    // The style marks the focused tab by a faint tint only.
+    ShowFocusFrame(m_tabs, [tabs = m_tabs] { return tabs->tabRect(tabs->currentIndex()); });
     connect(m_tabs, &QTabBar::currentChanged, this, &TPageControl::userSelectedTab);
 }
 

@@ -1,5 +1,7 @@
 #include "TRichEdit.h"
 
+#include "WholeLines.h"
+
 #include <QPalette>
 #include <QTextDocument>
 
@@ -19,6 +21,7 @@ TRichEdit::TRichEdit(QWidget* parent) : QTextBrowser(parent), TControl(this, tru
     document()->setDocumentMargin(6);
     setFocusPolicy(Qt::StrongFocus);
     setColor(clWindow);
+    ShowWholeLines(this);
 }
 
 void TRichEdit::setLines(const QString& html)

@@ -136,10 +136,14 @@ private Q_SLOTS:
         row("LblVal_9", text, "Finance (Lease) Fee");
         row("LblVal_10", text, "Monthly Lease Payment");
         row("Label44", text, "Quorvex");
-        row("LblTabSht2_2", text, "Step 1: MSRP");
+        // A title that captions its step's field reads as the caption: its page, a named
+        // group read as the focus moves in, gives the step.
+        row("LblTabSht2_2", text, "MSRP");
+        row("TabSheet_2", QAccessible::Pane, "Step 1: MSRP");
         row("LblTabSht6_2", text, "Step 5: Residual Value");
         row("Label16", text, "Step 8: Calculation");
-        row("TabSheet_6", QAccessible::Client, "Step 5: Residual Value");
+        row("TabSheet_6", QAccessible::Pane, "Step 5: Residual Value");
+        row("TabSheet4", QAccessible::Client, "Monthly Payment");
         row("MemoTabSht1_1", edit, "About the lease calculator");
         row("MemoTabSht6_1", edit, "About the residual value");
         row("MemoTabSht8_1", edit, "About sales taxes");
@@ -197,6 +201,11 @@ private Q_SLOTS:
             const auto* caption = qobject_cast<vcl::TLabel*>(labels.front().first->object());
             QVERIFY(caption != nullptr);
             QCOMPARE(caption->Caption().simplified(), field->accessibleName());
+            // And the caption is the label for the field.
+            const auto named =
+                Of(const_cast<vcl::TLabel*>(caption))->relations(QAccessible::Labelled);
+            QVERIFY2(named.size() == 1 && named.front().first->object() == field,
+                     qPrintable(field->objectName()));
         }
         QAccessibleInterface* panel = Of(form->Panel3);
         for (int row = 1; row <= 10; ++row) {
@@ -220,6 +229,14 @@ private Q_SLOTS:
         QAccessibleInterface* value = Of(form->LblVal_1);
         QCOMPARE(value->text(QAccessible::Name), QStringLiteral("MSRP"));
         QCOMPARE(value->text(QAccessible::Value), QStringLiteral("25,000.00"));
+        // Screen readers read the figure as the label's text and its description; a row not
+        // yet filled reads empty, not as its caption.
+        QVERIFY(value->textInterface() != nullptr);
+        QCOMPARE(value->textInterface()->text(0, -1), QStringLiteral("25,000.00"));
+        QCOMPARE(value->text(QAccessible::Description), QStringLiteral("25,000.00"));
+        QAccessibleInterface* empty = Of(form->LblVal_2);
+        QCOMPARE(empty->textInterface()->text(0, -1), QString());
+        QCOMPARE(empty->text(QAccessible::Description), QString());
     }
 
     // The top-level and loan tabs are read without the spaces that widen them.

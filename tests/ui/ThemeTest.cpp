@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPalette>
+#include <QTabBar>
 
 #include <functional>
 #include <memory>
@@ -123,6 +124,24 @@ QColor Behind(const QWidget* label)
     return QApplication::palette().color(QPalette::Window);
 }
 
+// How many pixels of the outer ring of `area` changed by at least 3:1 between the two
+// pictures: the focus mark, where a mark is drawn round the control.
+int MarkedRing(const QImage& before, const QImage& after, const QRect& area, int ring = 4)
+{
+    int marked = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const bool inRing = x < area.left() + ring || x > area.right() - ring ||
+                                y < area.top() + ring || y > area.bottom() - ring;
+            if (inRing &&
+                vcl::ContrastRatio(before.pixelColor(x, y), after.pixelColor(x, y)) >= 3.0) {
+                ++marked;
+            }
+        }
+    }
+    return marked;
+}
+
 bool IsFixedNamed(vcl::TColor color)
 {
     return (color & 0xFF000000u) != 0xFF000000u;
@@ -228,6 +247,89 @@ private Q_SLOTS:
             QVERIFY2(vcl::ContrastRatio(frame, around) >= 3.0,
                      qPrintable(frame.name() + QStringLiteral(" on ") + around.name()));
         }
+    }
+
+    // Every stop of a keyboard-only deal shows where the focus is, under every palette: as
+    // the control takes the focus, pixels round its edge change by at least 3:1, at least
+    // as many as its perimeter. A tint, a change of fill or a caret alone is not enough.
+    void focusMarks_data()
+    {
+        QTest::addColumn<QString>("palette");
+        QTest::addColumn<QString>("stop");
+        for (const char* palette : {"light", "fusion-dark", "near-black"}) {
+            for (const char* stop : {"tab row", "sub-page tabs", "memo", "field", "button"}) {
+                QTest::addRow("%s, %s", palette, stop)
+                    << QString::fromLatin1(palette) << QString::fromLatin1(stop);
+            }
+        }
+    }
+    void focusMarks()
+    {
+        QFETCH(QString, palette);
+        QFETCH(QString, stop);
+        QApplication::setPalette(Named(palette));
+        Open();
+        const auto key = [](int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus != nullptr);
+            QTest::keyClick(focus, static_cast<Qt::Key>(k), modifiers);
+            QCoreApplication::processEvents();
+        };
+        QWidget* control = nullptr;
+        std::function<QRect()> area;
+        std::function<void()> reach;
+        if (stop == QStringLiteral("tab row")) {
+            // Enter in a step's last field goes on to the tab row, along the keyboard order.
+            QTabBar* tabs = form->PageControl1->TabBar();
+            control = tabs;
+            area = [tabs] { return tabs->tabRect(tabs->currentIndex()); };
+            reach = [&] {
+                key(Qt::Key_Space);
+                key(Qt::Key_Return);
+            };
+        } else {
+            key(Qt::Key_U, Qt::AltModifier);
+            QCOMPARE(QApplication::focusWidget(), form->Memo2);
+            if (stop == QStringLiteral("sub-page tabs")) {
+                QTabBar* tabs = form->PageControl3->TabBar();
+                control = tabs;
+                area = [tabs] { return tabs->tabRect(tabs->currentIndex()); };
+                reach = [&] { key(Qt::Key_Tab); };
+            } else if (stop == QStringLiteral("memo")) {
+                control = form->Memo2;
+                key(Qt::Key_Tab);
+                reach = [&] { key(Qt::Key_Backtab, Qt::ShiftModifier); };
+            } else if (stop == QStringLiteral("field")) {
+                control = form->EdtLoanPrice;
+                key(Qt::Key_Tab);
+                reach = [&] { key(Qt::Key_Tab); };
+            } else {
+                control = form->BtnTabSht34_1;
+                // The tab row, then the four fields.
+                for (int stopBefore = 0; stopBefore < 5; ++stopBefore) {
+                    key(Qt::Key_Tab);
+                }
+                reach = [&] { key(Qt::Key_Tab); };
+            }
+        }
+        if (!area) {
+            area = [control] { return control->rect(); };
+        }
+        QVERIFY(control->isVisible());
+        QVERIFY(!control->hasFocus());
+        const QImage before = control->grab().toImage();
+        reach();
+        QVERIFY2(control->hasFocus(), qPrintable(QApplication::focusWidget()->objectName()));
+        const QImage after = control->grab().toImage();
+        quorvex::test::SaveScreenshot(form.get(), QStringLiteral("focus-%1-%2").arg(palette, stop));
+        const QRect box = area().intersected(control->rect());
+        const int perimeter = 2 * (box.width() + box.height());
+        const int marked = MarkedRing(before, after, box);
+        QVERIFY2(marked >= perimeter,
+                 qPrintable(QStringLiteral("%1 pixels of the edge change by 3:1, fewer than the "
+                                           "perimeter %2")
+                                .arg(marked)
+                                .arg(perimeter)));
     }
 
 private:
