@@ -13,6 +13,8 @@
 namespace quorvex {
 namespace {
 
+using quorvex::test::PrintTo;
+
 using test::CaseName;
 using test::ScopedSeparators;
 
@@ -46,11 +48,6 @@ struct ParseCase
     bool valid;
     double value;
 };
-
-void PrintTo(const ParseCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class ParseNumTextReads : public testing::TestWithParam<ParseCase>
 {
@@ -139,11 +136,6 @@ struct FailCase
     std::string text;
     std::string message;
 };
-
-void PrintTo(const FailCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class ParseNumTextFails : public testing::TestWithParam<FailCase>
 {
