@@ -1,6 +1,7 @@
 // Quorvex: a lease and loan calculator for people about to lease or buy a vehicle.
 
 #include "CommandLine.h"
+#include "DisplayGuard.h"
 #include "quorvex/Version.h"
 #include "ui/QuorvexMainUnit.h"
 #include "vcl/FontConfigLoad.h"
@@ -18,7 +19,9 @@ int main(int argc, char* argv[])
         return *exitCode;
     }
     vcl::FontConfigLoad fontConfig;
+    quorvex::app::DisplayGuard displayGuard(argv[0]);
     QApplication qtApp(argc, argv);
+    displayGuard.Release();
 
     vcl::TApplication application;
     application.Initialize();
