@@ -12,6 +12,8 @@
 #include "LoanScheduleCommand.h"
 #include "LocaleSeparators.h"
 
+#include "quorvex/Version.h"
+
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -95,7 +97,7 @@ public:
     {
         m_app.name("quorvex-cli");
         m_app.description("Vehicle lease and loan figures worked out by Quorvex's rules");
-        m_app.set_version_flag("--version", "quorvex-cli " QUORVEX_VERSION);
+        m_app.set_version_flag("--version", std::string("quorvex-cli ") + quorvex::kVersion);
         m_app.require_subcommand(1);
         m_app.footer(kFooter);
         for (const auto& command : m_commands) {

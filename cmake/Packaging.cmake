@@ -33,6 +33,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt opens the About page's links through xdg-open; without it a click does nothing visible.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 # Man pages and the changelog go into the package compressed, as Debian policy asks.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebianStaging.cmake)
 set(CPACK_QUORVEX_STRIP "${CMAKE_STRIP}")

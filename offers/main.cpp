@@ -2,6 +2,7 @@
 // named on the command line opens in the window.
 
 #include "MainWindow.h"
+#include "quorvex/Version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -32,14 +33,14 @@ int main(int argc, char* argv[])
             return 0;
         }
         if (std::strcmp(argv[i], "--version") == 0 || std::strcmp(argv[i], "-v") == 0) {
-            std::printf("quorvex-offers %s\n", QUORVEX_OFFERS_VERSION);
+            std::printf("quorvex-offers %s\n", quorvex::kVersion);
             return 0;
         }
     }
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Quorvex"));
     QApplication::setApplicationName(QStringLiteral("Quorvex Offers"));
-    QApplication::setApplicationVersion(QStringLiteral(QUORVEX_OFFERS_VERSION));
+    QApplication::setApplicationVersion(QString::fromLatin1(quorvex::kVersion));
     QApplication::setDesktopFileName(QStringLiteral("org.quorvex.QuorvexOffers"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quorvex.svg")));
 

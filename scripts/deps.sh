@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by scripts/run and scripts/test: installs the Debian packages the build needs,
 # only those that are missing, so a second run does not touch apt at all.
 # Usage: quorvex_install_deps PACKAGE...
@@ -14,12 +15,15 @@ quorvex_install_deps() {
         return 0
     fi
     echo "Installing missing packages: ${missing[*]}"
-    local sudo=()
+    # sudo starts apt-get with a clean environment: the variable goes on its command line,
+    # where sudo (and env, for root) sets it. The lock timeout waits for another apt run.
+    local as_root=(env)
     if [ "$(id -u)" -ne 0 ]; then
-        sudo=(sudo)
+        as_root=(sudo)
     fi
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    local apt=(DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900)
+    "${as_root[@]}" "${apt[@]}" update -qq
+    "${as_root[@]}" "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
 }
 
 QUORVEX_BUILD_PACKAGES=(
@@ -39,6 +43,7 @@ QUORVEX_TEST_PACKAGES+=(locales)  # quorvex-cli tests generate a locale
 # The window read through the accessibility bus: a private session bus, the AT-SPI bus and
 # registry, read with pyatspi (xvfb and xdotool are listed above).
 QUORVEX_TEST_PACKAGES+=(dbus-daemon at-spi2-core python3-pyatspi)
-QUORVEX_TEST_PACKAGES+=(clang-14 libclang-rt-14-dev clang-tidy-14)  # fuzz stage
 QUORVEX_BUILD_PACKAGES+=(qt6-l10n-tools)  # Quorvex Offers: lupdate makes its translation template
 QUORVEX_TEST_PACKAGES+=(poppler-utils shared-mime-info)  # Quorvex Offers: the PDF's text, its MIME type
+QUORVEX_TEST_PACKAGES+=(clang-14 libclang-rt-14-dev clang-tidy-14)  # fuzz and clang-tidy stage
+QUORVEX_TEST_PACKAGES+=(clang-format-14 shellcheck)  # scripts/test's first lane

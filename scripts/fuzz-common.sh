@@ -1,9 +1,13 @@
+# shellcheck shell=bash
 # Shared by scripts/fuzz-stage and scripts/fuzz: builds the libFuzzer targets with clang and
 # the sanitizers in build-fuzz/, and knows how each target runs.
 # Usage: source it, then quorvex_fuzz_build; "$fuzz_dir/<target>" are the programs.
 
+# shellcheck disable=SC2154 # root is the sourcing script's source tree
 fuzz_dir="$root/build-fuzz"
 fuzz_targets=(numtext mask loan numedit cliargs contract offerbook)
+# Parallel jobs: every core unless QUORVEX_JOBS says otherwise (a machine shared with others).
+quorvex_jobs="${QUORVEX_JOBS:-$(nproc)}"
 
 quorvex_fuzz_build() {
     # Tests are configured too, so that the compile database that clang-tidy reads covers
@@ -17,7 +21,7 @@ quorvex_fuzz_build() {
     for t in "${fuzz_targets[@]}"; do
         targets+=("quorvex_fuzz_$t")
     done
-    cmake --build "$fuzz_dir" -j "$(nproc)" --target "${targets[@]}"
+    cmake --build "$fuzz_dir" -j "$quorvex_jobs" --target "${targets[@]}"
 }
 
 # Environment and options of one target: the window target runs on the offscreen platform

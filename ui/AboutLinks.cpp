@@ -2,8 +2,8 @@
 
 #include "FormText.h"
 #include "QuorvexMainUnit.h"
-#include "SiteSettings.h"
 
+#include "core/SiteSettings.h"
 #include "vcl/Shell.h"
 
 using quorvex::ui::Text;

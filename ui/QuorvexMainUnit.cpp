@@ -3,7 +3,9 @@
 #include "QuorvexMainUnit.h"
 
 #include "FormText.h"
-#include "SiteSettings.h"
+#include "ui_QuorvexMainUnit.h"
+
+#include "core/SiteSettings.h"
 
 #include "vcl/Bind.h"
 #include "vcl/Picture.h"
@@ -16,7 +18,12 @@ using quorvex::ui::Text;
 
 TForm1::TForm1(QWidget* parent) : vcl::TForm(parent)
 {
-    setupUi(this);
+    // The layout's own class is only the means of building it: the form keeps the widgets.
+    Ui::TForm1 layout;
+    layout.setupUi(this);
+#define QUORVEX_TAKE_WIDGET(type, name) name = layout.name;
+    QUORVEX_FORM_WIDGETS(QUORVEX_TAKE_WIDGET)
+#undef QUORVEX_TAKE_WIDGET
     for (const auto& [value, caption] : {std::pair{LblVal_1, LblRslt_1},
                                          {LblVal_2, LblRslt_2},
                                          {LblVal_3, LblRslt_3},

@@ -2,8 +2,8 @@
 // The main window: the banner and the Leasing, Buying and About pages, the program's whole
 // state, and every handler.
 
+#include "FormWidgets.h"
 #include "KvAlignNumEdit.h"
-#include "ui_QuorvexMainUnit.h"
 
 #include "core/LeaseSteps.h"
 #include "core/Notices.h"
@@ -14,7 +14,7 @@
 
 #include <cstdint>
 
-class TForm1 : public vcl::TForm, public Ui::TForm1
+class TForm1 : public vcl::TForm
 {
     Q_OBJECT
 public:
@@ -43,6 +43,11 @@ public:
     // Links.
     void LblURLClick(QObject* Sender);
     void LinkToUrl(const QString& link, bool mail);
+
+    // The widgets of the stored layout.
+#define QUORVEX_DECLARE_WIDGET(type, name) type* name = nullptr;
+    QUORVEX_FORM_WIDGETS(QUORVEX_DECLARE_WIDGET)
+#undef QUORVEX_DECLARE_WIDGET
 
     // The numeric fields, created at start-up on their panels.
     TKvAlignNumEdit* EdtMSRP = nullptr;

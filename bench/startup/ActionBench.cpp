@@ -7,10 +7,13 @@
 #include "vcl/TApplication.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -22,11 +25,27 @@ void settle()
     QApplication::processEvents();
 }
 
+// Ends the run with a message, where waiting would never end.
+[[noreturn]] void fail(const QString& message)
+{
+    std::fflush(stdout);
+    std::fprintf(stderr, "quorvex_bench_actions: %s\n", qPrintable(message));
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+// Shown and active: the access keys (Alt+U, Alt+L) reach only the active window. Without a
+// window manager nothing activates a window but the program itself.
 std::unique_ptr<TForm1> openWindow()
 {
     auto form = std::make_unique<TForm1>();
     form->show();
-    static_cast<void>(QTest::qWaitForWindowExposed(form.get()));
+    form->activateWindow();
+    if (!QTest::qWaitForWindowExposed(form.get()) || !QTest::qWaitForWindowActive(form.get())) {
+        fail(QStringLiteral("the window was not shown and made active on the %1 platform, so "
+                            "keys cannot reach it")
+                 .arg(QGuiApplication::platformName()));
+    }
     settle();
     return form;
 }
@@ -152,6 +171,12 @@ int main(int argc, char* argv[])
     vcl::TApplication application;
     application.Initialize();
     application.setTitle(QStringLiteral("Quorvex"));
+    // No action measured here opens a message box: one that opens means the action went
+    // wrong (a key that missed its page, a field left empty), and nobody would close it.
+    application.setDialogObserver([](QMessageBox& box) {
+        fail(QStringLiteral("a message box opened, so an action did not do what it measures: ") +
+             box.text());
+    });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # quorvex's command line with no display to be had: --help and --version answer on standard
-# output and exit 0, anything unknown gets the usage on standard error and exit 2, and Qt's
-# own options still reach Qt.
+# output and exit 0, anything unknown gets the usage on standard error and exit 2, starting
+# the window says in one line how to run without a display and exits 1, and Qt's own options
+# still reach Qt.
 set -uo pipefail
 program="$1"
 out="$(mktemp -d)"
@@ -44,6 +45,28 @@ check 2 stderr "quorvex: Unexpected argument 'deal.txt'." deal.txt
 # Qt's options, valued or not, one dash or two, are not refused, and a value is no argument.
 check 0 stdout 'Quorvex 1.0.0.0' -platform offscreen -reverse --style=fusion --version
 check 2 stderr "quorvex: Unknown option 'frobnicate'." -style fusion --frobnicate
+
+# No display to be had: one line naming xvfb-run on standard error and exit code 1, where Qt
+# alone prints its plugin's lines and aborts. As installed (no platform named), with xcb
+# named, and with a display that no server serves.
+no_display() {
+    local what="$1"
+    shift
+    env "$@" "$program" >"$out/stdout" 2>"$out/stderr"
+    rc=$?
+    local line='quorvex: cannot connect to a display; to run without one, use: xvfb-run -a quorvex'
+    [ "$rc" = 1 ] || fail "no display, $what: exit code $rc, expected 1"
+    [ "$(cat "$out/stderr")" = "$line" ] ||
+        fail "no display, $what: standard error is not the one line: $(cat "$out/stderr")"
+    [ ! -s "$out/stdout" ] || fail "no display, $what: unexpected stdout: $(cat "$out/stdout")"
+}
+no_display "no platform named" -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM
+no_display "xcb named" -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb
+unserved=99
+while [ -e "/tmp/.X11-unix/X$unserved" ] || [ -e "/tmp/.X$unserved-lock" ]; do
+    unserved=$((unserved + 1))
+done
+no_display "display :$unserved unserved" -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=":$unserved"
 
 # -platform reaches Qt: the window opens off screen and the program runs until stopped,
 # where the display-less xcb platform would have ended it at once.

@@ -3,6 +3,7 @@
 // their exit codes and errors. The figures are the core's, which its own tests work out by
 // hand; here they are checked to the bit or as shown.
 
+#include "CaseName.h"
 #include "CliProcess.h"
 
 #include "core/Cents.h"
@@ -29,6 +30,8 @@ using quorvex::test::RunCliProcess;
 using quorvex::test::Words;
 
 namespace {
+
+using quorvex::test::PrintTo;
 
 using Json = nlohmann::ordered_json;
 
@@ -103,11 +106,6 @@ struct TaxCase
     std::vector<std::pair<std::string, std::string>> taxShown; // the rows the tax adds
     std::string leasePayment;                                  // the Monthly Lease Payment row
 };
-
-void PrintTo(const TaxCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class LeaseSalesTax : public testing::TestWithParam<TaxCase>
 {
@@ -507,11 +505,6 @@ struct MalformedCase
     std::string text;
     std::string message; // after the file's name
 };
-
-void PrintTo(const MalformedCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class MalformedContract : public testing::TestWithParam<MalformedCase>
 {

@@ -2,6 +2,7 @@
 // fault with its exit status and message, the json figures against the core's to the bit,
 // text under two locales, and usage errors.
 
+#include "CaseName.h"
 #include "CliProcess.h"
 
 #include "core/IntConv.h"
@@ -18,6 +19,7 @@
 
 using quorvex::test::CliLocale;
 using quorvex::test::CliResult;
+using quorvex::test::PrintTo;
 using quorvex::test::RunCliProcess;
 using quorvex::test::Words;
 
@@ -86,11 +88,6 @@ struct LeaseRowsCase
     std::vector<std::string> rows; // the ten row texts, C conventions
     std::string warnings;
 };
-
-void PrintTo(const LeaseRowsCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class LeaseRows : public testing::TestWithParam<LeaseRowsCase>
 {
@@ -194,11 +191,6 @@ struct LeaseErrorCase
     std::string warnings;
 };
 
-void PrintTo(const LeaseErrorCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class LeaseErrors : public testing::TestWithParam<LeaseErrorCase>
 {
 };
@@ -295,11 +287,6 @@ struct LoanCase
     int exitCode;
     std::string out; // text output, or the message of a refusal or fault
 };
-
-void PrintTo(const LoanCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class Loans : public testing::TestWithParam<LoanCase>
 {
@@ -409,11 +396,6 @@ struct LocaleCase
     std::string payment;
 };
 
-void PrintTo(const LocaleCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class TextLocales : public testing::TestWithParam<LocaleCase>
 {
 };
@@ -479,11 +461,6 @@ struct UsageCase
     std::vector<std::string> args;
     std::string message; // the start of the message on standard error
 };
-
-void PrintTo(const UsageCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class Usage : public testing::TestWithParam<UsageCase>
 {

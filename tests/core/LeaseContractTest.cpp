@@ -15,6 +15,8 @@
 namespace quorvex {
 namespace {
 
+using quorvex::test::PrintTo;
+
 using test::CaseName;
 using test::FaultText;
 
@@ -99,11 +101,6 @@ struct WrongLineCase
     std::function<void(LeaseContractLines&)> change;
     std::map<std::string, std::int64_t> differences; // cents
 };
-
-void PrintTo(const WrongLineCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class ContractWithAWrongLine : public testing::TestWithParam<WrongLineCase>
 {

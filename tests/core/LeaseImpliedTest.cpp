@@ -16,6 +16,8 @@
 namespace quorvex {
 namespace {
 
+using quorvex::test::PrintTo;
+
 using test::CaseName;
 using test::FaultText;
 using test::kEnglish;
@@ -29,11 +31,6 @@ struct Deal
     std::int32_t term;
     double moneyFactor;
 };
-
-void PrintTo(const Deal& d, std::ostream* os)
-{
-    *os << d.name;
-}
 
 class ImpliedMoneyFactorRoundTrip : public testing::TestWithParam<Deal>
 {

@@ -17,6 +17,8 @@
 namespace quorvex {
 namespace {
 
+using quorvex::test::PrintTo;
+
 using test::CaseName;
 using test::FaultText;
 using test::kEnglish;
@@ -39,11 +41,6 @@ struct StepCase
     std::optional<LeaseNotice> notice;
     bool moveOn;
 };
-
-void PrintTo(const StepCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class LeaseStepRule : public testing::TestWithParam<StepCase>
 {
@@ -180,11 +177,6 @@ struct PaymentFaultCase
     std::string fault;
     std::optional<double> netStored; // none: not even the net cost is stored
 };
-
-void PrintTo(const PaymentFaultCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class CalcLeasePaymentFaults : public testing::TestWithParam<PaymentFaultCase>
 {

@@ -13,6 +13,8 @@
 namespace quorvex {
 namespace {
 
+using quorvex::test::PrintTo;
+
 using test::CaseName;
 using test::FaultText;
 
@@ -54,11 +56,6 @@ struct ScheduleCase
     std::size_t rows; // the schedule's length
     std::int64_t lastPayment;
 };
-
-void PrintTo(const ScheduleCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class LoanScheduleAddsUp : public testing::TestWithParam<ScheduleCase>
 {

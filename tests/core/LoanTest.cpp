@@ -16,6 +16,8 @@
 namespace quorvex {
 namespace {
 
+using quorvex::test::PrintTo;
+
 using test::CaseName;
 using test::FaultText;
 using test::kEnglish;
@@ -47,11 +49,6 @@ struct LoanCase
     std::string digits; // rounded at the last digit given
     std::string shown;  // through ",##0.00"
 };
-
-void PrintTo(const LoanCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class LoanFormulaGives : public testing::TestWithParam<LoanCase>
 {
@@ -96,11 +93,6 @@ struct LoanFaultCase
     double rate;
     std::string fault;
 };
-
-void PrintTo(const LoanFaultCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class LoanFormulaFaults : public testing::TestWithParam<LoanFaultCase>
 {

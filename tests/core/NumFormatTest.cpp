@@ -15,6 +15,8 @@
 namespace quorvex {
 namespace {
 
+using quorvex::test::PrintTo;
+
 using test::CaseName;
 using test::kEnglish;
 
@@ -27,11 +29,6 @@ struct MaskRow
     std::string mask;
     std::array<std::string, kGridValues.size()> shown;
 };
-
-void PrintTo(const MaskRow& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class FormatNumTextMask : public testing::TestWithParam<MaskRow>
 {
@@ -80,11 +77,6 @@ struct FormatCase
     char32_t decimalSep = U'.';
     std::optional<char32_t> thousandSep = U',';
 };
-
-void PrintTo(const FormatCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class FormatNumTextRounds : public testing::TestWithParam<FormatCase>
 {
@@ -144,11 +136,6 @@ struct GeneralCase
     double value;
     std::string shown;
 };
-
-void PrintTo(const GeneralCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class FormatGeneralShows : public testing::TestWithParam<GeneralCase>
 {

@@ -12,6 +12,8 @@
 namespace quorvex {
 namespace {
 
+using quorvex::test::PrintTo;
+
 using test::CaseName;
 
 constexpr char32_t kNbsp = U'\u00A0';
@@ -40,11 +42,6 @@ struct ParseCase
     bool valid;
     double value;
 };
-
-void PrintTo(const ParseCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class ParseNumTextReads : public testing::TestWithParam<ParseCase>
 {
@@ -131,11 +128,6 @@ struct FailCase
     std::string text;
     std::string message;
 };
-
-void PrintTo(const FailCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class ParseNumTextFails : public testing::TestWithParam<FailCase>
 {

@@ -5,6 +5,7 @@
 
 #include "TestSupport.h"
 
+#include "quorvex/Version.h"
 #include "ui/QuorvexMainUnit.h"
 #include "vcl/LocaleSettings.h"
 #include "vcl/TApplication.h"
@@ -74,7 +75,7 @@ private:
 int main(int argc, char** argv)
 {
     QApplication::setApplicationName(QStringLiteral("Quorvex"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+    QApplication::setApplicationVersion(QString::fromLatin1(quorvex::kVersion));
     QApplication qtApp(argc, argv);
     if (QApplication::arguments().size() != 2) {
         std::fputs("usage: quorvex_screenshots FOLDER\n", stderr);

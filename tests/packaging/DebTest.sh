@@ -42,6 +42,12 @@ for library in libc6 libqt6widgets6 libqt6svg6; do
     }
 done
 
+# A link is opened through xdg-open.
+[ "$(dpkg-deb -f "$deb" Recommends)" = xdg-utils ] || {
+    echo "FAIL: Recommends is not xdg-utils: $(dpkg-deb -f "$deb" Recommends)"
+    exit 1
+}
+
 status=0
 lintian --pedantic --display-info --fail-on error,warning "$deb" >"$out/lintian.log" 2>&1 ||
     status=$?

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# `cmake --install` into an empty prefix lays out exactly the files a desktop needs, in the
-# freedesktop and GNU places, and nothing else.
+# `cmake --install --strip` into an empty prefix lays out exactly the files a desktop needs,
+# in the freedesktop and GNU places, and nothing else, with stripped programs; the README's
+# removal takes away every file and every folder the install made.
 set -euo pipefail
 cmake="$1" build="$2" with_cli="$3"
-prefix="$(mktemp -d)"
-trap 'rm -rf "$prefix"' EXIT
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+# A file beside the prefix, so that the removal's climb through empty folders stops there.
+touch "$work/keep"
+prefix="$work/prefix"
 
-"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+"$cmake" --install "$build" --strip --prefix "$prefix" >/dev/null
 
 expected=(
     bin/quorvex
@@ -39,6 +43,10 @@ for program in "$prefix"/bin/*; do
         echo "FAIL: $program is not executable"
         exit 1
     }
+    [[ "$(file -b "$program")" == *", stripped"* ]] || {
+        echo "FAIL: $program is not stripped: $(file -b "$program")"
+        exit 1
+    }
 done
 # Each PNG icon is as large as the folder it lies in says.
 for png in "$prefix"/share/icons/hicolor/*x*/apps/*.png; do
@@ -50,4 +58,14 @@ for png in "$prefix"/share/icons/hicolor/*x*/apps/*.png; do
         exit 1
     }
 done
-echo "Installed tree as expected: ${#expected[@]} files."
+
+# The removal the README gives: the files of the manifest, then the folders left empty.
+xargs rm < "$build/install_manifest.txt"
+xargs -n1 dirname < "$build/install_manifest.txt" | sort -u |
+    xargs rmdir -p --ignore-fail-on-non-empty 2>/dev/null || true
+if [ -e "$prefix" ]; then
+    echo "FAIL: the removal left behind:"
+    find "$prefix" | sed "s|^$prefix|    prefix|"
+    exit 1
+fi
+echo "Installed tree as expected: ${#expected[@]} files, stripped programs; removed without a trace."

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A build folder configured as scripts/run configures its own (no tests, no benchmarks),
-# then configured by scripts/test, has every test and benchmark back; and scripts/test
-# fails a build in which no test was found.
+# then configured by scripts/test, has every test and benchmark back; and scripts/test's way
+# of running ctest fails a build in which no test was found.
 set -euo pipefail
 cmake="$1" ctest="$2" src="$3"
 # shellcheck source=../../scripts/options.sh
@@ -18,8 +18,9 @@ total_tests() {
     echo "FAIL: the programs-only configuration has tests"
     exit 1
 }
-if "$ctest" --test-dir "$dir" --no-tests=error >/dev/null 2>&1; then
-    echo "FAIL: ctest --no-tests=error passed a folder without tests"
+# scripts/test runs ctest with these options: on a folder without tests it must fail.
+if "$ctest" --test-dir "$dir" "${QUORVEX_CTEST_OPTIONS[@]}" >/dev/null 2>&1; then
+    echo "FAIL: scripts/test's ctest options pass a build folder without tests"
     exit 1
 fi
 
@@ -35,8 +36,4 @@ for option in QUORVEX_BUILD_TESTS QUORVEX_BUILD_BENCH QUORVEX_WERROR; do
         exit 1
     }
 done
-grep -q -- '--no-tests=error' "$src/scripts/test" || {
-    echo "FAIL: scripts/test would pass a build without tests"
-    exit 1
-}
 echo "scripts/test's configuration brings back all $count tests."

@@ -3,7 +3,7 @@
 
 #include "LinkWindowTest.h"
 
-#include "ui/SiteSettings.h"
+#include "core/SiteSettings.h"
 
 #include <QApplication>
 #include <QImage>

@@ -3,23 +3,12 @@
 
 #include "LinkWindowTest.h"
 
-#include "ui/SiteSettings.h"
-
 #include <QList>
 #include <QUrl>
 
 #include <algorithm>
 #include <cstddef>
 #include <memory>
-
-namespace {
-
-QString Host(const char* setting)
-{
-    return QString::fromLatin1(setting);
-}
-
-} // namespace
 
 class LinksTest : public quorvex::test::LinkWindowTest
 {
@@ -28,35 +17,35 @@ class LinksTest : public quorvex::test::LinkWindowTest
 private Q_SLOTS:
     void clickOpensLink_data()
     {
-        namespace s = quorvex::sites;
         QTest::addColumn<QString>("label");
         QTest::addColumn<int>("wizardPage"); // -1: the About page
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("link");
 
-        const auto web = [](const char* name, int page, const QString& host,
-                            const QString& path = QString()) {
-            QTest::newRow(name) << QString::fromLatin1(name) << page << host
-                                << QStringLiteral("http://") + host + path;
+        // Written out, not built from the program's settings, so that a wrong host fails.
+        const auto row = [](const char* label, int page, const char* caption, const char* link) {
+            QTest::newRow(label) << QString::fromLatin1(label) << page
+                                 << QString::fromLatin1(caption) << QString::fromLatin1(link);
         };
-        web("LblURL_0", 1, Host(s::kPricingGuide));
-        web("LblURL_3", 1, Host(s::kTargetPrice));
-        web("LblURL_1", 2, Host(s::kPricingGuide));
-        web("LblURL_2", 6, Host(s::kInterestRates));
-        web("LblURL_0a", -1, Host(s::kPricingGuide));
-        web("LblURL_3a", -1, Host(s::kTargetPrice));
-        web("LblURL_10", -1, Host(s::kCarPrices));
-        web("LblURL_11", -1, Host(s::kDealerCostCanada));
-        web("LblURL_2a", -1, Host(s::kInterestRates));
-        web("LblURL_5", -1, Host(s::kUsedValues));
-        web("LblURL_6", -1, Host(s::kPortalAutos));
-        web("LblURL_7", -1, Host(s::kBuyingService));
-        web("LblURL_8", -1, Host(s::kRoadSafety));
-        web("LblURL_9", -1, Host(s::kAutoPortal));
+        row("LblURL_0", 1, "www.edmunds.com", "http://www.edmunds.com");
+        row("LblURL_3", 1, "www.carprice.com", "http://www.carprice.com");
+        row("LblURL_1", 2, "www.edmunds.com", "http://www.edmunds.com");
+        row("LblURL_2", 6, "www.bankrate.com", "http://www.bankrate.com");
+        row("LblURL_0a", -1, "www.edmunds.com", "http://www.edmunds.com");
+        row("LblURL_3a", -1, "www.carprice.com", "http://www.carprice.com");
+        row("LblURL_10", -1, "www.carprices.com", "http://www.carprices.com");
+        row("LblURL_11", -1, "www.carcostcanada.com", "http://www.carcostcanada.com");
+        row("LblURL_2a", -1, "www.bankrate.com", "http://www.bankrate.com");
+        row("LblURL_5", -1, "www.kbb.com", "http://www.kbb.com");
+        row("LblURL_6", -1, "autos.yahoo.com", "http://autos.yahoo.com");
+        row("LblURL_7", -1, "www.autobytel.com", "http://www.autobytel.com");
+        row("LblURL_8", -1, "www.nhtsa.gov", "http://www.nhtsa.gov");
+        row("LblURL_9", -1, "www.autoweb.com", "http://www.autoweb.com");
         // The label shows the bare host; the link goes to the ratings page.
-        web("LblURL_12", -1, Host(s::kQualityRatings), Host(s::kQualityRatingsPath));
-        const QString mail = QStringLiteral("Mailto:") + Host(s::kContactAddress);
-        QTest::newRow("LblURL_4") << QStringLiteral("LblURL_4") << -1 << mail << mail;
+        row("LblURL_12", -1, "www.consumerreports.org",
+            "http://www.consumerreports.org/cc/auto/auto.jsp");
+        // The mail link is opened as shown, without the web prefix.
+        row("LblURL_4", -1, "Mailto:quorvex@example.org", "Mailto:quorvex@example.org");
     }
     void clickOpensLink()
     {
