@@ -277,18 +277,18 @@ TEST(LeaseImplied, JsonFiguresAreTheCoresToTheBit)
         RunCliProcess(Words(kImplied + " --payment 399 --buy-rate 0.0025 --format json"));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const Json json = ParseJson(run.out);
-    EXPECT_EQ(Keys(json),
-              (std::vector<std::string>{"msrp", "capCost", "capCostReduction", "netCapCost",
-                                        "termMonths", "residualValue", "payment", "depreciationFee",
-                                        "impliedMoneyFactor", "impliedRate", "buyRate", "markup",
-                                        "markupRate", "markupCost", "shown", "notices"}));
+    EXPECT_EQ(Keys(json), (std::vector<std::string>{
+                              "msrp", "capCost", "capCostReduction", "netCapCost", "termMonths",
+                              "residualValue", "leasePayment", "depreciationFee",
+                              "impliedMoneyFactor", "impliedRate", "buyRate", "markup",
+                              "markupRate", "markupCost", "shown", "notices"}));
     const quorvex::LeaseImplied r = quorvex::CalcLeaseImplied(27000, 3500, 17100, 36, 399, 0.0025);
     const struct
     {
         const char* key;
         double expected;
     } figures[] = {{"netCapCost", r.netCapCost},
-                   {"payment", 399},
+                   {"leasePayment", 399},
                    {"depreciationFee", r.depreciationFee},
                    {"impliedMoneyFactor", r.moneyFactor},
                    {"impliedRate", r.rate},
@@ -322,8 +322,8 @@ TEST(LeaseImplied, PaymentThatIncludesTax)
     const Json json = ParseJson(run.out);
     EXPECT_EQ(json["paymentWithTax"], 422.94);
     EXPECT_EQ(json["taxRate"], 6.0);
-    EXPECT_EQ(Bits(json["payment"].get<double>()), Bits(quorvex::PaymentBeforeTax(422.94, 6)));
-    EXPECT_EQ(json["shown"]["payment"], "399.00");
+    EXPECT_EQ(Bits(json["leasePayment"].get<double>()), Bits(quorvex::PaymentBeforeTax(422.94, 6)));
+    EXPECT_EQ(json["shown"]["leasePayment"], "399.00");
     EXPECT_EQ(json["shown"]["impliedMoneyFactor"], "0.005449");
 }
 
@@ -417,8 +417,8 @@ TEST(LeaseContract, CorrectContractAsText)
                        "Adjusted Cap Cost       23,500.00  23,500.00  ok\n"
                        "Residual Value          17,100.00             input\n"
                        "Depreciation             6,400.00   6,400.00  ok\n"
-                       "Rent Charge              3,654.00   3,654.00  ok\n"
-                       "Total of Base Payments  10,054.00             input\n"
+                       "Rent Charge              3,654.00             input\n"
+                       "Total of Base Payments  10,054.00  10,054.00  ok\n"
                        "Lease Term (Months)            36             input\n"
                        "Base Monthly Payment       279.28     279.28  ok\n"
                        "Sales Tax Rate (%)              6             input\n"
@@ -430,22 +430,26 @@ TEST(LeaseContract, CorrectContractAsText)
 
 TEST(LeaseContract, LineThatDiffersExitsOne)
 {
-    // A rent charge 10.00 too high.
-    const TextFile file(Replaced(kContract, "3654.00", "3664.00"));
+    // A total of base payments 10.00 too high: the lines below are worked out from the terms,
+    // so they still agree, and so does what the buyer pays.
+    const TextFile file(Replaced(kContract, "10054.00", "10064.00"));
     const CliResult text = RunCliProcess({"lease", "contract", file.path()});
     EXPECT_EQ(text.exitCode, 1);
-    EXPECT_NE(text.out.find("Rent Charge              3,664.00   3,654.00  differs by 10.00\n"),
+    EXPECT_NE(text.out.find("Total of Base Payments  10,064.00  10,054.00  10.00 too high\n"),
               std::string::npos)
         << text.out;
-    EXPECT_NE(text.out.find("\n1 line differs.\n"), std::string::npos) << text.out;
+    EXPECT_TRUE(text.out.ends_with("\n1 line differs.\nThe monthly payment agrees: no "
+                                   "overcharge.\n"))
+        << text.out;
 
     const CliResult json = RunCliProcess({"lease", "contract", file.path(), "--format", "json"});
     EXPECT_EQ(json.exitCode, 1);
     const Json check = ParseJson(json.out);
     EXPECT_EQ(check["ok"], false);
     for (const Json& line : check["lines"]) {
-        EXPECT_EQ(line["ok"], line["line"] != "rentCharge") << line.dump();
+        EXPECT_EQ(line["ok"], line["line"] != "totalOfBasePayments") << line.dump();
     }
+    EXPECT_EQ(check["monthlyOvercharge"], 0.0);
 }
 
 TEST(LeaseContract, JsonAndCsvShapes)
@@ -454,35 +458,39 @@ TEST(LeaseContract, JsonAndCsvShapes)
     const CliResult json = RunCliProcess({"lease", "contract", file.path(), "--format", "json"});
     ASSERT_EQ(json.exitCode, 0) << json.err;
     const Json check = ParseJson(json.out);
-    EXPECT_EQ(Keys(check), (std::vector<std::string>{"ok", "lines", "impliedMoneyFactor"}));
+    EXPECT_EQ(Keys(check), (std::vector<std::string>{"schema", "ok", "lines", "impliedMoneyFactor",
+                                                     "monthlyOvercharge", "termOvercharge"}));
+    EXPECT_EQ(check["schema"], 1);
     EXPECT_EQ(check["ok"], true);
     ASSERT_EQ(check["lines"].size(), 12u);
-    EXPECT_EQ(check["lines"][0],
-              Json({{"line", "grossCapCost"}, {"given", 27000.0}, {"ok", true}}));
-    EXPECT_EQ(check["lines"][2], Json({{"line", "adjustedCapCost"},
+    EXPECT_EQ(check["lines"][0], Json({{"line", "capCost"}, {"given", 27000.0}, {"ok", true}}));
+    EXPECT_EQ(check["lines"][2], Json({{"line", "netCapCost"},
                                        {"given", 23500.0},
                                        {"computed", 23500.0},
+                                       {"difference", 0.0},
                                        {"ok", true}}));
-    EXPECT_EQ(check["lines"][7], Json({{"line", "term"}, {"given", 36}, {"ok", true}}));
+    EXPECT_EQ(check["lines"][7], Json({{"line", "termMonths"}, {"given", 36}, {"ok", true}}));
     EXPECT_EQ(check["lines"][8]["computed"], 279.28);
     EXPECT_NEAR(check["impliedMoneyFactor"].get<double>(), 0.0025, 1e-18);
 
     const CliResult csv = RunCliProcess({"lease", "contract", file.path(), "--format", "csv"});
     ASSERT_EQ(csv.exitCode, 0) << csv.err;
-    EXPECT_EQ(csv.out, "line,given,computed,ok\n"
-                       "grossCapCost,27000.0,,true\n"
-                       "capCostReduction,3500.0,,true\n"
-                       "adjustedCapCost,23500.0,23500.00,true\n"
-                       "residualValue,17100.0,,true\n"
-                       "depreciation,6400.0,6400.00,true\n"
-                       "rentCharge,3654.0,3654.00,true\n"
-                       "totalOfBasePayments,10054.0,,true\n"
-                       "term,36,,true\n"
-                       "basePayment,279.28,279.28,true\n"
-                       "taxRate,6.0,,true\n"
-                       "monthlyTax,16.76,16.76,true\n"
-                       "totalMonthlyPayment,296.04,296.04,true\n"
-                       "impliedMoneyFactor,0.0025,,\n");
+    EXPECT_EQ(csv.out, "line,given,computed,difference,ok\n"
+                       "capCost,27000.0,,,true\n"
+                       "capCostReduction,3500.0,,,true\n"
+                       "netCapCost,23500.0,23500.00,0.00,true\n"
+                       "residualValue,17100.0,,,true\n"
+                       "depreciation,6400.0,6400.00,0.00,true\n"
+                       "rentCharge,3654.0,,,true\n"
+                       "totalOfBasePayments,10054.0,10054.00,0.00,true\n"
+                       "termMonths,36,,,true\n"
+                       "leasePayment,279.28,279.28,0.00,true\n"
+                       "taxRate,6.0,,,true\n"
+                       "monthlyTax,16.76,16.76,0.00,true\n"
+                       "paymentWithTax,296.04,296.04,0.00,true\n"
+                       "impliedMoneyFactor,0.0025,,,\n"
+                       "monthlyOvercharge,,,0.00,\n"
+                       "termOvercharge,,,0.00,\n");
 }
 
 TEST(LeaseContract, FromStandardInput)
@@ -492,9 +500,11 @@ TEST(LeaseContract, FromStandardInput)
         RunCliProcess({"lease", "contract", "-", "--format", "json"}, CliLocale(), file.path());
     EXPECT_EQ(run.exitCode, 1) << run.err;
     const Json check = ParseJson(run.out);
-    EXPECT_EQ(
-        check["lines"][8],
-        Json({{"line", "basePayment"}, {"given", 279.29}, {"computed", 279.28}, {"ok", false}}));
+    EXPECT_EQ(check["lines"][8], Json({{"line", "leasePayment"},
+                                       {"given", 279.29},
+                                       {"computed", 279.28},
+                                       {"difference", 0.01},
+                                       {"ok", false}}));
     ExpectError("lease contract -", 2,
                 "line 1, column 1: syntax error while parsing value - unexpected end of input; "
                 "expected '[', '{', or a literal",
@@ -614,45 +624,54 @@ std::int64_t Cents(const std::string& text)
     return whole.starts_with('-') ? units * 100 - cents : units * 100 + cents;
 }
 
-// Every row adds up, the balance runs down to exactly 0.00, and the totals are the sums.
+// Every row adds up, the balance runs down to exactly 0.00, every row has the five columns
+// with the month a number; with --totals a last row holds the sums, and only then.
 TEST(LoanSchedule, CsvColumnsAddUp)
 {
-    const CliResult run = RunCliProcess(
-        Words("loan schedule --price 25,000 --down 5000 --years 5 --rate 6.5 --format csv"));
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    std::istringstream lines(run.out);
-    std::string line;
-    std::getline(lines, line);
-    EXPECT_EQ(line, "month,payment,interest,principal,balance");
-    std::int64_t balance = 2000000;
-    std::int64_t payments = 0;
-    std::int64_t interest = 0;
-    std::int64_t principal = 0;
-    int month = 0;
-    while (std::getline(lines, line) && !line.starts_with("total,")) {
-        std::vector<std::string> cells;
-        std::istringstream row(line);
-        for (std::string cell; std::getline(row, cell, ',');) {
-            cells.push_back(cell);
+    for (const bool totals : {false, true}) {
+        const CliResult run =
+            RunCliProcess(Words("loan schedule --price 25,000 --down 5000 --years 5 --rate 6.5 "
+                                "--format csv" +
+                                std::string(totals ? " --totals" : "")));
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        std::istringstream lines(run.out);
+        std::string line;
+        std::getline(lines, line);
+        EXPECT_EQ(line, "month,payment,interest,principal,balance");
+        std::int64_t balance = 2000000;
+        std::int64_t payments = 0;
+        std::int64_t interest = 0;
+        std::int64_t principal = 0;
+        int month = 0;
+        while (month < 60 && std::getline(lines, line)) {
+            std::vector<std::string> cells;
+            std::istringstream row(line);
+            for (std::string cell; std::getline(row, cell, ',');) {
+                cells.push_back(cell);
+            }
+            ASSERT_EQ(cells.size(), 5u) << line;
+            EXPECT_EQ(cells[0], std::to_string(++month));
+            EXPECT_EQ(Cents(cells[1]), Cents(cells[2]) + Cents(cells[3])) << line;
+            balance -= Cents(cells[3]);
+            EXPECT_EQ(Cents(cells[4]), balance) << line;
+            if (month < 60) {
+                EXPECT_EQ(cells[1], "391.32") << line;
+            }
+            payments += Cents(cells[1]);
+            interest += Cents(cells[2]);
+            principal += Cents(cells[3]);
         }
-        ASSERT_EQ(cells.size(), 5u) << line;
-        EXPECT_EQ(cells[0], std::to_string(++month));
-        EXPECT_EQ(Cents(cells[1]), Cents(cells[2]) + Cents(cells[3])) << line;
-        balance -= Cents(cells[3]);
-        EXPECT_EQ(Cents(cells[4]), balance) << line;
-        if (month < 60) {
-            EXPECT_EQ(cells[1], "391.32") << line;
+        EXPECT_EQ(month, 60);
+        EXPECT_EQ(balance, 0);
+        EXPECT_EQ(principal, 2000000);
+        if (totals) {
+            ASSERT_TRUE(std::getline(lines, line));
+            EXPECT_EQ(line, "total," + quorvex::CentsText(payments) + "," +
+                                quorvex::CentsText(interest) + "," + quorvex::CentsText(principal) +
+                                ",");
         }
-        payments += Cents(cells[1]);
-        interest += Cents(cells[2]);
-        principal += Cents(cells[3]);
+        EXPECT_FALSE(std::getline(lines, line)) << line;
     }
-    EXPECT_EQ(month, 60);
-    EXPECT_EQ(balance, 0);
-    EXPECT_EQ(line, "total," + quorvex::CentsText(payments) + "," + quorvex::CentsText(interest) +
-                        "," + quorvex::CentsText(principal) + ",");
-    EXPECT_EQ(principal, 2000000);
-    EXPECT_FALSE(std::getline(lines, line));
 }
 
 TEST(LoanSchedule, JsonRowsAreTheCores)
@@ -662,11 +681,14 @@ TEST(LoanSchedule, JsonRowsAreTheCores)
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const Json json = ParseJson(run.out);
     EXPECT_EQ(Keys(json),
-              (std::vector<std::string>{"price", "downPayment", "months", "annualRate",
-                                        "amountFinanced", "levelPayment", "schedule", "totals"}));
+              (std::vector<std::string>{"schema", "price", "downPayment", "months", "annualRate",
+                                        "amountFinanced", "monthlyPayment", "schedule",
+                                        "totalPayments", "totalInterest", "totalPrincipal"}));
+    EXPECT_EQ(json["schema"], 1);
     EXPECT_EQ(json["months"], 60);
-    EXPECT_EQ(json["levelPayment"], 391.32);
-    const quorvex::LoanSchedule s = quorvex::CalcLoanSchedule(60, 20000, 6.5);
+    EXPECT_EQ(json["monthlyPayment"], 391.32);
+    const quorvex::LoanSchedule s =
+        quorvex::CalcLoanSchedule(60, 2000000, quorvex::Decimal::Parse("6.5"));
     ASSERT_EQ(json["schedule"].size(), s.rows.size());
     for (std::size_t i = 0; i < s.rows.size(); ++i) {
         const quorvex::LoanScheduleRow& r = s.rows[i];
@@ -677,9 +699,59 @@ TEST(LoanSchedule, JsonRowsAreTheCores)
                                              {"balance", quorvex::FromCents(r.balance)}}))
             << i;
     }
-    EXPECT_EQ(json["totals"],
-              Json({{"payments", 23479.43}, {"interest", 3479.43}, {"principal", 20000.0}}));
+    EXPECT_EQ(json["totalPayments"], 23479.43);
+    EXPECT_EQ(json["totalInterest"], 3479.43);
+    EXPECT_EQ(json["totalPrincipal"], 20000.0);
 }
+
+// The schedule is exact decimal arithmetic on the values as typed, to the cent, half away
+// from zero:
+//   20,101 at 6 %: month 1's interest 20,101 × 0.06 ÷ 12 = 100.505, 100.51 (its binary
+//   product is 100.50499...); 388.61 − 100.51 = 288.10 principal, 19,812.90 left.
+//   20,101.005 − 0.005 = 20,101.00 to finance, the same loan (each double is off).
+//   1,000.05 over 2 months at 0 %: 500.025 is 500.03, then 500.02.
+//   9,997.00 at 6 % over 100 years (50.11 a month): 49.985 in month 1, 49.99.
+struct ExactRowCase
+{
+    const char* name;
+    std::string args;
+    std::string firstRows; // the table's first lines
+};
+
+void PrintTo(const ExactRowCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ScheduleHalfCents : public testing::TestWithParam<ExactRowCase>
+{
+};
+
+TEST_P(ScheduleHalfCents, RoundAwayFromZero)
+{
+    const CliResult run = RunCliProcess(Words(GetParam().args + " --format csv"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out.substr(0, GetParam().firstRows.size()), GetParam().firstRows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ties, ScheduleHalfCents,
+    testing::Values(
+        ExactRowCase{"interest", "loan schedule --price 20101 --years 5 --rate 6",
+                     "month,payment,interest,principal,balance\n"
+                     "1,388.61,100.51,288.10,19812.90\n"},
+        ExactRowCase{"typed_decimals",
+                     "loan schedule --price 20,101.005 --down 0.005 --months 60 --rate 6.0",
+                     "month,payment,interest,principal,balance\n"
+                     "1,388.61,100.51,288.10,19812.90\n"},
+        ExactRowCase{"zero_percent_payment", "loan schedule --price 1000.05 --months 2 --rate 0",
+                     "month,payment,interest,principal,balance\n"
+                     "1,500.03,0.00,500.03,500.02\n"
+                     "2,500.02,0.00,500.02,0.00\n"},
+        ExactRowCase{"interest_of_a_long_loan", "loan schedule --price 9997 --years 100 --rate 6",
+                     "month,payment,interest,principal,balance\n"
+                     "1,50.11,49.99,0.12,9996.88\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LoanSchedule, RefusedAsLoanPaymentRefuses)
 {
