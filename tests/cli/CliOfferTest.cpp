@@ -566,8 +566,205 @@ INSTANTIATE_TEST_SUITE_P(
                       "line 2: number overflow parsing '1e400'"},
         MalformedCase{"text_after_the_object", kContract + "{}\n",
                       "line 15, column 1: syntax error while parsing value - unexpected '{'; "
-                      "expected end of input"}),
+                      "expected end of input"},
+        // Read as exact decimals: more decimals or digits than a decimal holds are refused.
+        MalformedCase{"too_many_decimals",
+                      Replaced(kContract, "3654.00", "3654.0000000000000000000000000000001"),
+                      "line 7: 'rentCharge' has more than 30 decimals"},
+        MalformedCase{"too_small", Replaced(kContract, "3654.00", "1e-40"),
+                      "line 7: 'rentCharge' has more than 30 decimals"},
+        MalformedCase{"too_large", Replaced(kContract, "27000.00", "1e300"),
+                      "line 2: 'grossCapCost' is too large"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A contract whose terms give 425.41 a month before tax (the core's tests work it out):
+// 33,000 − 2,000 = 31,000; 31,000 − 19,800 = 11,200; + 4,114.80 = 15,314.80; ÷ 36 =
+// 425.41; 7 % tax 29.78; 455.19. Printed here with the base payment 3.00 high, the correct
+// tax beside it and a total that adds the two.
+const std::string kThreeHigh = R"({
+  "grossCapCost": 33000.00, "capCostReduction": 2000.00, "adjustedCapCost": 31000.00,
+  "residualValue": 19800.00, "depreciation": 11200.00, "rentCharge": 4114.80,
+  "totalOfBasePayments": 15314.80, "term": 36, "basePayment": 428.41, "taxRate": 7,
+  "monthlyTax": 29.78, "totalMonthlyPayment": 458.19
+}
+)";
+
+TEST(LeaseContract, BasePaymentThreeDollarsHigh)
+{
+    const TextFile file(kThreeHigh);
+    const CliResult text = RunCliProcess({"lease", "contract", file.path()});
+    EXPECT_EQ(text.exitCode, 1);
+    EXPECT_EQ(text.out, "Line                        Given   Computed  Check\n"
+                        "Gross Cap Cost          33,000.00             input\n"
+                        "Cap Cost Reduction       2,000.00             input\n"
+                        "Adjusted Cap Cost       31,000.00  31,000.00  ok\n"
+                        "Residual Value          19,800.00             input\n"
+                        "Depreciation            11,200.00  11,200.00  ok\n"
+                        "Rent Charge              4,114.80             input\n"
+                        "Total of Base Payments  15,314.80  15,314.80  ok\n"
+                        "Lease Term (Months)            36             input\n"
+                        "Base Monthly Payment       428.41     425.41  3.00 too high\n"
+                        "Sales Tax Rate (%)              7             input\n"
+                        "Monthly Sales Tax           29.78      29.78  ok\n"
+                        "Total Monthly Payment      458.19     455.19  3.00 too high\n"
+                        "Implied Money Factor                0.002250\n"
+                        "2 lines differ.\n"
+                        "Overcharge: 3.00 a month, 108.00 over the 36 months.\n");
+    const CliResult german =
+        RunCliProcess({"lease", "contract", file.path()}, CliLocale{"de_DE.UTF-8", "", ""});
+    EXPECT_TRUE(german.out.ends_with("Overcharge: 3,00 a month, 108,00 over the 36 months.\n"))
+        << german.out;
+
+    const CliResult json = RunCliProcess({"lease", "contract", file.path(), "--format", "json"});
+    EXPECT_EQ(json.exitCode, 1);
+    const Json check = ParseJson(json.out);
+    EXPECT_EQ(check["monthlyOvercharge"], 3.0);
+    EXPECT_EQ(check["termOvercharge"], 108.0);
+    EXPECT_EQ(check["lines"][8]["difference"], 3.0);
+    EXPECT_EQ(check["lines"][11]["line"], "paymentWithTax");
+    EXPECT_EQ(check["lines"][11]["difference"], 3.0);
+
+    const CliResult csv = RunCliProcess({"lease", "contract", file.path(), "--format", "csv"});
+    EXPECT_EQ(csv.exitCode, 1);
+    EXPECT_NE(csv.out.find("\nleasePayment,428.41,425.41,3.00,false\n"), std::string::npos)
+        << csv.out;
+    EXPECT_TRUE(csv.out.ends_with("monthlyOvercharge,,,3.00,\ntermOvercharge,,,108.00,\n"))
+        << csv.out;
+}
+
+// The contract against what the buyer was promised.
+struct PromiseCase
+{
+    const char* name;
+    std::string contract;
+    std::string options;
+    int exitCode;
+    std::vector<std::string> textLines; // lines the text output holds
+    double monthlyOvercharge;
+    double termOvercharge;
+};
+
+void PrintTo(const PromiseCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ContractPromises : public testing::TestWithParam<PromiseCase>
+{
+};
+
+TEST_P(ContractPromises, LinesAndOvercharge)
+{
+    const PromiseCase& c = GetParam();
+    const TextFile file(c.contract);
+    const std::vector<std::string> args = Words("lease contract " + file.path() + " " + c.options);
+    const CliResult text = RunCliProcess(args);
+    EXPECT_EQ(text.exitCode, c.exitCode) << text.err;
+    for (const std::string& line : c.textLines) {
+        EXPECT_NE(text.out.find(line + "\n"), std::string::npos) << line << "\n" << text.out;
+    }
+    std::vector<std::string> jsonArgs = args;
+    jsonArgs.insert(jsonArgs.end(), {"--format", "json"});
+    const Json json = ParseJson(RunCliProcess(jsonArgs).out);
+    EXPECT_EQ(json["monthlyOvercharge"], c.monthlyOvercharge);
+    EXPECT_EQ(json["termOvercharge"], c.termOvercharge);
+}
+
+// The 3.00 hidden in the rent charge, every printed line agreeing with it: 428.41 × 36 =
+// 15,422.76, a rent charge of 4,222.76, 7 % tax 29.99, 458.40.
+const std::string kInflatedRent =
+    Replaced(Replaced(Replaced(Replaced(kThreeHigh, "4114.80", "4222.76"), "15314.80", "15422.76"),
+                      "29.78", "29.99"),
+             "458.19", "458.40");
+// The fair contract, 425.41 a month.
+const std::string kFair = Replaced(
+    Replaced(kThreeHigh, "\"basePayment\": 428.41", "\"basePayment\": 425.41"), "458.19", "455.19");
+
+INSTANTIATE_TEST_SUITE_P(
+    Promised, ContractPromises,
+    testing::Values(
+        PromiseCase{
+            "inflated_rent_agrees_with_itself",
+            kInflatedRent,
+            "",
+            0,
+            {"Implied Money Factor                0.002309", "Every line agrees to the cent."},
+            0,
+            0},
+        // (31,000 + 19,800) × 0.00225 × 36 = 4,114.80: the rent charge is 107.96 high, and so
+        // on down: 425.41 and 29.78, 455.19 against 458.40, 3.21 a month, 115.56 in all.
+        PromiseCase{"against_the_money_factor",
+                    kInflatedRent,
+                    "--money-factor 0.00225",
+                    1,
+                    {"Rent Charge              4,222.76   4,114.80  107.96 too high",
+                     "Total of Base Payments  15,422.76  15,314.80  107.96 too high",
+                     "Base Monthly Payment       428.41     425.41  3.00 too high",
+                     "Monthly Sales Tax           29.99      29.78  0.21 too high",
+                     "Total Monthly Payment      458.40     455.19  3.21 too high",
+                     "5 lines differ.", "Overcharge: 3.21 a month, 115.56 over the 36 months."},
+                    3.21,
+                    115.56},
+        // Agreed at 32,800, the gross of 33,000 is 200.00 high: 30,800; 11,000; 15,114.80;
+        // 419.86; 29.39; 449.25 against 455.19, 5.94 a month, 213.84 in all.
+        PromiseCase{"against_the_agreed_price",
+                    kFair,
+                    "--cap-cost 32,800",
+                    1,
+                    {"Gross Cap Cost          33,000.00  32,800.00  200.00 too high",
+                     "Base Monthly Payment       425.41     419.86  5.55 too high",
+                     "Overcharge: 5.94 a month, 213.84 over the 36 months."},
+                    5.94,
+                    213.84},
+        // A price agreed above the contract's: it charges less than promised.
+        PromiseCase{"below_the_agreed_price",
+                    kFair,
+                    "--cap-cost 33036",
+                    1,
+                    {"Gross Cap Cost          33,000.00  33,036.00  36.00 too low",
+                     "Undercharge: 1.07 a month, 38.52 over the 36 months."},
+                    -1.07,
+                    -38.52},
+        PromiseCase{
+            "as_promised",
+            kFair,
+            "--cap-cost 33000 --money-factor 0.00225",
+            0,
+            {"Rent Charge              4,114.80   4,114.80  ok", "Every line agrees to the cent."},
+            0,
+            0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Lines whose exact value is half a cent, read as the decimals the file writes: a correct
+// contract is never flagged. 10,000.05 ÷ 2 = 5,000.025, printed 5,000.03 (binary 10,000.05
+// is 10,000.0499..., which would give 5,000.02); 6 % of 100.25 is 6.015, printed 6.02 (binary
+// 6.01499...); a number written with an exponent is the same decimal (1.000005E4 is
+// 10,000.05).
+TEST(LeaseContract, HalfCentLinesAgree)
+{
+    const std::string basePayment = R"({"grossCapCost": 10000.05, "capCostReduction": 0,
+        "adjustedCapCost": 10000.05, "residualValue": 0, "depreciation": 10000.05,
+        "rentCharge": 0, "totalOfBasePayments": 1.000005E4, "term": 2, "basePayment": 5000.03})";
+    const std::string tax = R"({"grossCapCost": 401, "capCostReduction": 0,
+        "adjustedCapCost": 401, "residualValue": 0, "depreciation": 401, "rentCharge": 0,
+        "totalOfBasePayments": 401, "term": 4, "basePayment": 100.25, "taxRate": 6,
+        "monthlyTax": 6.02, "totalMonthlyPayment": 106.27})";
+    for (const std::string& contract : {basePayment, tax}) {
+        const TextFile file(contract);
+        const CliResult run = RunCliProcess({"lease", "contract", file.path()});
+        EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+        EXPECT_TRUE(run.out.ends_with("Every line agrees to the cent.\n")) << run.out;
+    }
+}
+
+TEST(LeaseContract, PromiseOptionsAreNumbers)
+{
+    const TextFile file(kFair);
+    ExpectError("lease contract " + file.path() + " --money-factor 1.2.3", 2,
+                "'1.2.3' is not a valid floating point value.", "--money-factor");
+    ExpectError("lease contract " + file.path() + " --cap-cost 5e3", 2,
+                "'5e3' is not a valid floating point value.", "--cap-cost");
+}
 
 TEST(LeaseContract, UnreadableFileAndFault)
 {
