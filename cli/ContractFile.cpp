@@ -5,12 +5,16 @@
 #include "ContractFile.h"
 
 #include "CliErrors.h"
+#include "JsonDecimal.h"
+
+#include "core/Errors.h"
+#include "core/FloatFaults.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
-#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -24,6 +28,19 @@ namespace quorvex::cli {
 namespace {
 
 constexpr std::size_t kMaxContractBytes = 1 << 20;
+
+// The file's documented keys, in the order of the disclosure; the check's output names the
+// same lines in the common vocabulary of quorvex-cli.
+constexpr std::array<std::string_view, 9> kRequiredKeys{
+    "grossCapCost", "capCostReduction", "adjustedCapCost",     "residualValue",
+    "depreciation", "rentCharge",       "totalOfBasePayments", "term",
+    "basePayment",
+};
+constexpr std::array<std::string_view, 3> kOptionalKeys{
+    "taxRate",
+    "monthlyTax",
+    "totalMonthlyPayment",
+};
 
 using Json = nlohmann::json;
 
@@ -66,7 +83,7 @@ bool IsKnownKey(const std::string& key)
     const auto in = [&](const auto& keys) {
         return std::find(keys.begin(), keys.end(), key) != keys.end();
     };
-    return in(kContractRequiredKeys) || in(kContractOptionalKeys);
+    return in(kRequiredKeys) || in(kOptionalKeys);
 }
 
 // Takes the file's events; stops at the first error, which it keeps.
@@ -77,15 +94,10 @@ public:
 
     bool null() override { return notANumber(); }
     bool boolean(bool) override { return notANumber(); }
-    bool number_integer(number_integer_t value) override
-    {
-        return number(static_cast<double>(value));
-    }
-    bool number_unsigned(number_unsigned_t value) override
-    {
-        return number(static_cast<double>(value));
-    }
-    bool number_float(number_float_t value, const string_t&) override { return number(value); }
+    bool number_integer(number_integer_t value) override { return number(std::to_string(value)); }
+    bool number_unsigned(number_unsigned_t value) override { return number(std::to_string(value)); }
+    // The number's own text, so that its value is exact: 100.255 is not its double.
+    bool number_float(number_float_t, const string_t& text) override { return number(text); }
     bool string(string_t&) override { return notANumber(); }
     bool binary(binary_t&) override { return notANumber(); }
 
@@ -142,7 +154,7 @@ public:
     }
 
     const std::optional<std::string>& error() const { return m_error; }
-    const std::map<std::string, double>& values() const { return m_values; }
+    const std::map<std::string, std::string>& values() const { return m_values; }
     const std::map<std::string, int>& lines() const { return m_lines; }
 
 private:
@@ -159,7 +171,7 @@ private:
         return false;
     }
 
-    bool number(double value)
+    bool number(const std::string& value)
     {
         if (m_depth != 1) {
             return notANumber();
@@ -182,7 +194,7 @@ private:
     int m_depth = 0;
     std::string m_key;
     int m_keyLine = 0;
-    std::map<std::string, double> m_values;
+    std::map<std::string, std::string> m_values;
     std::map<std::string, int> m_lines;
     std::optional<std::string> m_error;
 };
@@ -203,35 +215,46 @@ LeaseContractLines ReadContractJson(const std::string& text, const std::string& 
         throw UsageError("not a JSON object", fileName);
     }
     const auto& values = reader.values();
-    for (const std::string_view key : kContractRequiredKeys) {
+    for (const std::string_view key : kRequiredKeys) {
         if (!values.contains(std::string(key))) {
             throw UsageError("'" + std::string(key) + "' is missing", fileName);
         }
     }
-    const auto get = [&](const char* key) { return values.at(key); };
-    const auto optional = [&](const char* key) -> std::optional<double> {
-        const auto it = values.find(key);
-        return it == values.end() ? std::nullopt : std::optional(it->second);
+    const auto fault = [&](const std::string& key, const std::string& message) {
+        return UsageError("line " + std::to_string(reader.lines().at(key)) + ": '" + key + "' " +
+                              message,
+                          fileName);
+    };
+    const auto decimal = [&](const std::string& key) {
+        try {
+            return JsonNumberDecimal(values.at(key));
+        } catch (const EConvertError&) {
+            throw fault(key, "has more than " + std::to_string(Decimal::kMaxScale) + " decimals");
+        } catch (const EOverflow&) {
+            throw fault(key, "is too large");
+        }
+    };
+    const auto optional = [&](const char* key) -> std::optional<Decimal> {
+        return values.contains(key) ? std::optional(decimal(key)) : std::nullopt;
     };
 
-    const double term = get("term");
-    if (!(term >= 1 && term <= std::numeric_limits<std::int32_t>::max() &&
-          std::trunc(term) == term)) {
-        throw UsageError("line " + std::to_string(reader.lines().at("term")) +
-                             ": 'term' must be a whole number of months, 1 or more",
-                         fileName);
+    const Decimal term = decimal("term");
+    if (!(term >= Decimal::FromInt(1) &&
+          term <= Decimal::FromInt(std::numeric_limits<std::int32_t>::max()) &&
+          term == term.Round(0))) {
+        throw fault("term", "must be a whole number of months, 1 or more");
     }
 
     LeaseContractLines lines;
-    lines.grossCapCost = get("grossCapCost");
-    lines.capCostReduction = get("capCostReduction");
-    lines.adjustedCapCost = get("adjustedCapCost");
-    lines.residualValue = get("residualValue");
-    lines.depreciation = get("depreciation");
-    lines.rentCharge = get("rentCharge");
-    lines.totalOfBasePayments = get("totalOfBasePayments");
-    lines.term = static_cast<std::int32_t>(term);
-    lines.basePayment = get("basePayment");
+    lines.grossCapCost = decimal("grossCapCost");
+    lines.capCostReduction = decimal("capCostReduction");
+    lines.adjustedCapCost = decimal("adjustedCapCost");
+    lines.residualValue = decimal("residualValue");
+    lines.depreciation = decimal("depreciation");
+    lines.rentCharge = decimal("rentCharge");
+    lines.totalOfBasePayments = decimal("totalOfBasePayments");
+    lines.term = static_cast<std::int32_t>(term.Round(0).mantissa());
+    lines.basePayment = decimal("basePayment");
     lines.taxRate = optional("taxRate");
     lines.monthlyTax = optional("monthlyTax");
     lines.totalMonthlyPayment = optional("totalMonthlyPayment");

@@ -1,8 +1,9 @@
 #pragma once
 // Reading the lines of a lease contract from a JSON file: one object whose keys are the
-// lines and whose values are numbers. A missing line, a value that is not a number, an
-// unknown or repeated key is an error naming the key and, where it stands in the file, its
-// line; nothing is silently ignored.
+// lines and whose values are numbers, each read as the exact decimal it is written as (not
+// its double). A missing line, a value that is not a number, has more decimals than a
+// Decimal holds or is too large for one, an unknown or repeated key is an error naming the
+// key and, where it stands in the file, its line; nothing is silently ignored.
 
 #include "core/LeaseContract.h"
 

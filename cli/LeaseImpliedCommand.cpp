@@ -76,7 +76,7 @@ Report LeaseImpliedCommand::compute(Context& context)
         report.add("paymentWithTax", "Quoted Payment with Tax", payment.value, masks::kMoney);
         report.add("taxRate", "Sales Tax Rate (%)", taxRate->value, "");
     }
-    report.add("payment", "Quoted Payment before Tax", beforeTax, masks::kMoney);
+    report.add("leasePayment", "Quoted Payment before Tax", beforeTax, masks::kMoney);
     report.add("depreciationFee", "Depreciation Fee", implied.depreciationFee, masks::kMoney);
     report.add("impliedMoneyFactor", "Implied Money Factor", implied.moneyFactor,
                masks::kMoneyFactor);

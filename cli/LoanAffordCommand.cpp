@@ -1,6 +1,7 @@
 #include "LoanAffordCommand.h"
 
 #include "CliErrors.h"
+#include "OptionGiven.h"
 
 #include "core/LoanCalculators.h"
 #include "core/Masks.h"
@@ -10,34 +11,42 @@ namespace quorvex::cli {
 LoanAffordCommand::LoanAffordCommand()
     : Command({"loan", "afford"}, "Price of the vehicle a monthly payment can buy"),
       m_monthly("--monthly", "Monthly payment you can afford (required)"),
-      m_years("--years", "Length of the loan in whole years (required)", "YEARS"),
-      m_rate("--rate", "Annual interest rate in percent (required)", "P"),
+      m_length("Length of the loan in whole years (or give --months)"),
+      m_rate("--rate", "Annual interest rate in percent (required; 0 for a 0 % loan)", "P"),
       m_down("--down", "Down payment")
 {}
 
 void LoanAffordCommand::addCommandOptions(CLI::App& app)
 {
-    for (NumberOption* option : {&m_monthly, &m_years, &m_rate, &m_down}) {
-        option->addTo(app);
-    }
+    m_monthly.addTo(app);
+    m_length.addTo(app);
+    m_rateOption = m_rate.addTo(app);
+    m_down.addTo(app);
 }
 
 Report LoanAffordCommand::compute(Context&)
 {
     const FieldValue monthly = m_monthly.read();
-    const FieldValue years = m_years.read();
+    const LoanLengthOptions::Length length = m_length.read();
     const FieldValue rate = m_rate.read();
     const FieldValue down = m_down.read();
 
-    if (const auto missing = MissingAffordableInput(monthly.value, years.value, rate.value)) {
+    // The page's checks in its order; the rate given as 0 is entered (a 0 % loan).
+    const auto missing = MissingAffordableInput(
+        monthly.value, LoanLengthOptions::YearsField(length), IsGiven(m_rateOption) ? 1.0 : 0.0);
+    if (missing == LoanNotice::AffordableMonthlyMissing) {
         throw Refused(NoticeText(*missing));
     }
-    const std::int32_t months = LoanMonths(years.asInt());
-    const double vehiclePrice = AffordablePrice(months, monthly.value, rate.value, down.value);
+    LoanLengthOptions::RequireGiven(length);
+    if (missing) {
+        throw Refused(NoticeText(*missing));
+    }
+    const double vehiclePrice =
+        AffordablePrice(length.months, monthly.value, rate.value, down.value);
 
     Report report;
     report.addValue("monthlyPayment", monthly.value);
-    report.addValue("months", months);
+    report.addValue("months", length.months);
     report.addValue("annualRate", rate.value);
     report.addValue("downPayment", down.value);
     report.add("vehiclePrice", "The Price of the vehicle you can afford is", vehiclePrice,

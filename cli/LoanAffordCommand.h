@@ -2,6 +2,7 @@
 // quorvex-cli loan afford: the Buying page's Affordable Vehicle calculator.
 
 #include "Command.h"
+#include "LoanLengthOptions.h"
 #include "NumberArgs.h"
 
 namespace quorvex::cli {
@@ -17,9 +18,10 @@ protected:
 
 private:
     NumberOption m_monthly;
-    NumberOption m_years;
+    LoanLengthOptions m_length;
     NumberOption m_rate;
     NumberOption m_down;
+    CLI::Option* m_rateOption = nullptr;
 };
 
 } // namespace quorvex::cli

@@ -19,6 +19,7 @@ Report LoanPaymentCommand::compute(Context&)
     const LoanTerms loan = m_loan.read();
     const double monthlyPayment = MonthlyPayment(loan.months, loan.amountFinanced, loan.annualRate);
     const double totalCost = TotalCost(loan.months, monthlyPayment, loan.downPayment);
+    const double totalInterest = TotalInterest(loan.months, monthlyPayment, loan.amountFinanced);
 
     Report report;
     report.addValue("price", loan.price);
@@ -28,6 +29,7 @@ Report LoanPaymentCommand::compute(Context&)
     report.add("amountFinanced", "", loan.amountFinanced, masks::kMoney);
     report.add("monthlyPayment", "Monthly Payment", monthlyPayment, masks::kMoney);
     report.add("totalCost", "Total Cost", totalCost, masks::kMoney);
+    report.add("totalInterest", "Total Interest", totalInterest, masks::kMoney);
     return report;
 }
 

@@ -1,6 +1,7 @@
 #include "LoanPaymentOptions.h"
 
 #include "CliErrors.h"
+#include "OptionGiven.h"
 
 #include "core/LoanCalculators.h"
 
@@ -8,33 +9,45 @@ namespace quorvex::cli {
 
 LoanPaymentOptions::LoanPaymentOptions()
     : m_price("--price", "Price of the vehicle (required)"), m_down("--down", "Down payment"),
-      m_years("--years", "Length of the loan in whole years (required)", "YEARS"),
-      m_rate("--rate", "Annual interest rate in percent (required)", "P")
+      m_length("Length of the loan in whole years (or give --months)"),
+      m_rate("--rate", "Annual interest rate in percent (required; 0 for a 0 % loan)", "P")
 {}
 
 void LoanPaymentOptions::addTo(CLI::App& app)
 {
-    for (NumberOption* option : {&m_price, &m_down, &m_years, &m_rate}) {
-        option->addTo(app);
-    }
+    m_price.addTo(app);
+    m_down.addTo(app);
+    m_length.addTo(app);
+    m_rateOption = m_rate.addTo(app);
 }
 
 LoanTerms LoanPaymentOptions::read() const
 {
     const FieldValue price = m_price.read();
     const FieldValue down = m_down.read();
-    const FieldValue years = m_years.read();
+    const LoanLengthOptions::Length length = m_length.read();
     const FieldValue rate = m_rate.read();
 
-    if (const auto missing = MissingPaymentInput(price.value, years.value, rate.value)) {
+    // The page's checks in its order. Its field left empty is an option left out: the rate
+    // given as 0 is entered.
+    const auto missing = MissingPaymentInput(price.value, LoanLengthOptions::YearsField(length),
+                                             IsGiven(m_rateOption) ? 1.0 : 0.0);
+    if (missing == LoanNotice::PriceMissing) {
+        throw Refused(NoticeText(*missing));
+    }
+    LoanLengthOptions::RequireGiven(length);
+    if (missing) {
         throw Refused(NoticeText(*missing));
     }
     LoanTerms terms;
     terms.price = price.value;
     terms.downPayment = down.value;
     terms.amountFinanced = AmountFinanced(price.value, down.value);
-    terms.months = LoanMonths(years.asInt());
+    terms.months = length.months;
     terms.annualRate = rate.value;
+    terms.typedPrice = price;
+    terms.typedDown = down;
+    terms.typedRate = rate;
     return terms;
 }
 

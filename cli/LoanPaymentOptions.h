@@ -1,7 +1,8 @@
 #pragma once
-// The inputs of the Monthly Payment calculator (price, down payment, years, rate), shared by
+// The inputs of the Monthly Payment calculator (price, down payment, length, rate), shared by
 // the commands that work on such a loan: their options, the page's checks and arithmetic.
 
+#include "LoanLengthOptions.h"
 #include "NumberArgs.h"
 
 #include <cstdint>
@@ -13,8 +14,12 @@ struct LoanTerms
     double price = 0;
     double downPayment = 0;
     double amountFinanced = 0; // price − down payment
-    std::int32_t months = 0;   // whole years × 12, held within 32 bits
-    double annualRate = 0;
+    std::int32_t months = 0;   // whole years × 12, or the months, held within 32 bits
+    double annualRate = 0;     // 0 only when given so: a 0 % loan
+    // The typed values, for the figures that add up to the cent.
+    FieldValue typedPrice;
+    FieldValue typedDown;
+    FieldValue typedRate;
 };
 
 class LoanPaymentOptions
@@ -24,15 +29,17 @@ public:
 
     void addTo(CLI::App& app);
 
-    // Reads every number (UsageError for an unreadable one), then runs the page's checks in
-    // its order: a required value left out throws Refused with the page's message.
+    // Reads every number (UsageError for an unreadable one, or for a length given twice),
+    // then runs the page's checks in its order: a required value left out throws Refused
+    // with the page's message, a length left out UsageError. A rate given as 0 is a 0 % loan.
     LoanTerms read() const;
 
 private:
     NumberOption m_price;
     NumberOption m_down;
-    NumberOption m_years;
+    LoanLengthOptions m_length;
     NumberOption m_rate;
+    CLI::Option* m_rateOption = nullptr;
 };
 
 } // namespace quorvex::cli

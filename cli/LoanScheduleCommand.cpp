@@ -6,6 +6,7 @@
 #include "core/Cents.h"
 #include "core/LoanSchedule.h"
 
+#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include <memory>
@@ -31,15 +32,19 @@ void WriteText(std::ostream& out, const LoanSchedule& s, const NumSeparators& se
     WriteTextTable(out, rows, {});
 }
 
-void WriteCsv(std::ostream& out, const LoanSchedule& s)
+// One row a month, every row of the same five columns, so that a table reader takes month
+// as a number; the totals only when asked for, as a last row with no balance.
+void WriteCsv(std::ostream& out, const LoanSchedule& s, bool totals)
 {
     out << "month,payment,interest,principal,balance\n";
     for (const LoanScheduleRow& r : s.rows) {
         out << r.month << ',' << CentsText(r.payment) << ',' << CentsText(r.interest) << ','
             << CentsText(r.principal) << ',' << CentsText(r.balance) << '\n';
     }
-    out << "total," << CentsText(s.totalPayments) << ',' << CentsText(s.totalInterest) << ','
-        << CentsText(s.totalPrincipal) << ",\n";
+    if (totals) {
+        out << "total," << CentsText(s.totalPayments) << ',' << CentsText(s.totalInterest) << ','
+            << CentsText(s.totalPrincipal) << ",\n";
+    }
 }
 
 void WriteJson(std::ostream& out, const LoanTerms& loan, const LoanSchedule& s)
@@ -53,17 +58,17 @@ void WriteJson(std::ostream& out, const LoanTerms& loan, const LoanSchedule& s)
                         {"balance", FromCents(r.balance)}});
     }
     const Json json{
+        {"schema", 1},
         {"price", loan.price},
         {"downPayment", loan.downPayment},
         {"months", loan.months},
         {"annualRate", loan.annualRate},
         {"amountFinanced", FromCents(s.amountFinanced)},
-        {"levelPayment", FromCents(s.levelPayment)},
+        {"monthlyPayment", FromCents(s.levelPayment)},
         {"schedule", std::move(rows)},
-        {"totals",
-         {{"payments", FromCents(s.totalPayments)},
-          {"interest", FromCents(s.totalInterest)},
-          {"principal", FromCents(s.totalPrincipal)}}},
+        {"totalPayments", FromCents(s.totalPayments)},
+        {"totalInterest", FromCents(s.totalInterest)},
+        {"totalPrincipal", FromCents(s.totalPrincipal)},
     };
     out << json.dump() << '\n';
 }
@@ -77,20 +82,25 @@ LoanScheduleCommand::LoanScheduleCommand()
 void LoanScheduleCommand::addCommandOptions(CLI::App& app)
 {
     m_loan.addTo(app);
+    app.add_flag("--totals", m_totals, "With --format csv: a last row of the totals");
 }
 
 Report LoanScheduleCommand::compute(Context&)
 {
     const LoanTerms loan = m_loan.read();
+    // The amount financed and the rate exactly as typed, so that every row is exact decimal
+    // arithmetic to the cent.
+    const std::int64_t amountFinanced =
+        (loan.typedPrice.decimal() - loan.typedDown.decimal()).Cents();
     auto schedule = std::make_shared<LoanSchedule>();
     try {
-        *schedule = CalcLoanSchedule(loan.months, loan.amountFinanced, loan.annualRate);
+        *schedule = CalcLoanSchedule(loan.months, amountFinanced, loan.typedRate.decimal());
     } catch (const EScheduleRefused& refused) {
         throw Refused(refused.what());
     }
     Report report;
-    report.writeOwn = [loan, schedule](std::ostream& out, OutputFormat format,
-                                       const NumSeparators& userSeparators) {
+    report.writeOwn = [loan, schedule, totals = m_totals](std::ostream& out, OutputFormat format,
+                                                          const NumSeparators& userSeparators) {
         switch (format) {
         case OutputFormat::Text:
             WriteText(out, *schedule, userSeparators);
@@ -99,7 +109,7 @@ Report LoanScheduleCommand::compute(Context&)
             WriteJson(out, loan, *schedule);
             return;
         case OutputFormat::Csv:
-            WriteCsv(out, *schedule);
+            WriteCsv(out, *schedule, totals);
             return;
         }
     };

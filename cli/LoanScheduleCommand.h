@@ -17,6 +17,7 @@ protected:
 
 private:
     LoanPaymentOptions m_loan;
+    bool m_totals = false;
 };
 
 } // namespace quorvex::cli

@@ -3,8 +3,10 @@
 #include "CliErrors.h"
 
 #include "core/Errors.h"
+#include "core/FloatFaults.h"
 #include "core/IntConv.h"
 #include "core/ReadNumber.h"
+#include "core/TypedDecimal.h"
 
 #include <CLI/CLI.hpp>
 
@@ -15,6 +17,14 @@ namespace quorvex::cli {
 std::int32_t FieldValue::asInt() const
 {
     return TruncToInt32(value);
+}
+
+Decimal FieldValue::decimal() const
+{
+    if (!exact) {
+        throw EOverflow();
+    }
+    return *exact;
 }
 
 NumberOption::NumberOption(std::string name, std::string help, std::string typeName)
@@ -34,6 +44,7 @@ FieldValue NumberOption::read() const
     } catch (const EConvertError& error) {
         throw UsageError(ErrorReportText(error.what()), m_name);
     }
+    field.exact = TypedDecimal(m_text.empty() ? std::string("0") : m_text, NumSeparators{});
     return field;
 }
 

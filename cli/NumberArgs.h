@@ -3,7 +3,10 @@
 // into them, with "." as the decimal and "," as the grouping separator whatever the locale:
 // "25,000" and "25000.00" are the same.
 
+#include "core/Decimal.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace CLI {
@@ -19,9 +22,14 @@ namespace quorvex::cli {
 struct FieldValue
 {
     double value = 0;
+    // The text's exact decimal, for the figures that add up to the cent; none for more
+    // digits than a Decimal holds.
+    std::optional<Decimal> exact;
 
     // The field's integer value: the fraction dropped towards zero, within 32 bits.
     std::int32_t asInt() const;
+    // The exact decimal; EOverflow when there is none.
+    Decimal decimal() const;
 };
 
 // An option that takes a number; one left out reads as 0, as an empty field does.

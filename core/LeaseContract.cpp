@@ -1,14 +1,7 @@
-// Each derived line is computed from the values printed on the contract, not from the other
-// lines computed here: a difference then points at the step of the printed arithmetic that
-// goes wrong (a wrong line differs, and so does the next line that is worked out from it),
-// rather than running on through every line below it.
-
 #include "LeaseContract.h"
 
 #include "Cents.h"
 #include "FloatFaults.h"
-
-#include <limits>
 
 namespace quorvex {
 
@@ -19,24 +12,43 @@ namespace {
 class Checker
 {
 public:
-    void Input(std::string_view key, ContractLineKind kind, double given)
+    void Term(std::string_view key, ContractLineKind kind, const Decimal& given)
     {
-        m_check.lines.push_back(ContractLine{key, kind, given, std::nullopt, true, 0});
+        const std::int64_t cents = kind == ContractLineKind::Money ? given.Cents() : 0;
+        m_check.lines.push_back(ContractLine{key, kind, given, cents, std::nullopt, true, 0});
     }
 
-    void Derived(std::string_view key, double given, Extended computed)
+    // A derived line: the given value at the cent against the computed one, which is
+    // returned so that the lines below use it.
+    std::int64_t Derived(std::string_view key, const Decimal& given, std::int64_t computedCents)
     {
-        const std::int64_t computedCents = ToCents(fp::ToDouble(computed));
-        const std::int64_t difference = SubCents(ToCents(given), computedCents);
-        // The magnitude of INT64_MIN does not fit: that difference is an overflow too.
-        if (difference == std::numeric_limits<std::int64_t>::min()) {
-            throw EOverflow();
+        const std::int64_t givenCents = given.Cents();
+        const std::int64_t difference = SubCents(givenCents, computedCents);
+        m_check.lines.push_back(ContractLine{key, ContractLineKind::Money, given, givenCents,
+                                             computedCents, difference == 0, difference});
+        m_check.ok = m_check.ok && difference == 0;
+        return computedCents;
+    }
+
+    // given − computed for a derived line; 0 for a term or a line not printed.
+    std::int64_t DifferenceOf(std::string_view key) const
+    {
+        for (const ContractLine& line : m_check.lines) {
+            if (line.key == key) {
+                return line.differenceCents;
+            }
         }
-        ContractLine line{
-            key,           ContractLineKind::Money, given,
-            computedCents, difference == 0,         difference < 0 ? -difference : difference};
-        m_check.ok = m_check.ok && line.ok;
-        m_check.lines.push_back(line);
+        return 0;
+    }
+
+    bool IsChecked(std::string_view key) const
+    {
+        for (const ContractLine& line : m_check.lines) {
+            if (line.key == key) {
+                return line.computedCents.has_value();
+            }
+        }
+        return false;
     }
 
     LeaseContractCheck& Result() { return m_check; }
@@ -45,50 +57,82 @@ private:
     LeaseContractCheck m_check;
 };
 
+std::int64_t MulCents(std::int64_t cents, std::int32_t times)
+{
+    std::int64_t out = 0;
+    if (__builtin_mul_overflow(cents, std::int64_t{times}, &out)) {
+        throw EOverflow();
+    }
+    return out;
+}
+
 } // namespace
 
-LeaseContractCheck CheckLeaseContract(const LeaseContractLines& l)
+LeaseContractCheck CheckLeaseContract(const LeaseContractLines& l, const ContractPromises& p)
 {
+    const Decimal term = Decimal::FromInt(l.term);
     Checker c;
-    c.Input("grossCapCost", ContractLineKind::Money, l.grossCapCost);
-    c.Input("capCostReduction", ContractLineKind::Money, l.capCostReduction);
-    c.Derived("adjustedCapCost", l.adjustedCapCost, Extended{l.grossCapCost} - l.capCostReduction);
-    c.Input("residualValue", ContractLineKind::Money, l.residualValue);
-    c.Derived("depreciation", l.depreciation, Extended{l.adjustedCapCost} - l.residualValue);
-    c.Derived("rentCharge", l.rentCharge, Extended{l.totalOfBasePayments} - l.depreciation);
-    c.Input("totalOfBasePayments", ContractLineKind::Money, l.totalOfBasePayments);
-    c.Input("term", ContractLineKind::Months, l.term);
-    c.Derived("basePayment", l.basePayment, fp::Div(l.totalOfBasePayments, l.term));
 
-    // The monthly tax that the total monthly payment adds: the printed one, else the one
-    // the rate gives, rounded to the cent as it would be printed.
-    std::optional<Extended> monthlyTax;
-    if (l.taxRate) {
-        c.Input("taxRate", ContractLineKind::Percent, *l.taxRate);
-        const Extended fromRate = Extended{l.basePayment} * *l.taxRate / 100;
-        if (l.monthlyTax) {
-            c.Derived("monthlyTax", *l.monthlyTax, fromRate);
-        }
-        monthlyTax = FromCents(ToCents(fp::ToDouble(fromRate)));
-    } else if (l.monthlyTax) {
-        c.Input("monthlyTax", ContractLineKind::Money, *l.monthlyTax);
+    // The gross capitalized cost is a term, or the agreed price it is held against.
+    Decimal capCost = l.grossCapCost;
+    if (p.capCost) {
+        capCost = Decimal::FromCents(c.Derived("capCost", l.grossCapCost, p.capCost->Cents()));
+    } else {
+        c.Term("capCost", ContractLineKind::Money, l.grossCapCost);
     }
-    if (l.monthlyTax) {
+    c.Term("capCostReduction", ContractLineKind::Money, l.capCostReduction);
+    const Decimal netCapCost = Decimal::FromCents(
+        c.Derived("netCapCost", l.adjustedCapCost, (capCost - l.capCostReduction).Cents()));
+    c.Term("residualValue", ContractLineKind::Money, l.residualValue);
+    const Decimal depreciation = Decimal::FromCents(
+        c.Derived("depreciation", l.depreciation, (netCapCost - l.residualValue).Cents()));
+    Decimal rentCharge = l.rentCharge;
+    if (p.moneyFactor) {
+        const Decimal promised = (netCapCost + l.residualValue) * *p.moneyFactor * term;
+        rentCharge = Decimal::FromCents(c.Derived("rentCharge", l.rentCharge, promised.Cents()));
+    } else {
+        c.Term("rentCharge", ContractLineKind::Money, l.rentCharge);
+    }
+    const Decimal totalOfBasePayments = Decimal::FromCents(c.Derived(
+        "totalOfBasePayments", l.totalOfBasePayments, (depreciation + rentCharge).Cents()));
+    c.Term("termMonths", ContractLineKind::Months, term);
+    const Decimal basePayment = Decimal::FromCents(
+        c.Derived("leasePayment", l.basePayment, totalOfBasePayments.Div(term, 2).Cents()));
+
+    // The monthly tax the payment with tax adds: the rate's on the base payment, else the
+    // printed one.
+    std::optional<Decimal> monthlyTax;
+    if (l.taxRate) {
+        c.Term("taxRate", ContractLineKind::Percent, *l.taxRate);
+        monthlyTax = (basePayment * *l.taxRate).Div(Decimal::FromInt(100), 2);
+        if (l.monthlyTax) {
+            c.Derived("monthlyTax", *l.monthlyTax, monthlyTax->Cents());
+        }
+    } else if (l.monthlyTax) {
+        c.Term("monthlyTax", ContractLineKind::Money, *l.monthlyTax);
         monthlyTax = *l.monthlyTax;
     }
     if (l.totalMonthlyPayment) {
         if (monthlyTax) {
-            c.Derived("totalMonthlyPayment", *l.totalMonthlyPayment,
-                      Extended{l.basePayment} + *monthlyTax);
+            c.Derived("paymentWithTax", *l.totalMonthlyPayment,
+                      (basePayment + *monthlyTax).Cents());
         } else {
             // With neither the tax nor its rate there is nothing to check the total against.
-            c.Input("totalMonthlyPayment", ContractLineKind::Money, *l.totalMonthlyPayment);
+            c.Term("paymentWithTax", ContractLineKind::Money, *l.totalMonthlyPayment);
         }
     }
 
     LeaseContractCheck& r = c.Result();
-    r.impliedMoneyFactor = fp::ToDouble(
-        fp::Div(fp::Div(l.rentCharge, l.term), Extended{l.adjustedCapCost} + l.residualValue));
+    // A term's difference is 0: a tax printed without its rate adds nothing.
+    r.monthlyOverchargeCents =
+        c.IsChecked("paymentWithTax")
+            ? c.DifferenceOf("paymentWithTax")
+            : AddCents(c.DifferenceOf("leasePayment"), c.DifferenceOf("monthlyTax"));
+    r.termOverchargeCents = MulCents(r.monthlyOverchargeCents, l.term);
+    r.impliedMoneyFactor =
+        fp::ToDouble(fp::Div(fp::Div(l.rentCharge.ToDouble(), l.term),
+                             Extended{l.grossCapCost.ToDouble()} - l.capCostReduction.ToDouble() +
+                                 l.residualValue.ToDouble()));
     return r;
 }
 

@@ -87,7 +87,7 @@ LeaseOrBuy CompareLeaseOrBuy(const LeaseDealTerms& lease, const LoanDealTerms& l
         const auto index = static_cast<std::size_t>(month - 1);
         // Past the payoff nothing more is paid and nothing is owed.
         if (index < r.loan.schedule.rows.size()) {
-            const PayoffRow& row = r.loan.schedule.rows[index];
+            const LoanScheduleRow& row = r.loan.schedule.rows[index];
             r.paymentsToHorizon = AddCents(r.paymentsToHorizon, row.payment);
             r.balanceAtHorizon = row.balance;
             paid = AddCents(paid, row.payment);

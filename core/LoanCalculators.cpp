@@ -58,6 +58,10 @@ std::int32_t LoanMonths(std::int32_t wholeYears)
 
 double MonthlyPayment(std::int32_t months, double amountFinanced, double annualRate)
 {
+    // The annuity formula's limit at 0 %, which the formula itself cannot reach (0 ÷ 0).
+    if (annualRate == 0.0) {
+        return fp::ToDouble(fp::Div(amountFinanced, months));
+    }
     return CalcPayment(months, kPaymentsPerYear, amountFinanced, annualRate);
 }
 
@@ -67,10 +71,17 @@ double TotalCost(std::int32_t months, double monthlyPayment, double downPayment)
     return fp::ToDouble(static_cast<Extended>(months) * monthlyPayment + downPayment);
 }
 
+double TotalInterest(std::int32_t months, double monthlyPayment, double amountFinanced)
+{
+    return fp::ToDouble(static_cast<Extended>(months) * monthlyPayment - amountFinanced);
+}
+
 double AffordablePrice(std::int32_t months, double monthlyPayment, double annualRate,
                        double downPayment)
 {
-    const double principal = CalcPrincipal(months, kPaymentsPerYear, monthlyPayment, annualRate);
+    const double principal =
+        annualRate == 0.0 ? fp::ToDouble(static_cast<Extended>(months) * monthlyPayment)
+                          : CalcPrincipal(months, kPaymentsPerYear, monthlyPayment, annualRate);
     return fp::ToDouble(Extended{principal} + downPayment);
 }
 

@@ -25,14 +25,19 @@ double AmountFinanced(double price, double downPayment);
 // bits.
 std::int32_t LoanMonths(std::int32_t wholeYears);
 
-// The payment that repays the amount financed over the months.
+// The payment that repays the amount financed over the months; at 0 % (a rate the page
+// never passes on, as it is its empty field) the amount ÷ the months.
 double MonthlyPayment(std::int32_t months, double amountFinanced, double annualRate);
 
 // Every payment plus the down payment, from the unrounded payment.
 double TotalCost(std::int32_t months, double monthlyPayment, double downPayment);
 
+// Every payment less the amount financed, from the unrounded payment.
+double TotalInterest(std::int32_t months, double monthlyPayment, double amountFinanced);
+
 // The price of vehicle a monthly payment affords: what it repays over the months, plus the
-// down payment. A loan of no months repays nothing.
+// down payment. A loan of no months repays nothing; at 0 % the payment repays itself the
+// months times.
 double AffordablePrice(std::int32_t months, double monthlyPayment, double annualRate,
                        double downPayment);
 

@@ -57,7 +57,7 @@ struct LoanDeal
     std::int64_t totalPayments = 0;
     std::int64_t totalInterest = 0;
     std::int64_t totalCost = 0;
-    PayoffSchedule schedule;
+    LoanSchedule schedule;
 };
 
 // EDealRefused for a negative price, fee or tax rate, for cash down and trade-in that leave

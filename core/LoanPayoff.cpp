@@ -43,8 +43,8 @@ std::int64_t LevelPaymentCents(std::int32_t months, std::int64_t amountFinanced,
     return ToCents(CalcPayment(months, kMonthly, FromCents(amountFinanced), annualRate.ToDouble()));
 }
 
-PayoffSchedule CalcPayoffSchedule(std::int32_t months, std::int64_t amountFinanced,
-                                  const Decimal& annualRate, const ExtraPayments& extra)
+LoanSchedule CalcPayoffSchedule(std::int32_t months, std::int64_t amountFinanced,
+                                const Decimal& annualRate, const ExtraPayments& extra)
 {
     // First, so that a loan the formula refuses fails exactly as its payment does.
     const std::int64_t level = LevelPaymentCents(months, amountFinanced, annualRate);
@@ -58,7 +58,7 @@ PayoffSchedule CalcPayoffSchedule(std::int32_t months, std::int64_t amountFinanc
     CheckExtras(months, amountFinanced, extra);
 
     const Decimal twelveHundred = Decimal::FromInt(1200);
-    PayoffSchedule s;
+    LoanSchedule s;
     s.amountFinanced = amountFinanced;
     s.levelPayment = level;
     s.rows.reserve(static_cast<std::size_t>(months));
@@ -72,7 +72,7 @@ PayoffSchedule CalcPayoffSchedule(std::int32_t months, std::int64_t amountFinanc
             scheduled = AddCents(scheduled, extra.lump);
         }
         const bool last = month == months || ClearsBalance(balance, SubCents(owed, scheduled));
-        PayoffRow row;
+        LoanScheduleRow row;
         row.month = month;
         row.payment = last ? owed : scheduled;
         row.extra = row.payment > level && balance >= 0 ? SubCents(row.payment, level) : 0;

@@ -16,7 +16,6 @@
 #include "LoanSchedule.h"
 
 #include <cstdint>
-#include <vector>
 
 namespace quorvex {
 
@@ -27,42 +26,23 @@ struct ExtraPayments
     std::int32_t lumpMonth = 0; // the month of the lump sum, 1 to the loan's months
 };
 
-struct PayoffRow
-{
-    std::int32_t month = 0;
-    std::int64_t payment = 0; // cents, as are the others: everything paid this month
-    std::int64_t extra = 0;   // the part of the payment beyond the level payment
-    std::int64_t interest = 0;
-    std::int64_t principal = 0;
-    std::int64_t balance = 0; // after this month's payment
-};
-
-struct PayoffSchedule
-{
-    std::int64_t amountFinanced = 0; // cents
-    std::int64_t levelPayment = 0;
-    std::vector<PayoffRow> rows; // the last is the payoff month
-    std::int64_t totalPayments = 0;
-    std::int64_t totalInterest = 0;
-    std::int64_t totalPrincipal = 0; // always the amount financed
-};
-
 // The level payment in cents: CalcPayment's rounded to the cent, or amount ÷ months at 0 %.
 // Throws CalcPayment's faults (a zero term, a rate of −1200 % or below).
 std::int64_t LevelPaymentCents(std::int32_t months, std::int64_t amountFinanced,
                                const Decimal& annualRate);
 
-// The schedule of amountFinanced cents over months at annualRate percent a year.
-// EScheduleRefused (the texts of CalcLoanSchedule) for fewer than one or more than
-// kMaxScheduleMonths months; EDealRefused for negative extras, a lump sum's month outside the
-// loan, or extras on a negative amount; EOverflow beyond the range of cents.
-PayoffSchedule CalcPayoffSchedule(std::int32_t months, std::int64_t amountFinanced,
-                                  const Decimal& annualRate, const ExtraPayments& extra = {});
+// The schedule of amountFinanced cents over months at annualRate percent a year: the one
+// schedule rule, which CalcLoanSchedule gives without extras. EScheduleRefused for fewer
+// than one or more than kMaxScheduleMonths months; EDealRefused for negative extras, a lump
+// sum's month outside the loan, or extras on a negative amount; EOverflow beyond the range
+// of cents.
+LoanSchedule CalcPayoffSchedule(std::int32_t months, std::int64_t amountFinanced,
+                                const Decimal& annualRate, const ExtraPayments& extra = {});
 
 struct LoanPayoff
 {
-    PayoffSchedule withExtras;
-    PayoffSchedule asAgreed;        // no extras
+    LoanSchedule withExtras;
+    LoanSchedule asAgreed;          // no extras
     std::int32_t payoffMonth = 0;   // withExtras' last month
     std::int32_t monthsSaved = 0;   // asAgreed's last month − payoffMonth
     std::int64_t interestSaved = 0; // asAgreed's total interest − withExtras'

@@ -17,6 +17,7 @@
 #include "core/Masks.h"
 #include "core/Notices.h"
 #include "core/ReadNumber.h"
+#include "core/TypedDecimal.h"
 
 #include <QCoreApplication>
 
@@ -99,6 +100,18 @@ private:
     }
 
     double number(const QString& key) const { return m_numbers.value(key, 0.0); }
+    // The field's exact decimal, for the figures that add up to the cent; its text has been
+    // read already, so only a number too long for a decimal is left to refuse.
+    Decimal exact(const QString& key) const
+    {
+        const QString text = m_offer.value(key).trimmed();
+        const auto decimal =
+            TypedDecimal(text.isEmpty() ? std::string("0") : text.toStdString(), m_seps);
+        if (!decimal) {
+            throw EOverflow();
+        }
+        return *decimal;
+    }
     bool given(const QString& key) const { return !m_offer.value(key).trimmed().isEmpty(); }
     bool flag(const QString& key) const { return m_offer.value(key) == kTrue; }
 
@@ -299,7 +312,10 @@ private:
         m_f.totalOfPayments = totalOfPayments;
         m_f.annualRate = rate;
         try {
-            m_f.schedule = CalcLoanSchedule(months, financed, rate);
+            // The amount and the rate exactly as typed, so that every row is exact decimal.
+            const std::int64_t amount =
+                (exact(QStringLiteral("price")) - exact(QStringLiteral("down"))).Cents();
+            m_f.schedule = CalcLoanSchedule(months, amount, exact(QStringLiteral("rate")));
             addMoney(QStringLiteral("totalInterest"), tr("Total interest"),
                      FromCents(m_f.schedule->totalInterest));
         } catch (const EScheduleRefused& refused) {

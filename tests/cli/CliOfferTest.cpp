@@ -275,18 +275,18 @@ TEST(LeaseImplied, JsonFiguresAreTheCoresToTheBit)
         RunCliProcess(Words(kImplied + " --payment 399 --buy-rate 0.0025 --format json"));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const Json json = ParseJson(run.out);
-    EXPECT_EQ(Keys(json),
-              (std::vector<std::string>{"msrp", "capCost", "capCostReduction", "netCapCost",
-                                        "termMonths", "residualValue", "payment", "depreciationFee",
-                                        "impliedMoneyFactor", "impliedRate", "buyRate", "markup",
-                                        "markupRate", "markupCost", "shown", "notices"}));
+    EXPECT_EQ(Keys(json), (std::vector<std::string>{
+                              "msrp", "capCost", "capCostReduction", "netCapCost", "termMonths",
+                              "residualValue", "leasePayment", "depreciationFee",
+                              "impliedMoneyFactor", "impliedRate", "buyRate", "markup",
+                              "markupRate", "markupCost", "shown", "notices"}));
     const quorvex::LeaseImplied r = quorvex::CalcLeaseImplied(27000, 3500, 17100, 36, 399, 0.0025);
     const struct
     {
         const char* key;
         double expected;
     } figures[] = {{"netCapCost", r.netCapCost},
-                   {"payment", 399},
+                   {"leasePayment", 399},
                    {"depreciationFee", r.depreciationFee},
                    {"impliedMoneyFactor", r.moneyFactor},
                    {"impliedRate", r.rate},
@@ -320,8 +320,8 @@ TEST(LeaseImplied, PaymentThatIncludesTax)
     const Json json = ParseJson(run.out);
     EXPECT_EQ(json["paymentWithTax"], 422.94);
     EXPECT_EQ(json["taxRate"], 6.0);
-    EXPECT_EQ(Bits(json["payment"].get<double>()), Bits(quorvex::PaymentBeforeTax(422.94, 6)));
-    EXPECT_EQ(json["shown"]["payment"], "399.00");
+    EXPECT_EQ(Bits(json["leasePayment"].get<double>()), Bits(quorvex::PaymentBeforeTax(422.94, 6)));
+    EXPECT_EQ(json["shown"]["leasePayment"], "399.00");
     EXPECT_EQ(json["shown"]["impliedMoneyFactor"], "0.005449");
 }
 
@@ -415,8 +415,8 @@ TEST(LeaseContract, CorrectContractAsText)
                        "Adjusted Cap Cost       23,500.00  23,500.00  ok\n"
                        "Residual Value          17,100.00             input\n"
                        "Depreciation             6,400.00   6,400.00  ok\n"
-                       "Rent Charge              3,654.00   3,654.00  ok\n"
-                       "Total of Base Payments  10,054.00             input\n"
+                       "Rent Charge              3,654.00             input\n"
+                       "Total of Base Payments  10,054.00  10,054.00  ok\n"
                        "Lease Term (Months)            36             input\n"
                        "Base Monthly Payment       279.28     279.28  ok\n"
                        "Sales Tax Rate (%)              6             input\n"
@@ -428,22 +428,26 @@ TEST(LeaseContract, CorrectContractAsText)
 
 TEST(LeaseContract, LineThatDiffersExitsOne)
 {
-    // A rent charge 10.00 too high.
-    const TextFile file(Replaced(kContract, "3654.00", "3664.00"));
+    // A total of base payments 10.00 too high: the lines below are worked out from the terms,
+    // so they still agree, and so does what the buyer pays.
+    const TextFile file(Replaced(kContract, "10054.00", "10064.00"));
     const CliResult text = RunCliProcess({"lease", "contract", file.path()});
     EXPECT_EQ(text.exitCode, 1);
-    EXPECT_NE(text.out.find("Rent Charge              3,664.00   3,654.00  differs by 10.00\n"),
+    EXPECT_NE(text.out.find("Total of Base Payments  10,064.00  10,054.00  10.00 too high\n"),
               std::string::npos)
         << text.out;
-    EXPECT_NE(text.out.find("\n1 line differs.\n"), std::string::npos) << text.out;
+    EXPECT_TRUE(text.out.ends_with("\n1 line differs.\nThe monthly payment agrees: no "
+                                   "overcharge.\n"))
+        << text.out;
 
     const CliResult json = RunCliProcess({"lease", "contract", file.path(), "--format", "json"});
     EXPECT_EQ(json.exitCode, 1);
     const Json check = ParseJson(json.out);
     EXPECT_EQ(check["ok"], false);
     for (const Json& line : check["lines"]) {
-        EXPECT_EQ(line["ok"], line["line"] != "rentCharge") << line.dump();
+        EXPECT_EQ(line["ok"], line["line"] != "totalOfBasePayments") << line.dump();
     }
+    EXPECT_EQ(check["monthlyOvercharge"], 0.0);
 }
 
 TEST(LeaseContract, JsonAndCsvShapes)
@@ -452,35 +456,39 @@ TEST(LeaseContract, JsonAndCsvShapes)
     const CliResult json = RunCliProcess({"lease", "contract", file.path(), "--format", "json"});
     ASSERT_EQ(json.exitCode, 0) << json.err;
     const Json check = ParseJson(json.out);
-    EXPECT_EQ(Keys(check), (std::vector<std::string>{"ok", "lines", "impliedMoneyFactor"}));
+    EXPECT_EQ(Keys(check), (std::vector<std::string>{"schema", "ok", "lines", "impliedMoneyFactor",
+                                                     "monthlyOvercharge", "termOvercharge"}));
+    EXPECT_EQ(check["schema"], 1);
     EXPECT_EQ(check["ok"], true);
     ASSERT_EQ(check["lines"].size(), 12u);
-    EXPECT_EQ(check["lines"][0],
-              Json({{"line", "grossCapCost"}, {"given", 27000.0}, {"ok", true}}));
-    EXPECT_EQ(check["lines"][2], Json({{"line", "adjustedCapCost"},
+    EXPECT_EQ(check["lines"][0], Json({{"line", "capCost"}, {"given", 27000.0}, {"ok", true}}));
+    EXPECT_EQ(check["lines"][2], Json({{"line", "netCapCost"},
                                        {"given", 23500.0},
                                        {"computed", 23500.0},
+                                       {"difference", 0.0},
                                        {"ok", true}}));
-    EXPECT_EQ(check["lines"][7], Json({{"line", "term"}, {"given", 36}, {"ok", true}}));
+    EXPECT_EQ(check["lines"][7], Json({{"line", "termMonths"}, {"given", 36}, {"ok", true}}));
     EXPECT_EQ(check["lines"][8]["computed"], 279.28);
     EXPECT_NEAR(check["impliedMoneyFactor"].get<double>(), 0.0025, 1e-18);
 
     const CliResult csv = RunCliProcess({"lease", "contract", file.path(), "--format", "csv"});
     ASSERT_EQ(csv.exitCode, 0) << csv.err;
-    EXPECT_EQ(csv.out, "line,given,computed,ok\n"
-                       "grossCapCost,27000.0,,true\n"
-                       "capCostReduction,3500.0,,true\n"
-                       "adjustedCapCost,23500.0,23500.00,true\n"
-                       "residualValue,17100.0,,true\n"
-                       "depreciation,6400.0,6400.00,true\n"
-                       "rentCharge,3654.0,3654.00,true\n"
-                       "totalOfBasePayments,10054.0,,true\n"
-                       "term,36,,true\n"
-                       "basePayment,279.28,279.28,true\n"
-                       "taxRate,6.0,,true\n"
-                       "monthlyTax,16.76,16.76,true\n"
-                       "totalMonthlyPayment,296.04,296.04,true\n"
-                       "impliedMoneyFactor,0.0025,,\n");
+    EXPECT_EQ(csv.out, "line,given,computed,difference,ok\n"
+                       "capCost,27000.0,,,true\n"
+                       "capCostReduction,3500.0,,,true\n"
+                       "netCapCost,23500.0,23500.00,0.00,true\n"
+                       "residualValue,17100.0,,,true\n"
+                       "depreciation,6400.0,6400.00,0.00,true\n"
+                       "rentCharge,3654.0,,,true\n"
+                       "totalOfBasePayments,10054.0,10054.00,0.00,true\n"
+                       "termMonths,36,,,true\n"
+                       "leasePayment,279.28,279.28,0.00,true\n"
+                       "taxRate,6.0,,,true\n"
+                       "monthlyTax,16.76,16.76,0.00,true\n"
+                       "paymentWithTax,296.04,296.04,0.00,true\n"
+                       "impliedMoneyFactor,0.0025,,,\n"
+                       "monthlyOvercharge,,,0.00,\n"
+                       "termOvercharge,,,0.00,\n");
 }
 
 TEST(LeaseContract, FromStandardInput)
@@ -490,9 +498,11 @@ TEST(LeaseContract, FromStandardInput)
         RunCliProcess({"lease", "contract", "-", "--format", "json"}, CliLocale(), file.path());
     EXPECT_EQ(run.exitCode, 1) << run.err;
     const Json check = ParseJson(run.out);
-    EXPECT_EQ(
-        check["lines"][8],
-        Json({{"line", "basePayment"}, {"given", 279.29}, {"computed", 279.28}, {"ok", false}}));
+    EXPECT_EQ(check["lines"][8], Json({{"line", "leasePayment"},
+                                       {"given", 279.29},
+                                       {"computed", 279.28},
+                                       {"difference", 0.01},
+                                       {"ok", false}}));
     ExpectError("lease contract -", 2,
                 "line 1, column 1: syntax error while parsing value - unexpected end of input; "
                 "expected '[', '{', or a literal",
@@ -549,8 +559,200 @@ INSTANTIATE_TEST_SUITE_P(
                       "line 2: number overflow parsing '1e400'"},
         MalformedCase{"text_after_the_object", kContract + "{}\n",
                       "line 15, column 1: syntax error while parsing value - unexpected '{'; "
-                      "expected end of input"}),
+                      "expected end of input"},
+        // Read as exact decimals: more decimals or digits than a decimal holds are refused.
+        MalformedCase{"too_many_decimals",
+                      Replaced(kContract, "3654.00", "3654.0000000000000000000000000000001"),
+                      "line 7: 'rentCharge' has more than 30 decimals"},
+        MalformedCase{"too_small", Replaced(kContract, "3654.00", "1e-40"),
+                      "line 7: 'rentCharge' has more than 30 decimals"},
+        MalformedCase{"too_large", Replaced(kContract, "27000.00", "1e300"),
+                      "line 2: 'grossCapCost' is too large"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A contract whose terms give 425.41 a month before tax (the core's tests work it out):
+// 33,000 − 2,000 = 31,000; 31,000 − 19,800 = 11,200; + 4,114.80 = 15,314.80; ÷ 36 =
+// 425.41; 7 % tax 29.78; 455.19. Printed here with the base payment 3.00 high, the correct
+// tax beside it and a total that adds the two.
+const std::string kThreeHigh = R"({
+  "grossCapCost": 33000.00, "capCostReduction": 2000.00, "adjustedCapCost": 31000.00,
+  "residualValue": 19800.00, "depreciation": 11200.00, "rentCharge": 4114.80,
+  "totalOfBasePayments": 15314.80, "term": 36, "basePayment": 428.41, "taxRate": 7,
+  "monthlyTax": 29.78, "totalMonthlyPayment": 458.19
+}
+)";
+
+TEST(LeaseContract, BasePaymentThreeDollarsHigh)
+{
+    const TextFile file(kThreeHigh);
+    const CliResult text = RunCliProcess({"lease", "contract", file.path()});
+    EXPECT_EQ(text.exitCode, 1);
+    EXPECT_EQ(text.out, "Line                        Given   Computed  Check\n"
+                        "Gross Cap Cost          33,000.00             input\n"
+                        "Cap Cost Reduction       2,000.00             input\n"
+                        "Adjusted Cap Cost       31,000.00  31,000.00  ok\n"
+                        "Residual Value          19,800.00             input\n"
+                        "Depreciation            11,200.00  11,200.00  ok\n"
+                        "Rent Charge              4,114.80             input\n"
+                        "Total of Base Payments  15,314.80  15,314.80  ok\n"
+                        "Lease Term (Months)            36             input\n"
+                        "Base Monthly Payment       428.41     425.41  3.00 too high\n"
+                        "Sales Tax Rate (%)              7             input\n"
+                        "Monthly Sales Tax           29.78      29.78  ok\n"
+                        "Total Monthly Payment      458.19     455.19  3.00 too high\n"
+                        "Implied Money Factor                0.002250\n"
+                        "2 lines differ.\n"
+                        "Overcharge: 3.00 a month, 108.00 over the 36 months.\n");
+    const CliResult german =
+        RunCliProcess({"lease", "contract", file.path()}, CliLocale{"de_DE.UTF-8", "", ""});
+    EXPECT_TRUE(german.out.ends_with("Overcharge: 3,00 a month, 108,00 over the 36 months.\n"))
+        << german.out;
+
+    const CliResult json = RunCliProcess({"lease", "contract", file.path(), "--format", "json"});
+    EXPECT_EQ(json.exitCode, 1);
+    const Json check = ParseJson(json.out);
+    EXPECT_EQ(check["monthlyOvercharge"], 3.0);
+    EXPECT_EQ(check["termOvercharge"], 108.0);
+    EXPECT_EQ(check["lines"][8]["difference"], 3.0);
+    EXPECT_EQ(check["lines"][11]["line"], "paymentWithTax");
+    EXPECT_EQ(check["lines"][11]["difference"], 3.0);
+
+    const CliResult csv = RunCliProcess({"lease", "contract", file.path(), "--format", "csv"});
+    EXPECT_EQ(csv.exitCode, 1);
+    EXPECT_NE(csv.out.find("\nleasePayment,428.41,425.41,3.00,false\n"), std::string::npos)
+        << csv.out;
+    EXPECT_TRUE(csv.out.ends_with("monthlyOvercharge,,,3.00,\ntermOvercharge,,,108.00,\n"))
+        << csv.out;
+}
+
+// The contract against what the buyer was promised.
+struct PromiseCase
+{
+    const char* name;
+    std::string contract;
+    std::string options;
+    int exitCode;
+    std::vector<std::string> textLines; // lines the text output holds
+    double monthlyOvercharge;
+    double termOvercharge;
+};
+
+class ContractPromises : public testing::TestWithParam<PromiseCase>
+{
+};
+
+TEST_P(ContractPromises, LinesAndOvercharge)
+{
+    const PromiseCase& c = GetParam();
+    const TextFile file(c.contract);
+    const std::vector<std::string> args = Words("lease contract " + file.path() + " " + c.options);
+    const CliResult text = RunCliProcess(args);
+    EXPECT_EQ(text.exitCode, c.exitCode) << text.err;
+    for (const std::string& line : c.textLines) {
+        EXPECT_NE(text.out.find(line + "\n"), std::string::npos) << line << "\n" << text.out;
+    }
+    std::vector<std::string> jsonArgs = args;
+    jsonArgs.insert(jsonArgs.end(), {"--format", "json"});
+    const Json json = ParseJson(RunCliProcess(jsonArgs).out);
+    EXPECT_EQ(json["monthlyOvercharge"], c.monthlyOvercharge);
+    EXPECT_EQ(json["termOvercharge"], c.termOvercharge);
+}
+
+// The 3.00 hidden in the rent charge, every printed line agreeing with it: 428.41 × 36 =
+// 15,422.76, a rent charge of 4,222.76, 7 % tax 29.99, 458.40.
+const std::string kInflatedRent =
+    Replaced(Replaced(Replaced(Replaced(kThreeHigh, "4114.80", "4222.76"), "15314.80", "15422.76"),
+                      "29.78", "29.99"),
+             "458.19", "458.40");
+// The fair contract, 425.41 a month.
+const std::string kFair = Replaced(
+    Replaced(kThreeHigh, "\"basePayment\": 428.41", "\"basePayment\": 425.41"), "458.19", "455.19");
+
+INSTANTIATE_TEST_SUITE_P(
+    Promised, ContractPromises,
+    testing::Values(
+        PromiseCase{
+            "inflated_rent_agrees_with_itself",
+            kInflatedRent,
+            "",
+            0,
+            {"Implied Money Factor                0.002309", "Every line agrees to the cent."},
+            0,
+            0},
+        // (31,000 + 19,800) × 0.00225 × 36 = 4,114.80: the rent charge is 107.96 high, and so
+        // on down: 425.41 and 29.78, 455.19 against 458.40, 3.21 a month, 115.56 in all.
+        PromiseCase{"against_the_money_factor",
+                    kInflatedRent,
+                    "--money-factor 0.00225",
+                    1,
+                    {"Rent Charge              4,222.76   4,114.80  107.96 too high",
+                     "Total of Base Payments  15,422.76  15,314.80  107.96 too high",
+                     "Base Monthly Payment       428.41     425.41  3.00 too high",
+                     "Monthly Sales Tax           29.99      29.78  0.21 too high",
+                     "Total Monthly Payment      458.40     455.19  3.21 too high",
+                     "5 lines differ.", "Overcharge: 3.21 a month, 115.56 over the 36 months."},
+                    3.21,
+                    115.56},
+        // Agreed at 32,800, the gross of 33,000 is 200.00 high: 30,800; 11,000; 15,114.80;
+        // 419.86; 29.39; 449.25 against 455.19, 5.94 a month, 213.84 in all.
+        PromiseCase{"against_the_agreed_price",
+                    kFair,
+                    "--cap-cost 32,800",
+                    1,
+                    {"Gross Cap Cost          33,000.00  32,800.00  200.00 too high",
+                     "Base Monthly Payment       425.41     419.86  5.55 too high",
+                     "Overcharge: 5.94 a month, 213.84 over the 36 months."},
+                    5.94,
+                    213.84},
+        // A price agreed above the contract's: it charges less than promised.
+        PromiseCase{"below_the_agreed_price",
+                    kFair,
+                    "--cap-cost 33036",
+                    1,
+                    {"Gross Cap Cost          33,000.00  33,036.00  36.00 too low",
+                     "Undercharge: 1.07 a month, 38.52 over the 36 months."},
+                    -1.07,
+                    -38.52},
+        PromiseCase{
+            "as_promised",
+            kFair,
+            "--cap-cost 33000 --money-factor 0.00225",
+            0,
+            {"Rent Charge              4,114.80   4,114.80  ok", "Every line agrees to the cent."},
+            0,
+            0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Lines whose exact value is half a cent, read as the decimals the file writes: a correct
+// contract is never flagged. 10,000.05 ÷ 2 = 5,000.025, printed 5,000.03 (binary 10,000.05
+// is 10,000.0499..., which would give 5,000.02); 6 % of 100.25 is 6.015, printed 6.02 (binary
+// 6.01499...); a number written with an exponent is the same decimal (1.000005E4 is
+// 10,000.05).
+TEST(LeaseContract, HalfCentLinesAgree)
+{
+    const std::string basePayment = R"({"grossCapCost": 10000.05, "capCostReduction": 0,
+        "adjustedCapCost": 10000.05, "residualValue": 0, "depreciation": 10000.05,
+        "rentCharge": 0, "totalOfBasePayments": 1.000005E4, "term": 2, "basePayment": 5000.03})";
+    const std::string tax = R"({"grossCapCost": 401, "capCostReduction": 0,
+        "adjustedCapCost": 401, "residualValue": 0, "depreciation": 401, "rentCharge": 0,
+        "totalOfBasePayments": 401, "term": 4, "basePayment": 100.25, "taxRate": 6,
+        "monthlyTax": 6.02, "totalMonthlyPayment": 106.27})";
+    for (const std::string& contract : {basePayment, tax}) {
+        const TextFile file(contract);
+        const CliResult run = RunCliProcess({"lease", "contract", file.path()});
+        EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+        EXPECT_TRUE(run.out.ends_with("Every line agrees to the cent.\n")) << run.out;
+    }
+}
+
+TEST(LeaseContract, PromiseOptionsAreNumbers)
+{
+    const TextFile file(kFair);
+    ExpectError("lease contract " + file.path() + " --money-factor 1.2.3", 2,
+                "'1.2.3' is not a valid floating point value.", "--money-factor");
+    ExpectError("lease contract " + file.path() + " --cap-cost 5e3", 2,
+                "'5e3' is not a valid floating point value.", "--cap-cost");
+}
 
 TEST(LeaseContract, UnreadableFileAndFault)
 {
@@ -607,45 +809,54 @@ std::int64_t Cents(const std::string& text)
     return whole.starts_with('-') ? units * 100 - cents : units * 100 + cents;
 }
 
-// Every row adds up, the balance runs down to exactly 0.00, and the totals are the sums.
+// Every row adds up, the balance runs down to exactly 0.00, every row has the five columns
+// with the month a number; with --totals a last row holds the sums, and only then.
 TEST(LoanSchedule, CsvColumnsAddUp)
 {
-    const CliResult run = RunCliProcess(
-        Words("loan schedule --price 25,000 --down 5000 --years 5 --rate 6.5 --format csv"));
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    std::istringstream lines(run.out);
-    std::string line;
-    std::getline(lines, line);
-    EXPECT_EQ(line, "month,payment,interest,principal,balance");
-    std::int64_t balance = 2000000;
-    std::int64_t payments = 0;
-    std::int64_t interest = 0;
-    std::int64_t principal = 0;
-    int month = 0;
-    while (std::getline(lines, line) && !line.starts_with("total,")) {
-        std::vector<std::string> cells;
-        std::istringstream row(line);
-        for (std::string cell; std::getline(row, cell, ',');) {
-            cells.push_back(cell);
+    for (const bool totals : {false, true}) {
+        const CliResult run =
+            RunCliProcess(Words("loan schedule --price 25,000 --down 5000 --years 5 --rate 6.5 "
+                                "--format csv" +
+                                std::string(totals ? " --totals" : "")));
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        std::istringstream lines(run.out);
+        std::string line;
+        std::getline(lines, line);
+        EXPECT_EQ(line, "month,payment,interest,principal,balance");
+        std::int64_t balance = 2000000;
+        std::int64_t payments = 0;
+        std::int64_t interest = 0;
+        std::int64_t principal = 0;
+        int month = 0;
+        while (month < 60 && std::getline(lines, line)) {
+            std::vector<std::string> cells;
+            std::istringstream row(line);
+            for (std::string cell; std::getline(row, cell, ',');) {
+                cells.push_back(cell);
+            }
+            ASSERT_EQ(cells.size(), 5u) << line;
+            EXPECT_EQ(cells[0], std::to_string(++month));
+            EXPECT_EQ(Cents(cells[1]), Cents(cells[2]) + Cents(cells[3])) << line;
+            balance -= Cents(cells[3]);
+            EXPECT_EQ(Cents(cells[4]), balance) << line;
+            if (month < 60) {
+                EXPECT_EQ(cells[1], "391.32") << line;
+            }
+            payments += Cents(cells[1]);
+            interest += Cents(cells[2]);
+            principal += Cents(cells[3]);
         }
-        ASSERT_EQ(cells.size(), 5u) << line;
-        EXPECT_EQ(cells[0], std::to_string(++month));
-        EXPECT_EQ(Cents(cells[1]), Cents(cells[2]) + Cents(cells[3])) << line;
-        balance -= Cents(cells[3]);
-        EXPECT_EQ(Cents(cells[4]), balance) << line;
-        if (month < 60) {
-            EXPECT_EQ(cells[1], "391.32") << line;
+        EXPECT_EQ(month, 60);
+        EXPECT_EQ(balance, 0);
+        EXPECT_EQ(principal, 2000000);
+        if (totals) {
+            ASSERT_TRUE(std::getline(lines, line));
+            EXPECT_EQ(line, "total," + quorvex::CentsText(payments) + "," +
+                                quorvex::CentsText(interest) + "," + quorvex::CentsText(principal) +
+                                ",");
         }
-        payments += Cents(cells[1]);
-        interest += Cents(cells[2]);
-        principal += Cents(cells[3]);
+        EXPECT_FALSE(std::getline(lines, line)) << line;
     }
-    EXPECT_EQ(month, 60);
-    EXPECT_EQ(balance, 0);
-    EXPECT_EQ(line, "total," + quorvex::CentsText(payments) + "," + quorvex::CentsText(interest) +
-                        "," + quorvex::CentsText(principal) + ",");
-    EXPECT_EQ(principal, 2000000);
-    EXPECT_FALSE(std::getline(lines, line));
 }
 
 TEST(LoanSchedule, JsonRowsAreTheCores)
@@ -655,11 +866,14 @@ TEST(LoanSchedule, JsonRowsAreTheCores)
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const Json json = ParseJson(run.out);
     EXPECT_EQ(Keys(json),
-              (std::vector<std::string>{"price", "downPayment", "months", "annualRate",
-                                        "amountFinanced", "levelPayment", "schedule", "totals"}));
+              (std::vector<std::string>{"schema", "price", "downPayment", "months", "annualRate",
+                                        "amountFinanced", "monthlyPayment", "schedule",
+                                        "totalPayments", "totalInterest", "totalPrincipal"}));
+    EXPECT_EQ(json["schema"], 1);
     EXPECT_EQ(json["months"], 60);
-    EXPECT_EQ(json["levelPayment"], 391.32);
-    const quorvex::LoanSchedule s = quorvex::CalcLoanSchedule(60, 20000, 6.5);
+    EXPECT_EQ(json["monthlyPayment"], 391.32);
+    const quorvex::LoanSchedule s =
+        quorvex::CalcLoanSchedule(60, 2000000, quorvex::Decimal::Parse("6.5"));
     ASSERT_EQ(json["schedule"].size(), s.rows.size());
     for (std::size_t i = 0; i < s.rows.size(); ++i) {
         const quorvex::LoanScheduleRow& r = s.rows[i];
@@ -670,9 +884,54 @@ TEST(LoanSchedule, JsonRowsAreTheCores)
                                              {"balance", quorvex::FromCents(r.balance)}}))
             << i;
     }
-    EXPECT_EQ(json["totals"],
-              Json({{"payments", 23479.43}, {"interest", 3479.43}, {"principal", 20000.0}}));
+    EXPECT_EQ(json["totalPayments"], 23479.43);
+    EXPECT_EQ(json["totalInterest"], 3479.43);
+    EXPECT_EQ(json["totalPrincipal"], 20000.0);
 }
+
+// The schedule is exact decimal arithmetic on the values as typed, to the cent, half away
+// from zero:
+//   20,101 at 6 %: month 1's interest 20,101 × 0.06 ÷ 12 = 100.505, 100.51 (its binary
+//   product is 100.50499...); 388.61 − 100.51 = 288.10 principal, 19,812.90 left.
+//   20,101.005 − 0.005 = 20,101.00 to finance, the same loan (each double is off).
+//   1,000.05 over 2 months at 0 %: 500.025 is 500.03, then 500.02.
+//   9,997.00 at 6 % over 100 years (50.11 a month): 49.985 in month 1, 49.99.
+struct ExactRowCase
+{
+    const char* name;
+    std::string args;
+    std::string firstRows; // the table's first lines
+};
+
+class ScheduleHalfCents : public testing::TestWithParam<ExactRowCase>
+{
+};
+
+TEST_P(ScheduleHalfCents, RoundAwayFromZero)
+{
+    const CliResult run = RunCliProcess(Words(GetParam().args + " --format csv"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out.substr(0, GetParam().firstRows.size()), GetParam().firstRows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ties, ScheduleHalfCents,
+    testing::Values(
+        ExactRowCase{"interest", "loan schedule --price 20101 --years 5 --rate 6",
+                     "month,payment,interest,principal,balance\n"
+                     "1,388.61,100.51,288.10,19812.90\n"},
+        ExactRowCase{"typed_decimals",
+                     "loan schedule --price 20,101.005 --down 0.005 --months 60 --rate 6.0",
+                     "month,payment,interest,principal,balance\n"
+                     "1,388.61,100.51,288.10,19812.90\n"},
+        ExactRowCase{"zero_percent_payment", "loan schedule --price 1000.05 --months 2 --rate 0",
+                     "month,payment,interest,principal,balance\n"
+                     "1,500.03,0.00,500.03,500.02\n"
+                     "2,500.02,0.00,500.02,0.00\n"},
+        ExactRowCase{"interest_of_a_long_loan", "loan schedule --price 9997 --years 100 --rate 6",
+                     "month,payment,interest,principal,balance\n"
+                     "1,50.11,49.99,0.12,9996.88\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LoanSchedule, RefusedAsLoanPaymentRefuses)
 {

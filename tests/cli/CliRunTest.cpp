@@ -309,18 +309,21 @@ TEST_P(Loans, TextAndExitStatus)
 INSTANTIATE_TEST_SUITE_P(
     Calculators, Loans,
     testing::Values(
-        LoanCase{"payment", "loan payment --price 25,000.00 --down 5,000.00 --years 5 --rate 6.5",
-                 0, "Monthly Payment     391.32\nTotal Cost       28,479.38\n"},
-        LoanCase{"payment_fraction_of_a_year_dropped",
-                 "loan payment --price 20000 --years 4.9 --rate 6.5", 0,
-                 "Monthly Payment     474.30\nTotal Cost       22,766.35\n"},
-        LoanCase{"payment_36_months", "loan payment --price 15000 --years 3 --rate 7.25", 0,
-                 "Monthly Payment     464.87\nTotal Cost       16,735.43\n"},
+        LoanCase{
+            "payment", "loan payment --price 25,000.00 --down 5,000.00 --years 5 --rate 6.5", 0,
+            "Monthly Payment     391.32\nTotal Cost       28,479.38\nTotal Interest    3,479.38\n"},
+        LoanCase{
+            "payment_fraction_of_a_year_dropped",
+            "loan payment --price 20000 --years 4.9 --rate 6.5", 0,
+            "Monthly Payment     474.30\nTotal Cost       22,766.35\nTotal Interest    2,766.35\n"},
+        LoanCase{
+            "payment_36_months", "loan payment --price 15000 --years 3 --rate 7.25", 0,
+            "Monthly Payment     464.87\nTotal Cost       16,735.43\nTotal Interest    1,735.43\n"},
         LoanCase{"payment_negative_years", "loan payment --price 1000 --years -1 --rate 12", 0,
-                 "Monthly Payment  -78.85\nTotal Cost       946.19\n"},
+                 "Monthly Payment  -78.85\nTotal Cost       946.19\nTotal Interest   -53.81\n"},
         LoanCase{"payment_down_above_price",
                  "loan payment --price 1000 --down 2000 --years 1 --rate 12", 0,
-                 "Monthly Payment  -88.85\nTotal Cost       933.81\n"},
+                 "Monthly Payment  -88.85\nTotal Cost       933.81\nTotal Interest   -66.19\n"},
         LoanCase{"afford", "loan afford --monthly 400 --years 4 --rate 7 --down 2000", 0,
                  "The Price of the vehicle you can afford is  18,704.08\n"},
         LoanCase{"afford_60_months", "loan afford --monthly 350 --years 5 --rate 5.9", 0,
@@ -329,13 +332,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "loan afford --monthly 400 --years 0.5 --rate 7 --down 2000", 0,
                  "The Price of the vehicle you can afford is  2,000.00\n"},
         LoanCase{"payment_nothing", "loan payment", 1, "You must enter the Price of vehicle."},
-        LoanCase{"payment_no_years", "loan payment --price 20000 --rate 6.5", 1,
+        // A years field left empty is one given as 0; leaving out both --years and --months
+        // is a usage error (below).
+        LoanCase{"payment_no_years", "loan payment --price 20000 --years 0 --rate 6.5", 1,
                  "You must enter the Length of Loan in years"},
         LoanCase{"payment_no_rate", "loan payment --price 20000 --years 5", 1,
                  "You must enter the Annual Interest Rate in percent"},
         LoanCase{"afford_nothing", "loan afford --down 2000", 1,
                  "You must enter the amount of your Monthly Payment"},
-        LoanCase{"afford_no_years", "loan afford --monthly 400 --rate 7", 1,
+        LoanCase{"afford_no_years", "loan afford --monthly 400 --years 0 --rate 7", 1,
                  "You must enter the Length of Loan (in years)"},
         LoanCase{"afford_no_rate", "loan afford --monthly 400 --years 4", 1,
                  "You must enter the Annual Interest Rate (in percent)"},
@@ -349,9 +354,47 @@ INSTANTIATE_TEST_SUITE_P(
                  1, kInvalidOp},
         LoanCase{"payment_overflow", "loan payment --price 20000 --years -10000 --rate 12", 1,
                  kOverflow},
+        // Loans as dealers write them: in months, and at 0 % when the rate is given so.
+        LoanCase{
+            "payment_in_months",
+            "loan payment --price 25,000.00 --down 5,000.00 --months 60 --rate 6.5", 0,
+            "Monthly Payment     391.32\nTotal Cost       28,479.38\nTotal Interest    3,479.38\n"},
+        // 27,000 × 0.0049166... ÷ (1 − 1.0049166...^−72) = 446.19...
+        LoanCase{
+            "payment_72_months", "loan payment --price 30000 --down 3000 --months 72 --rate 5.9", 0,
+            "Monthly Payment     446.19\nTotal Cost       35,126.01\nTotal Interest    5,126.01\n"},
+        // 24,000 ÷ 60 = 400.00; 10,000 ÷ 36 = 277.77..., whose 36 payments are 10,000.00.
+        LoanCase{
+            "payment_zero_percent", "loan payment --price 24000 --months 60 --rate 0", 0,
+            "Monthly Payment     400.00\nTotal Cost       24,000.00\nTotal Interest        0.00\n"},
+        LoanCase{
+            "payment_zero_percent_uneven", "loan payment --price 10000 --years 3 --rate 0.00", 0,
+            "Monthly Payment     277.78\nTotal Cost       10,000.00\nTotal Interest        0.00\n"},
+        LoanCase{"payment_no_months", "loan payment --price 20000 --months 0 --rate 0", 1,
+                 kDivByZero},
+        // 400 × 60 + 2,000.
+        LoanCase{"afford_zero_percent",
+                 "loan afford --monthly 400 --months 60 --rate 0 --down 2000", 0,
+                 "The Price of the vehicle you can afford is  26,000.00\n"},
+        LoanCase{"afford_in_months", "loan afford --monthly 400 --months 48 --rate 7 --down 2000",
+                 0, "The Price of the vehicle you can afford is  18,704.08\n"},
+        LoanCase{"payment_no_length", "loan payment --price 20000 --rate 6.5", 2,
+                 "--years, --months: the length of the loan is required, in years or in months"},
+        LoanCase{"payment_years_and_months",
+                 "loan payment --price 20000 --years 5 --months 60 --rate 6.5", 2,
+                 "--years, --months: give the length of the loan once, in years or in months"},
+        LoanCase{"afford_no_length", "loan afford --monthly 400 --rate 7", 2,
+                 "--years, --months: the length of the loan is required, in years or in months"},
+        LoanCase{"afford_years_and_months",
+                 "loan afford --monthly 400 --years 4 --months 48 --rate 7", 2,
+                 "--years, --months: give the length of the loan once, in years or in months"},
+        // The page's order: the price is asked for before the length.
+        LoanCase{"payment_nothing_but_the_rate", "loan payment --rate 6", 1,
+                 "You must enter the Price of vehicle."},
         LoanCase{"payment_years_beyond_32_bits",
                  "loan payment --price 20000 --years 999999999999 --rate 6.5", 0,
-                 "Monthly Payment              108.33\nTotal Cost       232,644,061,758.33\n"}),
+                 "Monthly Payment              108.33\nTotal Cost       232,644,061,758.33\n"
+                 "Total Interest   232,644,041,758.33\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LoanJson, FiguresAreTheCoresToTheBit)
@@ -362,16 +405,19 @@ TEST(LoanJson, FiguresAreTheCoresToTheBit)
     const Json p = ParseJson(payment.out);
     EXPECT_EQ(Keys(p), (std::vector<std::string>{"price", "downPayment", "months", "annualRate",
                                                  "amountFinanced", "monthlyPayment", "totalCost",
-                                                 "shown", "notices"}));
+                                                 "totalInterest", "shown", "notices"}));
     const double monthly = quorvex::CalcPayment(60, 12, 20000, 6.5);
     const double total = static_cast<double>(60.0L * monthly + 5000);
     EXPECT_EQ(Bits(p["monthlyPayment"].get<double>()), Bits(monthly));
     EXPECT_EQ(Bits(p["totalCost"].get<double>()), Bits(total));
+    EXPECT_EQ(Bits(p["totalInterest"].get<double>()),
+              Bits(static_cast<double>(60.0L * monthly - 20000)));
     EXPECT_EQ(Bits(p["amountFinanced"].get<double>()), Bits(20000.0));
     EXPECT_EQ(p["months"], 60);
     EXPECT_EQ(p["shown"], Json({{"amountFinanced", "20,000.00"},
                                 {"monthlyPayment", "391.32"},
-                                {"totalCost", "28,479.38"}}));
+                                {"totalCost", "28,479.38"},
+                                {"totalInterest", "3,479.38"}}));
 
     const CliResult afford = RunCliProcess(
         Words("loan afford --monthly 400 --years 4 --rate 7 --down 2000 --format json"));
@@ -435,8 +481,10 @@ const std::string kGermanLease = "MSRP                      30.000,00\n"
                                  "Depreciation Fee             177,78\n"
                                  "Finance (Lease) Fee          101,50\n"
                                  "Monthly Lease Payment        279,28\n";
-const std::string kEnglishPayment = "Monthly Payment     391.32\nTotal Cost       28,479.38\n";
-const std::string kGermanPayment = "Monthly Payment     391,32\nTotal Cost       28.479,38\n";
+const std::string kEnglishPayment =
+    "Monthly Payment     391.32\nTotal Cost       28,479.38\nTotal Interest    3,479.38\n";
+const std::string kGermanPayment =
+    "Monthly Payment     391,32\nTotal Cost       28.479,38\nTotal Interest    3.479,38\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, TextLocales,

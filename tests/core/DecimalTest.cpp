@@ -13,6 +13,7 @@
 namespace quorvex {
 namespace {
 
+using quorvex::test::PrintTo;
 using test::CaseName;
 using test::FaultText;
 
@@ -37,11 +38,6 @@ struct ParseCase
     std::string text;
     std::string shown; // Text() of the value read
 };
-
-void PrintTo(const ParseCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class DecimalParse : public testing::TestWithParam<ParseCase>
 {
@@ -100,11 +96,6 @@ struct RoundCase
     std::string rounded;
 };
 
-void PrintTo(const RoundCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class DecimalRound : public testing::TestWithParam<RoundCase>
 {
 };
@@ -133,11 +124,6 @@ struct DivCase
     int decimals;
     std::string quotient;
 };
-
-void PrintTo(const DivCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class DecimalDiv : public testing::TestWithParam<DivCase>
 {

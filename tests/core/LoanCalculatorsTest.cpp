@@ -72,6 +72,10 @@ TEST(MonthlyPaymentCalculator, FinancedMonthsPaymentAndTotal)
         {"FiveYears", 25000, 5000, 5, 6.5, 20000, 60, "391.32", "28,479.38"},
         {"NoDownPayment", 20000, 0, 4, 6.5, 20000, 48, "474.30", "22,766.35"},
         {"DownAbovePrice", 10000, 12000, 5, 6.5, -2000, 60, "-39.13", "9,652.06"},
+        // 0 %, as a front end that tells it from an empty field may pass it on: 24,000 ÷ 60,
+        // and 10,000 ÷ 36 = 277.77..., whose 36 payments are exactly 10,000 again.
+        {"ZeroPercent", 24000, 0, 5, 0, 24000, 60, "400.00", "24,000.00"},
+        {"ZeroPercentUneven", 12000, 2000, 3, 0, 10000, 36, "277.78", "12,000.00"},
     };
     const NumSeparators english;
     for (const PaymentCase& c : cases) {
@@ -85,6 +89,22 @@ TEST(MonthlyPaymentCalculator, FinancedMonthsPaymentAndTotal)
         EXPECT_EQ(FormatNumText(masks::kMoney, TotalCost(months, payment, c.down), english),
                   c.total);
     }
+}
+
+// Every payment less the amount financed, from the unrounded payment: 60 × 391.3229... −
+// 20,000 = 3,479.37786..., shown 3,479.38 (60 × 391.32 would give 3,479.20); nothing at 0 %;
+// a negative loan's interest is negative too.
+TEST(TotalInterest, PaymentsLessTheAmountFinanced)
+{
+    const NumSeparators english;
+    const auto shown = [&](std::int32_t months, double financed, double rate) {
+        const double payment = MonthlyPayment(months, financed, rate);
+        return FormatNumText(masks::kMoney, TotalInterest(months, payment, financed), english);
+    };
+    EXPECT_EQ(shown(60, 20000, 6.5), "3,479.38");
+    EXPECT_EQ(shown(36, 10000, 0), "0.00");
+    EXPECT_EQ(shown(12, -1000, 12), "-66.19");
+    EXPECT_EQ(FaultText([] { TotalInterest(60, 1e307, 0); }), test::kOverflow);
 }
 
 TEST(LoanMonths, TwelveAYearHeldWithin32Bits)
@@ -114,6 +134,11 @@ TEST(LoanCalculators, FaultsInsteadOfInfinities)
         {"FinancedOverflows", [] { AmountFinanced(1e308, -1e308); }, test::kOverflow},
         {"TotalOverflows", [] { TotalCost(60, 1e307, 0); }, test::kOverflow},
         {"AffordableRateMinus1200", [] { AffordablePrice(48, 400, -1200, 0); }, test::kZeroDivide},
+        // At 0 % a loan of no months faults as the formula does at any other rate.
+        {"ZeroPercentOverNoMonths", [] { MonthlyPayment(0, 20000, 0); }, test::kZeroDivide},
+        {"ZeroPercentNothingOverNoMonths", [] { MonthlyPayment(0, 0, 0); }, test::kInvalid},
+        {"ZeroPercentAffordableOverflows", [] { AffordablePrice(60, 1e307, 0, 0); },
+         test::kOverflow},
     };
     for (const FaultCase& c : cases) {
         EXPECT_EQ(FaultText(c.run), c.fault) << c.name;
@@ -137,6 +162,9 @@ TEST(AffordablePrice, RepaidAmountPlusDownPayment)
         // Over no months the loan repays nothing: the price is the down payment.
         {"NoMonths", 400, 0, 7, 2000, "2,000.00"},
         {"NegativeRate", 100, 12, -12, 0, "1,281.78"},
+        // 0 %: the payment repays itself each month, 400 × 60 + 2,000.
+        {"ZeroPercent", 400, 60, 0, 2000, "26,000.00"},
+        {"ZeroPercentNoMonths", 400, 0, 0, 2000, "2,000.00"},
     };
     const NumSeparators english;
     for (const AffordableCase& c : cases) {

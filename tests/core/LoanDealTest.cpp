@@ -143,7 +143,7 @@ TEST(CalcLoanDeal, Refusals)
 // the product in binary (100.50499...) would give 100.50.
 TEST(CalcPayoffSchedule, HalfCentInterestRoundsAway)
 {
-    const PayoffSchedule s = CalcPayoffSchedule(60, 2010100, D("6"));
+    const LoanSchedule s = CalcPayoffSchedule(60, 2010100, D("6"));
     EXPECT_EQ(s.rows.front().interest, 10051);
     // Worked through in exact decimals: 388.61 a month, 388.53 last, interest 3,215.52.
     EXPECT_EQ(s.levelPayment, 38861);
@@ -159,19 +159,18 @@ struct CrossCase
     const char* rate;
 };
 
-// Without extras the exact schedule is the cent schedule wherever no interest is a half cent:
-// the loans of the cent schedule's own table, negative ones and early payoffs included, but
-// for its hundred-year loan (below).
-TEST(CalcPayoffSchedule, AsTheCentScheduleWithoutExtras)
+// Without extras the payoff schedule is the loan schedule, row for row: one schedule rule,
+// for loans of every kind, negative ones and early payoffs included.
+TEST(CalcPayoffSchedule, AsTheLoanScheduleWithoutExtras)
 {
     for (const CrossCase& c :
          {CrossCase{60, 20000, "6.5"}, CrossCase{36, 15000, "7.25"}, CrossCase{12, 1000, "12"},
           CrossCase{360, 350000, "6.875"}, CrossCase{12, 1200, "-12"}, CrossCase{24, -5000, "5"},
-          CrossCase{12, 0, "6"}, CrossCase{12, 0.10, "6"}}) {
-        const PayoffSchedule exact =
+          CrossCase{12, 0, "6"}, CrossCase{12, 0.10, "6"}, CrossCase{1200, 10000, "6"}}) {
+        const LoanSchedule exact =
             CalcPayoffSchedule(c.months, ToCents(c.amount), Decimal::Parse(c.rate));
         const LoanSchedule cents =
-            CalcLoanSchedule(c.months, c.amount, Decimal::Parse(c.rate).ToDouble());
+            CalcLoanSchedule(c.months, ToCents(c.amount), Decimal::Parse(c.rate));
         ASSERT_EQ(exact.rows.size(), cents.rows.size()) << c.months << " " << c.amount;
         for (std::size_t i = 0; i < exact.rows.size(); ++i) {
             EXPECT_EQ(exact.rows[i].payment, cents.rows[i].payment) << c.amount << " " << i;
@@ -185,15 +184,14 @@ TEST(CalcPayoffSchedule, AsTheCentScheduleWithoutExtras)
 }
 
 // 10,000 over 100 years at 6 % (50.13 a month) owes 9,997.00 after 22 months; month 23's
-// interest is 9,997.00 × 0.005 = 49.985, exactly half a cent: 49.99 here, where the cent
-// schedule's binary product (49.98499...) gives 49.98, and every balance after it differs.
-TEST(CalcPayoffSchedule, HalfCentWhereTheBinaryScheduleRoundsDown)
+// interest is 9,997.00 × 0.005 = 49.985, exactly half a cent: 49.99, where a binary product
+// (49.98499...) would give 49.98 and every balance after it would differ.
+TEST(CalcPayoffSchedule, HalfCentWhereABinaryScheduleRoundsDown)
 {
-    const PayoffSchedule exact = CalcPayoffSchedule(1200, 1000000, D("6"));
+    const LoanSchedule exact = CalcPayoffSchedule(1200, 1000000, D("6"));
     EXPECT_EQ(exact.levelPayment, 5013);
     EXPECT_EQ(exact.rows[21].balance, 999700);
     EXPECT_EQ(exact.rows[22].interest, 4999);
-    EXPECT_EQ(CalcLoanSchedule(1200, 10000, 6).rows[22].interest, 4998);
 }
 
 // 1,000 over 12 months at 12 % (88.85 a month, interest 66.19 as agreed) with 100 more each

@@ -12,6 +12,7 @@
 namespace quorvex {
 namespace {
 
+using quorvex::test::PrintTo;
 using test::CaseName;
 
 Decimal D(const char* text)
@@ -27,11 +28,6 @@ struct ImpliedCase
     std::int64_t payment;
     std::string apr;
 };
-
-void PrintTo(const ImpliedCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class LoanImpliedRate : public testing::TestWithParam<ImpliedCase>
 {

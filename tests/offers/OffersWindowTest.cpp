@@ -267,7 +267,7 @@ private Q_SLOTS:
         }
         {
             const double payment = CalcPayment(60, 12, 20000, 6.5);
-            const LoanSchedule schedule = CalcLoanSchedule(60, 20000, 6.5);
+            const LoanSchedule schedule = CalcLoanSchedule(60, 2000000, Decimal::Parse("6.5"));
             QTest::newRow("loan in years")
                 << true
                 << Fields{{u"price"_s, u"25,000"_s},
@@ -400,7 +400,7 @@ private Q_SLOTS:
         QTest::keyClick(list, Qt::Key_End);
         keys(QKeySequence(Qt::ALT | Qt::Key_3));
         auto* table = window->findChild<QTableView*>(QStringLiteral("schedule"));
-        const LoanSchedule expected = CalcLoanSchedule(60, 20000, 6.5);
+        const LoanSchedule expected = CalcLoanSchedule(60, 2000000, Decimal::Parse("6.5"));
         QCOMPARE(table->model()->rowCount(), static_cast<int>(expected.rows.size()));
         const auto cents = [](std::int64_t c) {
             return QString::fromStdString(FormatCents(c, NumSeparators{}));

@@ -210,9 +210,13 @@ private Q_SLOTS:
                                  QStringLiteral("--years"), QStringLiteral("--rate")}
                    : QStringList{QStringLiteral("--price"), QStringLiteral("--down"),
                                  QStringLiteral("--years"), QStringLiteral("--rate")};
+        // A field left empty is an option left out, but for the years: the command line
+        // always gives a length (--years or --months), and an empty years field is 0 years.
         for (qsizetype i = 0; i < v.size(); ++i) {
             if (!v[i].isEmpty()) {
                 args << options[i] + QLatin1Char('=') + v[i];
+            } else if (i == 2) {
+                args << options[i] + QStringLiteral("=0");
             }
         }
         const CliRun cli = RunCli(args);
@@ -237,11 +241,13 @@ private Q_SLOTS:
                      form->EdtLoanMonthly->Text());
             QCOMPARE(shown.value(QStringLiteral("totalCost")).toString(),
                      form->EdtLoanTotal->Text());
-            QCOMPARE(cli.lines.size(), qsizetype{2});
+            // The command line adds the total interest, which the page does not show.
+            QCOMPARE(cli.lines.size(), qsizetype{3});
             QVERIFY(cli.lines[0].startsWith(form->LblTabSht34_6->Caption()));
             QVERIFY(cli.lines[0].endsWith(QLatin1Char(' ') + form->EdtLoanMonthly->Text()));
             QVERIFY(cli.lines[1].startsWith(form->LblTabSht34_7->Caption()));
             QVERIFY(cli.lines[1].endsWith(QLatin1Char(' ') + form->EdtLoanTotal->Text()));
+            QVERIFY(cli.lines[2].startsWith(QStringLiteral("Total Interest  ")));
         }
     }
 
