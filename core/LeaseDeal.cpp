@@ -52,10 +52,10 @@ void CheckTerms(const LeaseDealTerms& t)
 
 // The deal with the money factor the deposits leave; the deposits' own figures are added by
 // the caller, which needs this deal twice (with and without them).
-LeaseDeal CalcWithMoneyFactor(const LeaseDealTerms& t, const Decimal& moneyFactor,
-                              std::int64_t depositsTotal)
+LeaseDealFigures CalcWithMoneyFactor(const LeaseDealTerms& t, const Decimal& moneyFactor,
+                                     std::int64_t depositsTotal)
 {
-    LeaseDeal d;
+    LeaseDealFigures d;
     d.tradeIn = CalcTradeInEquity(t.tradeInValue, t.tradeInOwed);
     const std::int64_t acquisition = t.fees.acquisition.Cents();
     const std::int64_t doc = t.fees.doc.Cents();
@@ -135,14 +135,14 @@ LeaseDeal CalcWithMoneyFactor(const LeaseDealTerms& t, const Decimal& moneyFacto
 
 } // namespace
 
-LeaseDeal CalcLeaseDeal(const LeaseDealTerms& terms)
+LeaseDealFigures CalcLeaseDeal(const LeaseDealTerms& terms)
 {
     CheckTerms(terms);
     if (terms.deposits.count == 0) {
         return CalcWithMoneyFactor(terms, terms.moneyFactor, 0);
     }
     const Decimal reduced = ReducedMoneyFactor(terms.moneyFactor, terms.deposits);
-    const LeaseDeal without = CalcWithMoneyFactor(terms, terms.moneyFactor, 0);
+    const LeaseDealFigures without = CalcWithMoneyFactor(terms, terms.moneyFactor, 0);
     // Each deposit is the payment before tax and before the deposits' reduction. Under the
     // capitalized method that is the payment before the tax was added to the cap cost.
     const std::int64_t beforeTax = [&] {
@@ -158,7 +158,7 @@ LeaseDeal CalcLeaseDeal(const LeaseDealTerms& terms)
     r.count = terms.deposits.count;
     r.each = DepositEach(beforeTax, terms.deposits.rounding);
     r.total = MulCents(r.each, r.count);
-    LeaseDeal d = CalcWithMoneyFactor(terms, reduced, r.total);
+    LeaseDealFigures d = CalcWithMoneyFactor(terms, reduced, r.total);
     r.moneyFactorBefore = terms.moneyFactor;
     r.moneyFactorDrop = terms.moneyFactor - reduced;
     r.paymentWithout = without.monthlyPayment;

@@ -135,7 +135,9 @@ struct LeaseDepositsResult
     Decimal returnRate;              // percent a year, 4 decimals
 };
 
-struct LeaseDeal
+// Every figure of the deal, in the order they are worked out (the wizard's bare deal is
+// LeaseSteps.h's LeaseDeal).
+struct LeaseDealFigures
 {
     TradeInEquity tradeIn;
     std::int64_t capitalizedFees = 0; // cents, as are the others unless said otherwise
@@ -158,7 +160,7 @@ struct LeaseDeal
 
 // EDealRefused for a term below one month, a negative fee, tax rate or residual, and the
 // refusals of the trade-in, deposits and mileage; EOverflow beyond the range of cents.
-LeaseDeal CalcLeaseDeal(const LeaseDealTerms& terms);
+LeaseDealFigures CalcLeaseDeal(const LeaseDealTerms& terms);
 
 // A named line of money, for front ends that list a breakdown.
 struct MoneyLine

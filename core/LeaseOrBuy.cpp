@@ -25,7 +25,7 @@ LoanDealTerms PurchaseOfLease(const LeaseDealTerms& lease, const Decimal& loanRa
 
 namespace {
 
-std::vector<std::int64_t> LeasingSeries(const LeaseDeal& d, std::int32_t termMonths,
+std::vector<std::int64_t> LeasingSeries(const LeaseDealFigures& d, std::int32_t termMonths,
                                         bool firstPaymentAtSigning)
 {
     std::vector<std::int64_t> series;

@@ -45,7 +45,7 @@ enum class Cheaper
 
 struct LeaseOrBuy
 {
-    LeaseDeal lease;
+    LeaseDealFigures lease;
     LoanDeal loan;
     std::int32_t horizonMonths = 0;
     std::int64_t resaleValue = 0; // cents, as are the others

@@ -108,7 +108,7 @@ template <typename F> bool Runs(F&& run, const std::string& what)
     return false;
 }
 
-void ExpectLeaseAddsUp(const LeaseDeal& d, std::int32_t termMonths, int i)
+void ExpectLeaseAddsUp(const LeaseDealFigures& d, std::int32_t termMonths, int i)
 {
     EXPECT_TRUE(std::isfinite(d.payment.leasePayment)) << i;
     EXPECT_TRUE(std::isfinite(d.payment.depreciationFee)) << i;
@@ -140,7 +140,7 @@ TEST(DealProperties, LeasesAddUp)
     int worked = 0;
     for (int i = 0; i < 4000; ++i) {
         const LeaseDealTerms t = random.Lease();
-        LeaseDeal d;
+        LeaseDealFigures d;
         if (Runs([&] { d = CalcLeaseDeal(t); }, "lease " + std::to_string(i))) {
             ++worked;
             ExpectLeaseAddsUp(d, t.termMonths, i);

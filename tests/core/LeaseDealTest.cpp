@@ -66,7 +66,7 @@ void ExpectDue(const DueAtSigning& due, std::int64_t firstPayment, std::int64_t 
 // Total cost: 3,108.13 + 35 × 328.13 (11,484.55) + 395 = 14,987.68; ÷ 36 = 416.3244... = 416.32.
 TEST(CalcLeaseDeal, FeesPaidAtSigning)
 {
-    const LeaseDeal d = CalcLeaseDeal(Offer());
+    const LeaseDealFigures d = CalcLeaseDeal(Offer());
     EXPECT_EQ(d.grossCapCost, 2700000);
     EXPECT_EQ(d.capCostReduction, 250000);
     EXPECT_EQ(d.netCapCost, 2450000);
@@ -90,7 +90,7 @@ TEST(CalcLeaseDeal, FeesCapitalized)
 {
     LeaseDealTerms t = Offer();
     t.fees.capitalize = true;
-    const LeaseDeal d = CalcLeaseDeal(t);
+    const LeaseDealFigures d = CalcLeaseDeal(t);
     EXPECT_EQ(d.capitalizedFees, 78000);
     EXPECT_EQ(d.feesPaid, 0);
     EXPECT_EQ(d.grossCapCost, 2778000);
@@ -108,7 +108,7 @@ TEST(CalcLeaseDeal, FeesTaxed)
 {
     LeaseDealTerms t = Offer();
     t.fees.taxed = true;
-    const LeaseDeal d = CalcLeaseDeal(t);
+    const LeaseDealFigures d = CalcLeaseDeal(t);
     ExpectDue(d.dueAtSigning, 30956, 1857, 200000, 78000, 4680, 0, 0, 315493);
     EXPECT_EQ(d.totalCost.dispositionFeeTax, 2370);
     EXPECT_EQ(d.totalCost.total, 1505818);
@@ -120,7 +120,7 @@ TEST(CalcLeaseDeal, FirstPaymentNotAtSigning)
 {
     LeaseDealTerms t = Offer();
     t.firstPaymentAtSigning = false;
-    const LeaseDeal d = CalcLeaseDeal(t);
+    const LeaseDealFigures d = CalcLeaseDeal(t);
     ExpectDue(d.dueAtSigning, 0, 0, 200000, 78000, 0, 0, 0, 278000);
     EXPECT_EQ(d.totalCost.laterPayments, 1181268);
     EXPECT_EQ(d.totalCost.total, 1498768);
@@ -133,7 +133,7 @@ TEST(CalcLeaseDeal, TaxUpfront)
 {
     LeaseDealTerms t = Offer();
     t.taxMethod = TaxMethod::Upfront;
-    const LeaseDeal d = CalcLeaseDeal(t);
+    const LeaseDealFigures d = CalcLeaseDeal(t);
     EXPECT_EQ(d.monthlyTax, 0);
     EXPECT_EQ(d.monthlyPayment, 30956);
     ExpectDue(d.dueAtSigning, 30956, 0, 200000, 78000, 0, 66865, 0, 375821);
@@ -148,7 +148,7 @@ TEST(CalcLeaseDeal, TaxCapitalized)
 {
     LeaseDealTerms t = Offer();
     t.taxMethod = TaxMethod::Capitalized;
-    const LeaseDeal d = CalcLeaseDeal(t);
+    const LeaseDealFigures d = CalcLeaseDeal(t);
     EXPECT_EQ(d.capitalizedTax, 66865);
     EXPECT_EQ(d.grossCapCost, 2766865);
     EXPECT_EQ(d.netCapCost, 2516865);
@@ -181,7 +181,7 @@ TEST(CalcLeaseDeal, SecurityDeposits)
     LeaseDealTerms t = Offer();
     t.deposits.count = 7;
     t.deposits.reductionEach = D("0.00007");
-    const LeaseDeal d = CalcLeaseDeal(t);
+    const LeaseDealFigures d = CalcLeaseDeal(t);
     ASSERT_TRUE(d.deposits);
     EXPECT_EQ(d.deposits->each, 35000);
     EXPECT_EQ(d.deposits->total, 245000);
@@ -205,7 +205,7 @@ TEST(CalcLeaseDeal, DepositsSaveTheUpfrontTaxToo)
     t.taxMethod = TaxMethod::Upfront;
     t.deposits.count = 7;
     t.deposits.reductionEach = D("0.00007");
-    const LeaseDeal d = CalcLeaseDeal(t);
+    const LeaseDealFigures d = CalcLeaseDeal(t);
     // 20.39 a month; 36 × 20.39 = 734.04, and the tax 668.65 − 624.61 (6 % of 10,410.12 =
     // 624.6072) = 44.04.
     EXPECT_EQ(d.deposits->monthlySaving, 2039);
@@ -296,7 +296,7 @@ TEST(CalcLeaseDeal, MileageInTheTotalCost)
 {
     LeaseDealTerms t = Offer();
     t.mileage = MileageTerms{D("15000"), D("12000"), D("0.25")};
-    const LeaseDeal d = CalcLeaseDeal(t);
+    const LeaseDealFigures d = CalcLeaseDeal(t);
     EXPECT_EQ(d.totalCost.excessMileage, 225000);
     EXPECT_EQ(d.totalCost.total, 1723768);
     EXPECT_EQ(d.dueAtSigning.total, 310813);
@@ -314,7 +314,7 @@ TEST(CalcLeaseDeal, TradeInEquity)
     LeaseDealTerms t = Offer();
     t.tradeInValue = D("8000");
     t.tradeInOwed = D("5000");
-    const LeaseDeal positive = CalcLeaseDeal(t);
+    const LeaseDealFigures positive = CalcLeaseDeal(t);
     EXPECT_EQ(positive.tradeIn.credit, 300000);
     EXPECT_EQ(positive.tradeIn.shortfall, 0);
     EXPECT_EQ(positive.capCostReduction, 550000);
@@ -322,7 +322,7 @@ TEST(CalcLeaseDeal, TradeInEquity)
     EXPECT_EQ(positive.dueAtSigning.cashDown, 200000);
 
     t.tradeInOwed = D("11000");
-    const LeaseDeal negative = CalcLeaseDeal(t);
+    const LeaseDealFigures negative = CalcLeaseDeal(t);
     EXPECT_EQ(negative.tradeIn.equity, -300000);
     EXPECT_EQ(negative.tradeIn.shortfall, 300000);
     EXPECT_EQ(negative.grossCapCost, 3000000);
@@ -366,7 +366,7 @@ TEST(CalcLeaseDeal, FaultsBeyondTheRangeOfCents)
 
 TEST(DueAtSigningLines, InTheOrderOfTheDisclosure)
 {
-    const LeaseDeal d = CalcLeaseDeal(Offer());
+    const LeaseDealFigures d = CalcLeaseDeal(Offer());
     std::string keys;
     for (const MoneyLine& line : DueAtSigningLines(d.dueAtSigning)) {
         keys += std::string(line.key) + " ";
