@@ -77,11 +77,15 @@ LoanScheduleCommand::LoanScheduleCommand()
 void LoanScheduleCommand::addCommandOptions(CLI::App& app)
 {
     m_loan.addTo(app);
+    m_extra.addTo(app);
 }
 
 Report LoanScheduleCommand::compute(Context&)
 {
     const LoanTerms loan = m_loan.read();
+    if (m_extra.given()) {
+        return m_extra.report(loan);
+    }
     auto schedule = std::make_shared<LoanSchedule>();
     try {
         *schedule = CalcLoanSchedule(loan.months, loan.amountFinanced, loan.annualRate);
