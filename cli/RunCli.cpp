@@ -4,6 +4,7 @@
 
 #include "CliErrors.h"
 #include "Command.h"
+#include "CompareCommand.h"
 #include "LeaseCommand.h"
 #include "LeaseContractCommand.h"
 #include "LeaseImpliedCommand.h"
@@ -37,6 +38,7 @@ std::vector<std::unique_ptr<Command>> BuiltInCommands()
     commands.push_back(std::make_unique<LoanAffordCommand>());
     commands.push_back(std::make_unique<LoanScheduleCommand>());
     commands.push_back(std::make_unique<LoanImpliedCommand>());
+    commands.push_back(std::make_unique<CompareCommand>());
     return commands;
 }
 

@@ -29,6 +29,10 @@ std::string CellText(const TableColumn& column, const std::optional<std::int64_t
 void WriteText(std::ostream& out, const ReportTable& table, const Report& figures,
                const NumSeparators& seps)
 {
+    if (!table.inText) {
+        WriteReport(out, OutputFormat::Text, figures, seps);
+        return;
+    }
     std::vector<TextRow> rows(1);
     for (const TableColumn& column : table.columns) {
         rows[0].push_back(column.caption);

@@ -28,6 +28,8 @@ struct ReportTable
     std::vector<TableCells> rows;
     // A last row of the text only, its first cell reading "Total".
     std::optional<TableCells> totals;
+    // The text may leave a long series to json and csv.
+    bool inText = true;
 };
 
 // Makes report write itself with the table.
