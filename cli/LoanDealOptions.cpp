@@ -61,7 +61,11 @@ LoanDealTerms LoanDealOptions::read(const LoanTerms& loan) const
 
 Report LoanDealOptions::report(const LoanDealTerms& t)
 {
-    const LoanDeal d = Refusing([&] { return CalcLoanDeal(t); });
+    return report(t, Refusing([&] { return CalcLoanDeal(t); }));
+}
+
+Report LoanDealOptions::report(const LoanDealTerms& t, const LoanDeal& d)
+{
     Report report;
     report.addValue("price", t.price.ToDouble());
     report.addValue("downPayment", t.cashDown.ToDouble());

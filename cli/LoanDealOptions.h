@@ -31,6 +31,8 @@ public:
     // loan payment's report of the financed loan: amount financed, payment, total interest,
     // total cost, with the tax and trade-in lines. Refused as the core refuses the deal.
     static Report report(const LoanDealTerms& terms);
+    // The same of a deal already worked out from terms.
+    static Report report(const LoanDealTerms& terms, const LoanDeal& deal);
 
 private:
     NumberOption m_fees;

@@ -67,17 +67,16 @@ Report LoanImpliedCommand::compute(Context& context)
     Report report;
     std::int64_t amountFinanced = 0;
     if (m_deal.given()) {
-        // The amount financed is the deal's; its lines are those of loan payment.
-        const Report deal = LoanDealOptions::report(m_deal.read(loan));
-        for (const ReportRow& row : deal.rows) {
-            if (row.key == "amountFinanced") {
-                break;
-            }
-            if (row.key != "annualRate") {
+        // The amount financed is the deal's; its lines before the payment are loan payment's.
+        const LoanDealTerms terms = m_deal.read(loan);
+        const LoanDeal deal = Refusing([&] { return CalcLoanDeal(terms); });
+        for (const ReportRow& row : LoanDealOptions::report(terms, deal).rows) {
+            if (row.key != "annualRate" && row.key != "amountFinanced" &&
+                row.key != "monthlyPayment" && !row.key.starts_with("total")) {
                 report.rows.push_back(row);
             }
         }
-        amountFinanced = Refusing([&] { return CalcLoanDeal(m_deal.read(loan)); }).amountFinanced;
+        amountFinanced = deal.amountFinanced;
     } else {
         report.addValue("price", price.value);
         report.addValue("downPayment", down.value);

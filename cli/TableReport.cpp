@@ -80,12 +80,12 @@ void WriteJson(std::ostream& out, const ReportTable& table, const Report& figure
     Json json = Json::object();
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (it.key() == "shown") {
-            json[table.key] = std::move(rows);
+            json[table.key] = rows;
         }
         json[it.key()] = it.value();
     }
     if (!json.contains(table.key)) {
-        json[table.key] = std::move(rows);
+        json[table.key] = rows;
     }
     out << json.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
 }

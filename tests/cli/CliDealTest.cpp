@@ -361,6 +361,18 @@ TEST(LoanDeal, FinancedWithTheTradeInTaxCreditAsText)
                        "Total Cost       32,942.09\n");
 }
 
+// Paid at signing: the fees 500 and the tax 1,875.00; 24,000.00 financed at 462.87 a month.
+TEST(LoanDeal, CsvOfTheFinancedLoan)
+{
+    const CliResult run = RunCliProcess(Words(kPurchase + " --fees-paid --tax-paid --format csv"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "price,downPayment,months,annualRate,tradeInValue,tradeInOwed,tradeInEquity,"
+                       "fees,taxRate,taxableAmount,salesTax,amountFinanced,paidAtSigning,"
+                       "monthlyPayment,totalPayments,totalInterest,totalCost\n"
+                       "30000.0,3000.0,60,5.9,8000.0,5000.0,3000.0,500.0,6.25,30000.0,1875.0,"
+                       "24000.0,2375.0,462.87,27772.34,3772.34,33147.34\n");
+}
+
 struct LoanCase
 {
     const char* name;
