@@ -1,9 +1,11 @@
 #pragma once
-// quorvex-cli lease: the lease wizard's six steps and Calculate, with sales tax on request.
+// quorvex-cli lease: the lease wizard's six steps and Calculate, with sales tax on request,
+// and the whole offer (fees, deposits, mileage, trade-in) when any of its options is given.
 
 #include "Command.h"
 #include "LeaseDealOptions.h"
 #include "LeaseTaxOptions.h"
+#include "LeaseWholeDeal.h"
 #include "NumberArgs.h"
 
 namespace quorvex::cli {
@@ -22,6 +24,7 @@ private:
     NumberOption m_moneyFactor;
     NumberOption m_rate;
     LeaseTaxOptions m_tax;
+    LeaseWholeDealOptions m_whole;
 };
 
 } // namespace quorvex::cli

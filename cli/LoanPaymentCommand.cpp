@@ -12,11 +12,15 @@ LoanPaymentCommand::LoanPaymentCommand()
 void LoanPaymentCommand::addCommandOptions(CLI::App& app)
 {
     m_loan.addTo(app);
+    m_deal.addTo(app);
 }
 
 Report LoanPaymentCommand::compute(Context&)
 {
     const LoanTerms loan = m_loan.read();
+    if (m_deal.given()) {
+        return LoanDealOptions::report(m_deal.read(loan));
+    }
     const double monthlyPayment = MonthlyPayment(loan.months, loan.amountFinanced, loan.annualRate);
     const double totalCost = TotalCost(loan.months, monthlyPayment, loan.downPayment);
     const double totalInterest = TotalInterest(loan.months, monthlyPayment, loan.amountFinanced);

@@ -1,7 +1,9 @@
 #pragma once
-// quorvex-cli loan payment: the Buying page's Monthly Payment calculator.
+// quorvex-cli loan payment: the Buying page's Monthly Payment calculator, and the loan as
+// financed (fees, sales tax, trade-in) when any of those options is given.
 
 #include "Command.h"
+#include "LoanDealOptions.h"
 #include "LoanPaymentOptions.h"
 
 namespace quorvex::cli {
@@ -17,6 +19,7 @@ protected:
 
 private:
     LoanPaymentOptions m_loan;
+    LoanDealOptions m_deal;
 };
 
 } // namespace quorvex::cli

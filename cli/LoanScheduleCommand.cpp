@@ -83,11 +83,15 @@ void LoanScheduleCommand::addCommandOptions(CLI::App& app)
 {
     m_loan.addTo(app);
     app.add_flag("--totals", m_totals, "With --format csv: a last row of the totals");
+    m_extra.addTo(app);
 }
 
 Report LoanScheduleCommand::compute(Context&)
 {
     const LoanTerms loan = m_loan.read();
+    if (m_extra.given()) {
+        return m_extra.report(loan);
+    }
     // The amount financed and the rate exactly as typed, so that every row is exact decimal
     // arithmetic to the cent.
     const std::int64_t amountFinanced =

@@ -2,6 +2,7 @@
 // quorvex-cli loan schedule: the loan of loan payment month by month, to the cent.
 
 #include "Command.h"
+#include "LoanExtraOptions.h"
 #include "LoanPaymentOptions.h"
 
 namespace quorvex::cli {
@@ -18,6 +19,7 @@ protected:
 private:
     LoanPaymentOptions m_loan;
     bool m_totals = false;
+    LoanExtraOptions m_extra;
 };
 
 } // namespace quorvex::cli

@@ -4,10 +4,12 @@
 
 #include "CliErrors.h"
 #include "Command.h"
+#include "CompareCommand.h"
 #include "LeaseCommand.h"
 #include "LeaseContractCommand.h"
 #include "LeaseImpliedCommand.h"
 #include "LoanAffordCommand.h"
+#include "LoanImpliedCommand.h"
 #include "LoanPaymentCommand.h"
 #include "LoanScheduleCommand.h"
 #include "LocaleSeparators.h"
@@ -37,6 +39,8 @@ std::vector<std::unique_ptr<Command>> BuiltInCommands()
     commands.push_back(std::make_unique<LoanPaymentCommand>());
     commands.push_back(std::make_unique<LoanAffordCommand>());
     commands.push_back(std::make_unique<LoanScheduleCommand>());
+    commands.push_back(std::make_unique<LoanImpliedCommand>());
+    commands.push_back(std::make_unique<CompareCommand>());
     return commands;
 }
 
@@ -44,7 +48,8 @@ std::vector<std::unique_ptr<Command>> BuiltInCommands()
 const char* GroupDescription(const std::string& word)
 {
     return word == "loan"
-               ? "Loan calculators: the monthly payment, the affordable price, the schedule"
+               ? "Loan calculators: the monthly payment, the affordable price, the schedule, "
+                 "the rate a quoted payment implies"
                : "";
 }
 

@@ -1,0 +1,94 @@
+#include "LoanDealOptions.h"
+
+#include "DealFigures.h"
+
+#include "core/Masks.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+
+namespace quorvex::cli {
+
+LoanDealOptions::LoanDealOptions()
+    : m_fees("--fees", "Documentation, title and registration fees (financed unless --fees-paid)"),
+      m_taxRate("--tax-rate",
+                "Sales tax rate on the price, in percent (financed unless --tax-paid)", "P")
+{}
+
+void LoanDealOptions::addTo(CLI::App& app)
+{
+    CLI::Option* fees = m_fees.addTo(app);
+    CLI::Option* taxRate = m_taxRate.addTo(app);
+    m_tradeIn.addTo(app);
+    CLI::Option* tradeInValue = app.get_option("--trade-in-value");
+    m_options = {fees, taxRate, tradeInValue, app.get_option("--trade-in-owed")};
+    m_options.push_back(
+        app.add_flag("--fees-paid", m_feesPaid, "The fees are paid at signing, not financed")
+            ->needs(fees));
+    m_options.push_back(
+        app.add_flag("--tax-paid", m_taxPaid, "The sales tax is paid at signing, not financed")
+            ->needs(taxRate));
+    m_options.push_back(app.add_flag("--tax-trade-in-credit", m_taxTradeInCredit,
+                                     "The tax is on the price less the trade-in's value")
+                            ->needs(taxRate)
+                            ->needs(tradeInValue));
+}
+
+bool LoanDealOptions::given() const
+{
+    return std::any_of(m_options.begin(), m_options.end(),
+                       [](const CLI::Option* option) { return option->count() > 0; });
+}
+
+LoanDealTerms LoanDealOptions::read(const LoanTerms& loan) const
+{
+    LoanDealTerms t;
+    t.price = loan.typedPrice.decimal();
+    t.cashDown = loan.typedDown.decimal();
+    const TradeInOptions::Asked tradeIn = m_tradeIn.read();
+    t.tradeInValue = tradeIn.value;
+    t.tradeInOwed = tradeIn.owed;
+    t.fees = ExactOf(m_fees.read());
+    t.feesPaid = m_feesPaid;
+    t.taxRate = ExactOf(m_taxRate.read());
+    t.taxTradeInCredit = m_taxTradeInCredit;
+    t.taxPaid = m_taxPaid;
+    t.annualRate = loan.typedRate.decimal();
+    t.months = loan.months;
+    return t;
+}
+
+Report LoanDealOptions::report(const LoanDealTerms& t)
+{
+    return report(t, Refusing([&] { return CalcLoanDeal(t); }));
+}
+
+Report LoanDealOptions::report(const LoanDealTerms& t, const LoanDeal& d)
+{
+    Report report;
+    report.addValue("price", t.price.ToDouble());
+    report.addValue("downPayment", t.cashDown.ToDouble());
+    report.addValue("months", t.months);
+    report.addValue("annualRate", t.annualRate.ToDouble());
+    AddMoneyValue(report, "tradeInValue", d.tradeIn.value);
+    AddMoneyValue(report, "tradeInOwed", d.tradeIn.owed);
+    if (d.tradeIn.value != 0 || d.tradeIn.owed != 0) {
+        AddMoney(report, "tradeInEquity", "Trade-in Equity", d.tradeIn.equity);
+    } else {
+        AddMoneyValue(report, "tradeInEquity", d.tradeIn.equity);
+    }
+    AddMoneyValue(report, "fees", t.fees.Cents());
+    report.addValue("taxRate", t.taxRate.ToDouble());
+    AddMoneyValue(report, "taxableAmount", d.taxableAmount);
+    AddMoney(report, "salesTax", "Sales Tax", d.salesTax);
+    AddMoney(report, "amountFinanced", "Amount Financed", d.amountFinanced);
+    AddMoney(report, "paidAtSigning", "Paid at Signing", d.paidAtSigning);
+    AddMoney(report, "monthlyPayment", "Monthly Payment", d.payment);
+    AddMoneyValue(report, "totalPayments", d.totalPayments);
+    AddMoney(report, "totalInterest", "Total Interest", d.totalInterest);
+    AddMoney(report, "totalCost", "Total Cost", d.totalCost);
+    return report;
+}
+
+} // namespace quorvex::cli

@@ -1,0 +1,40 @@
+#include "MileageOptions.h"
+
+#include "DealFigures.h"
+
+#include <CLI/CLI.hpp>
+
+namespace quorvex::cli {
+
+MileageOptions::MileageOptions()
+    : m_expected("--miles-per-year", "Miles you expect to drive a year", "MILES"),
+      m_allowed("--allowed-miles-per-year", "Miles a year the lease allows", "MILES"),
+      m_rate("--excess-rate", "Charge per mile beyond the allowance")
+{}
+
+void MileageOptions::addTo(CLI::App& app)
+{
+    m_expectedOption = m_expected.addTo(app);
+    CLI::Option* allowed = m_allowed.addTo(app);
+    CLI::Option* rate = m_rate.addTo(app);
+    // A charge needs all three; any one alone is a mistake, not a lease without one.
+    m_expectedOption->needs(allowed)->needs(rate);
+    allowed->needs(m_expectedOption);
+    rate->needs(m_expectedOption);
+}
+
+bool MileageOptions::given() const
+{
+    return m_expectedOption != nullptr && m_expectedOption->count() > 0;
+}
+
+std::optional<MileageTerms> MileageOptions::read() const
+{
+    if (!given()) {
+        return std::nullopt;
+    }
+    return MileageTerms{ExactOf(m_expected.read()), ExactOf(m_allowed.read()),
+                        ExactOf(m_rate.read())};
+}
+
+} // namespace quorvex::cli
