@@ -5,6 +5,7 @@
 #include "core/Errors.h"
 #include "core/IntConv.h"
 #include "core/NumText.h"
+#include "core/NumberSpelling.h"
 
 #include <CLI/CLI.hpp>
 
@@ -21,19 +22,31 @@ NumberOption::NumberOption(std::string name, std::string help, std::string typeN
     : m_name(std::move(name)), m_help(std::move(help)), m_typeName(std::move(typeName))
 {}
 
+std::string_view GivenText(const CLI::Option& option)
+{
+    return option.results().empty() ? std::string_view()
+                                    : std::string_view(option.results().back());
+}
+
 CLI::Option* NumberOption::addTo(CLI::App& app)
 {
-    return app.add_option(m_name, m_text, m_help)->type_name(m_typeName);
+    m_option = app.add_option(m_name, std::as_const(m_help))
+                   ->type_name(m_typeName)
+                   ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    return m_option;
 }
 
 FieldValue NumberOption::read() const
 {
+    const std::string text(m_option != nullptr ? GivenText(*m_option) : std::string_view());
+    if (const auto misspelling = CommaMisspelling(text)) {
+        throw UsageError(misspelling->message, m_name);
+    }
     FieldValue field;
     bool valid = false;
     try {
         // A field left empty reads "0".
-        valid =
-            ParseNumText(m_text.empty() ? std::string("0") : m_text, field.value, NumSeparators{});
+        valid = ParseNumText(text.empty() ? std::string("0") : text, field.value, NumSeparators{});
     } catch (const EConvertError& error) {
         throw UsageError(ErrorReportText(error.what()), m_name);
     }
@@ -41,7 +54,7 @@ FieldValue NumberOption::read() const
     // can only be pasted into it; given as an argument such a text is far likelier a
     // mistake than meant, so it is refused rather than read as another number.
     if (!valid) {
-        throw UsageError(ErrorReportText("'" + m_text + "' is not a valid floating point value"),
+        throw UsageError(ErrorReportText("'" + text + "' is not a valid floating point value"),
                          m_name);
     }
     return field;

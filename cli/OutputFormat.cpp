@@ -2,10 +2,13 @@
 
 #include "TextTable.h"
 
+#include "core/LineBreaks.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <ostream>
+#include <sstream>
 #include <utility>
 
 namespace quorvex::cli {
@@ -26,24 +29,13 @@ Json ValueJson(const ReportValue& value)
     return std::visit([](auto v) { return Json(v); }, value);
 }
 
-// The numbers json gives the notices, the only place that numbers them.
-int NoticeNumber(LeaseNotice notice)
+Json WarningsJson(const std::vector<ReportWarning>& warnings)
 {
-    switch (notice) {
-    case LeaseNotice::MsrpMissing:
-        return 1;
-    case LeaseNotice::CapCostMissing:
-        return 2;
-    case LeaseNotice::NoReduction:
-        return 3;
-    case LeaseNotice::TermMissing:
-        return 4;
-    case LeaseNotice::ResidualEstimated:
-        return 5;
-    case LeaseNotice::MoneyFactorMissing:
-        return 6;
+    Json list = Json::array();
+    for (const ReportWarning& warning : warnings) {
+        list.push_back({{"id", warning.id}, {"text", warning.text}});
     }
-    return 0;
+    return list;
 }
 
 void WriteText(std::ostream& out, const Report& report, const NumSeparators& separators)
@@ -59,7 +51,7 @@ void WriteText(std::ostream& out, const Report& report, const NumSeparators& sep
 
 void WriteJson(std::ostream& out, const Report& report)
 {
-    Json json = Json::object();
+    Json json = {{"schema", kSchemaVersion}};
     Json shown = Json::object();
     for (const ReportRow& row : report.rows) {
         if (row.value) {
@@ -72,10 +64,34 @@ void WriteJson(std::ostream& out, const Report& report)
     json["shown"] = std::move(shown);
     Json notices = Json::array();
     for (const LeaseNotice notice : report.notices) {
-        notices.push_back(NoticeNumber(notice));
+        notices.push_back({{"code", NoticeCode(notice)},
+                           {"id", NoticeId(notice)},
+                           {"text", LoneCrsAsNewlines(NoticeText(notice))}});
     }
     json["notices"] = std::move(notices);
+    json["warnings"] = WarningsJson(report.warnings);
     out << Dump(json) << '\n';
+}
+
+// A document a report wrote itself, with the schema first and the warnings at the end when
+// it has neither.
+void WriteOwnJson(std::ostream& out, const Report& report, const NumSeparators& userSeparators)
+{
+    std::ostringstream own;
+    report.writeOwn(own, OutputFormat::Json, userSeparators);
+    Json json = Json::parse(own.str(), nullptr, false);
+    if (!json.is_object() || (json.contains("schema") && json.contains("warnings"))) {
+        out << own.str();
+        return;
+    }
+    Json whole = {{"schema", kSchemaVersion}};
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        whole[it.key()] = std::move(it.value());
+    }
+    if (!whole.contains("warnings")) {
+        whole["warnings"] = WarningsJson(report.warnings);
+    }
+    out << Dump(whole) << '\n';
 }
 
 void WriteCsv(std::ostream& out, const Report& report)
@@ -97,6 +113,45 @@ void WriteCsv(std::ostream& out, const Report& report)
 }
 
 } // namespace
+
+// The only place that numbers the notices and names them.
+int NoticeCode(LeaseNotice notice)
+{
+    switch (notice) {
+    case LeaseNotice::MsrpMissing:
+        return 1;
+    case LeaseNotice::CapCostMissing:
+        return 2;
+    case LeaseNotice::NoReduction:
+        return 3;
+    case LeaseNotice::TermMissing:
+        return 4;
+    case LeaseNotice::ResidualEstimated:
+        return 5;
+    case LeaseNotice::MoneyFactorMissing:
+        return 6;
+    }
+    return 0;
+}
+
+const char* NoticeId(LeaseNotice notice)
+{
+    switch (notice) {
+    case LeaseNotice::MsrpMissing:
+        return "msrp-missing";
+    case LeaseNotice::CapCostMissing:
+        return "cap-cost-missing";
+    case LeaseNotice::NoReduction:
+        return "no-reduction";
+    case LeaseNotice::TermMissing:
+        return "term-missing";
+    case LeaseNotice::ResidualEstimated:
+        return "residual-estimated";
+    case LeaseNotice::MoneyFactorMissing:
+        return "money-factor-missing";
+    }
+    return "";
+}
 
 OutputFormat ParseOutputFormat(const std::string& name)
 {
@@ -196,7 +251,11 @@ void WriteReport(std::ostream& out, OutputFormat format, const Report& report,
                  const NumSeparators& userSeparators)
 {
     if (report.writeOwn) {
-        report.writeOwn(out, format, userSeparators);
+        if (format == OutputFormat::Json) {
+            WriteOwnJson(out, report, userSeparators);
+        } else {
+            report.writeOwn(out, format, userSeparators);
+        }
         return;
     }
     switch (format) {
