@@ -132,8 +132,8 @@ std::string PlausibilityText(const PlausibilityWarning& w,
         return given + " looks like a rate; the buy rate is a money factor (did you mean " +
                name(DealInput::BuyRate) + " " + number(w.otherValue.value_or(0)) + "?)";
     case PlausibilityRule::FractionalCount:
-        return given +
-               " is not a whole number; its fraction is dropped: " + number(std::trunc(w.value));
+        return given + " is not a whole number; its fraction is dropped: " +
+               number(std::trunc(w.value) + 0.0); // never "-0"
     case PlausibilityRule::Negative:
         return given + " is negative";
     case PlausibilityRule::DownAtOrAbovePrice:
