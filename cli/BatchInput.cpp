@@ -49,9 +49,9 @@ BatchRequest ReadBatchRequest(std::string_view line)
         if (word.starts_with("-")) {
             return Failed("\"command\" holds the command's words only, not '" + word + "'");
         }
-        request.args.push_back(word);
+        request.words.push_back(word);
     }
-    if (request.args.empty()) {
+    if (request.words.empty()) {
         return Failed("\"command\" is empty");
     }
     for (auto it = json.begin(); it != json.end(); ++it) {
@@ -66,23 +66,31 @@ BatchRequest ReadBatchRequest(std::string_view line)
             return Failed("'format' cannot be given: a batch run writes JSON");
         }
         const Json& value = it.value();
-        const std::string option = "--" + key;
         if (value.is_boolean()) {
             // A flag left false is a flag not given.
             if (value.get<bool>()) {
-                request.args.push_back(option);
+                request.options.push_back({key, std::nullopt});
             }
         } else if (value.is_number_integer()) {
-            request.args.push_back(option + "=" + value.dump());
+            request.options.push_back({key, value.dump()});
         } else if (value.is_number_float()) {
-            request.args.push_back(option + "=" + PlainNumberText(value.get<double>()));
+            request.options.push_back({key, PlainNumberText(value.get<double>())});
         } else if (value.is_string()) {
-            request.args.push_back(option + "=" + value.get<std::string>());
+            request.options.push_back({key, value.get<std::string>()});
         } else {
             return Failed("'" + key + "' must be a number, a string or true");
         }
     }
     return request;
+}
+
+std::vector<std::string> BatchArguments(const BatchRequest& request)
+{
+    std::vector<std::string> args = request.words;
+    for (const BatchOption& option : request.options) {
+        args.push_back("--" + option.name + (option.value ? "=" + *option.value : ""));
+    }
+    return args;
 }
 
 } // namespace quorvex::cli

@@ -50,7 +50,9 @@ void WriteError(Context& context, OutputFormat format, const std::string& messag
         if (context.batchLine > 0) {
             json["line"] = context.batchLine;
         }
-        json["error"] = text;
+        // A batch line's error has no standard error beside it to name the option.
+        json["error"] =
+            context.batchLine > 0 && !where.empty() ? EscapeControls(where) + ": " + text : text;
         if (context.batchLine > 0) {
             json["exit"] = exitCode;
         }

@@ -31,6 +31,12 @@ void Command::addOptions(CLI::App& app)
                    ->type_name("text|json|csv")
                    ->check(CLI::IsMember({"text", "json", "csv"}).description(""))
                    ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    for (const CLI::Option* option : app.get_options()) {
+        if (const std::optional<DealInput> input = InputOfOption(option->get_name())) {
+            m_inputOptions.emplace_back(option, *input);
+            m_takesMoneyFactor = m_takesMoneyFactor || input == DealInput::MoneyFactor;
+        }
+    }
 }
 
 void Command::warn(Context& context, const std::string& message)
@@ -43,14 +49,14 @@ std::vector<ReportWarning> Command::inputWarnings(const Context& context) const
 {
     std::vector<ReportWarning> warnings;
     DealInputs inputs;
-    for (const CLI::Option* option : m_app->get_options()) {
-        const std::optional<DealInput> input = InputOfOption(option->get_name());
-        if (input == DealInput::MoneyFactor) {
-            inputs.moneyFactorAccepted = true;
+    inputs.moneyFactorAccepted = m_takesMoneyFactor;
+    for (const auto& [option, input] : m_inputOptions) {
+        if (option->results().empty()) {
+            continue;
         }
         const std::string text(GivenText(*option));
         double value = 0;
-        if (!input || text.empty() || CommaMisspelling(text) || !ParseNumTextQuietly(text, value)) {
+        if (text.empty() || CommaMisspelling(text) || !ParseNumTextQuietly(text, value)) {
             continue;
         }
         if (context.userSeparators.decimal == U',' && AmbiguousUnderDecimalComma(text)) {
@@ -60,7 +66,7 @@ std::vector<ReportWarning> Command::inputWarnings(const Context& context) const
                                     ": '.' is the decimal point and ',' groups digits, whatever "
                                     "the locale"});
         }
-        *InputField(inputs, *input) = value;
+        *InputField(inputs, input) = value;
     }
     for (const PlausibilityWarning& warning : CheckPlausibility(inputs)) {
         warnings.push_back(

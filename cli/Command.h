@@ -5,9 +5,11 @@
 #include "OutputFormat.h"
 
 #include "core/NumText.h"
+#include "core/Plausibility.h"
 
 #include <iosfwd>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace CLI {
@@ -75,6 +77,9 @@ private:
     std::string m_description;
     CLI::App* m_app = nullptr;
     CLI::Option* m_format = nullptr;
+    // The options that give a deal input, found once rather than on every run.
+    std::vector<std::pair<const CLI::Option*, DealInput>> m_inputOptions;
+    bool m_takesMoneyFactor = false;
 };
 
 } // namespace quorvex::cli

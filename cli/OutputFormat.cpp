@@ -7,8 +7,11 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <ostream>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 namespace quorvex::cli {
@@ -49,28 +52,81 @@ void WriteText(std::ostream& out, const Report& report, const NumSeparators& sep
     WriteTextTable(out, rows, {Align::Left, Align::Right});
 }
 
+// A string as json writes it: plain ASCII as it is, anything else through the library, which
+// escapes it and replaces broken UTF-8.
+void AppendJsonString(std::string& out, std::string_view text)
+{
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        return c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
+    });
+    if (plain) {
+        out += '"';
+        out += text;
+        out += '"';
+    } else {
+        out += Dump(Json(std::string(text)));
+    }
+}
+
+void AppendJsonValue(std::string& out, const ReportValue& value)
+{
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        AppendJsonString(out, *text);
+    } else if (const auto* number = std::get_if<double>(&value); number && std::isfinite(*number)) {
+        // The shortest text that reads back as the same double, as the library writes it:
+        // a whole number keeps a ".0".
+        char digits[32];
+        const auto [end, error] = std::to_chars(digits, digits + sizeof digits, *number);
+        const std::string_view text(digits, error == std::errc() ? end - digits : 0);
+        out += text;
+        if (text.find_first_of(".e") == std::string_view::npos) {
+            out += ".0";
+        }
+    } else {
+        out += Dump(ValueJson(value));
+    }
+}
+
+// Written field by field rather than built as a document first: a batch run writes one for
+// every line, and building the document took most of a line's time.
 void WriteJson(std::ostream& out, const Report& report)
 {
-    Json json = {{"schema", kSchemaVersion}};
-    Json shown = Json::object();
+    std::string json = "{\"schema\":" + std::to_string(kSchemaVersion);
     for (const ReportRow& row : report.rows) {
         if (row.value) {
-            json[row.key] = ValueJson(*row.value);
+            json += ',';
+            AppendJsonString(json, row.key);
+            json += ':';
+            AppendJsonValue(json, *row.value);
         }
+    }
+    json += ",\"shown\":{";
+    bool first = true;
+    for (const ReportRow& row : report.rows) {
         if (row.shown) {
-            shown[row.key] = row.shown->with(NumSeparators{});
+            json += first ? "" : ",";
+            first = false;
+            AppendJsonString(json, row.key);
+            json += ':';
+            AppendJsonString(json, row.shown->with(NumSeparators{}));
         }
     }
-    json["shown"] = std::move(shown);
-    Json notices = Json::array();
+    json += "},\"notices\":[";
+    first = true;
     for (const LeaseNotice notice : report.notices) {
-        notices.push_back({{"code", NoticeCode(notice)},
-                           {"id", NoticeId(notice)},
-                           {"text", LoneCrsAsNewlines(NoticeText(notice))}});
+        json += first ? "{\"code\":" : ",{\"code\":";
+        first = false;
+        json += std::to_string(NoticeCode(notice));
+        json += ",\"id\":";
+        AppendJsonString(json, NoticeId(notice));
+        json += ",\"text\":";
+        AppendJsonString(json, LoneCrsAsNewlines(NoticeText(notice)));
+        json += '}';
     }
-    json["notices"] = std::move(notices);
-    json["warnings"] = WarningsJson(report.warnings);
-    out << Dump(json) << '\n';
+    json += "],\"warnings\":";
+    json += Dump(WarningsJson(report.warnings));
+    json += "}\n";
+    out << json;
 }
 
 // A document a report wrote itself, with the schema first and the warnings at the end when

@@ -415,8 +415,13 @@ private:
             int code = kExitUsage;
             if (!request.error.empty()) {
                 WriteError(lineContext, OutputFormat::Json, request.error);
+            } else if (const std::string& word = request.words.front();
+                       word == "batch" || word == "help" || word == "completion") {
+                code = notInBatch(lineContext, word);
+            } else if (const std::optional<int> done = runDirectly(request, lineContext)) {
+                code = *done;
             } else {
-                std::vector<std::string> args = request.args;
+                std::vector<std::string> args = BatchArguments(request);
                 args.emplace_back("--format=json");
                 code = run(args, lineContext);
             }
@@ -428,7 +433,58 @@ private:
         return failed ? kExitRefused : kExitDone;
     }
 
+    // A batch line's options handed to its command's parser as results, without the parse
+    // of arguments: most of a line's cost otherwise. Anything out of the ordinary (an unknown
+    // name, a flag, an option that needs another) gives nothing, and the line is parsed as
+    // arguments, with the parser's checks and messages.
+    std::optional<int> runDirectly(const BatchRequest& request, Context& context)
+    {
+        const auto parser = m_parsers.find(request.words);
+        if (parser == m_parsers.end()) {
+            return std::nullopt;
+        }
+        CLI::App* app = parser->second;
+        const auto command = m_byParser.find(app);
+        if (command == m_byParser.end()) {
+            return std::nullopt;
+        }
+        std::map<std::string, CLI::Option*, std::less<>>& byName = m_optionsByName[app];
+        if (byName.empty()) {
+            for (CLI::Option* option : app->get_options()) {
+                for (const std::string& name : option->get_lnames()) {
+                    byName.emplace(name, option);
+                }
+            }
+        }
+        app->clear();
+        std::vector<CLI::Option*> given;
+        for (const BatchOption& option : request.options) {
+            const auto found = byName.find(option.name);
+            if (found == byName.end() || !option.value || !TakesValue(*found->second) ||
+                !found->second->get_needs().empty()) {
+                return std::nullopt;
+            }
+            found->second->add_result(*option.value);
+            given.push_back(found->second);
+        }
+        const auto format = byName.find("format");
+        if (format == byName.end()) {
+            return std::nullopt;
+        }
+        format->second->add_result("json");
+        given.push_back(format->second);
+        try {
+            for (CLI::Option* option : given) {
+                option->run_callback();
+            }
+        } catch (const CLI::Error&) {
+            return std::nullopt;
+        }
+        return command->second->execute(context);
+    }
+
     CLI::App m_app;
+    std::map<const CLI::App*, std::map<std::string, CLI::Option*, std::less<>>> m_optionsByName;
     std::vector<std::unique_ptr<Command>> m_commands;
     std::map<std::vector<std::string>, CLI::App*> m_parsers;
     std::map<const CLI::App*, Command*> m_byParser;
