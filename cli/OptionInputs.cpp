@@ -4,6 +4,7 @@
 #include "core/NumText.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -73,6 +74,14 @@ std::optional<double>* InputField(DealInputs& inputs, DealInput input)
 
 bool ParseNumTextQuietly(const std::string& text, double& value)
 {
+    // Plain digits with a point, the usual case, need none of the field's rules.
+    const bool plain = !text.empty() && text.size() < 20 &&
+                       text.find_first_not_of("0123456789.") == std::string::npos &&
+                       text.find('.') == text.rfind('.');
+    if (plain) {
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        return error == std::errc() && end == text.data() + text.size();
+    }
     try {
         return ParseNumText(text, value, NumSeparators{}) && std::isfinite(value);
     } catch (const EConvertError&) {

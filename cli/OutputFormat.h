@@ -69,6 +69,9 @@ struct ReportWarning
 
 struct Report
 {
+    // Room for a lease with its tax, so that a batch line does not grow the rows.
+    Report() { rows.reserve(24); }
+
     // Every input and result in key order, and the window's texts in the order it shows
     // them: json and csv take the rows that have a value, text and json's "shown" those
     // that have a text.
