@@ -75,8 +75,7 @@ public:
     }
     bool start_array(std::size_t) override
     {
-        ++m_depth;
-        return notAValue();
+        return m_depth++ == 0 ? fail("not a JSON object") : notAValue();
     }
     bool end_array() override
     {

@@ -24,6 +24,7 @@ struct Node
     std::vector<std::pair<std::string, std::string>> children; // word, description
     std::vector<OptionEntry> options;
     bool takesFile = false;
+    std::vector<std::string> positionalValues; // a closed set, such as the shells
 };
 
 std::vector<std::string> SplitAt(const std::string& text, char separator)
@@ -46,6 +47,10 @@ void Collect(const CLI::App& app, const std::string& path, std::vector<Node>& no
     for (const CLI::Option* option : app.get_options()) {
         if (option->get_positional()) {
             node.takesFile = node.takesFile || option->get_name() == "FILE";
+            if (const std::string type = option->get_type_name();
+                type.find('|') != std::string::npos) {
+                node.positionalValues = SplitAt(type, '|');
+            }
             continue;
         }
         OptionEntry entry;
@@ -89,6 +94,9 @@ std::string Words(const Node& node)
     const auto add = [&](const std::string& word) { words += (words.empty() ? "" : " ") + word; };
     for (const auto& [word, description] : node.children) {
         add(word);
+    }
+    for (const std::string& value : node.positionalValues) {
+        add(value);
     }
     for (const OptionEntry& option : node.options) {
         if (!option.longName.empty()) {
@@ -220,7 +228,9 @@ std::string Fish(const std::vector<Node>& nodes)
                          "# Written by 'quorvex-cli completion fish' from its own definitions.\n"
                          "function __quorvex_cli_path\n"
                          "    set -l cmdpath ''\n"
-                         "    for w in (commandline -opc)[2..-1]\n"
+                         "    set -l words (commandline -opc)\n"
+                         "    set -e words[1]\n"
+                         "    for w in $words\n"
                          "        switch \"$cmdpath/$w\"\n";
     for (const Node& node : nodes) {
         if (!node.path.empty()) {
@@ -240,6 +250,9 @@ std::string Fish(const std::vector<Node>& nodes)
         for (const auto& [word, description] : node.children) {
             script += "complete -c quorvex-cli" + when + " -a " + FishQuoted(word) + " -d " +
                       FishQuoted(description) + "\n";
+        }
+        for (const std::string& value : node.positionalValues) {
+            script += "complete -c quorvex-cli" + when + " -a " + FishQuoted(value) + "\n";
         }
         for (const OptionEntry& option : node.options) {
             script += "complete -c quorvex-cli" + when;

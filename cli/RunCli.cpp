@@ -244,6 +244,7 @@ private:
         m_completion =
             m_app.add_subcommand("completion", "Write the completion script for a shell");
         m_completion->add_option("SHELL", m_shell, "bash, zsh or fish")
+            ->type_name("bash|zsh|fish")
             ->required()
             ->check(CLI::IsMember({"bash", "zsh", "fish"}).description(""));
         m_help = m_app.add_subcommand("help", "Show the help of quorvex-cli or of a command");

@@ -3,7 +3,7 @@
 # Usage: source it, then quorvex_fuzz_build; "$fuzz_dir/<target>" are the programs.
 
 fuzz_dir="$root/build-fuzz"
-fuzz_targets=(numtext mask loan numedit cliargs contract)
+fuzz_targets=(numtext mask loan numedit cliargs contract batch)
 
 quorvex_fuzz_build() {
     # Tests are configured too, so that the compile database that clang-tidy reads covers
