@@ -29,7 +29,8 @@ std::size_t ContinuationIndent(std::string_view line)
 
 void WrapLine(std::string line, std::size_t columns, std::string& out)
 {
-    const std::size_t indent = std::min(ContinuationIndent(line), columns / 2);
+    // At least 20 columns are left for the text that goes on.
+    const std::size_t indent = std::min(ContinuationIndent(line), columns - 20);
     bool first = true;
     while (line.size() > columns) {
         const std::size_t start = first ? line.find_first_not_of(' ') : indent;
