@@ -427,7 +427,8 @@ private:
                 code = run(args, lineContext);
             }
             failed = failed || code != kExitDone;
-            if (in.eof()) {
+            // Output that can no longer be written ends the run: the results would be lost.
+            if (in.eof() || !context.out) {
                 break;
             }
         }
