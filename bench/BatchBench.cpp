@@ -83,6 +83,7 @@ void BM_ProcessPerDeal(benchmark::State& state)
                                   "--term",         "36",     "--residual", "17100",
                                   "--money-factor", "0.0025", "--format",   "json"};
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& arg : args) {
         argv.push_back(arg.data());
     }

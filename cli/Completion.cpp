@@ -139,7 +139,13 @@ std::string ValueChoices(const std::vector<Node>& nodes, const std::string& inde
             for (const std::string& value : option.values) {
                 values += (values.empty() ? "" : " ") + value;
             }
-            cases += indent + name + ") " + prefix + values + suffix + "; return ;;\n";
+            cases += indent;
+            cases += name;
+            cases += ") ";
+            cases += prefix;
+            cases += values;
+            cases += suffix;
+            cases += "; return ;;\n";
         }
     }
     return cases;

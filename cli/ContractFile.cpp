@@ -267,10 +267,10 @@ std::string ReadContractText(const std::string& path, std::istream& standardInpu
     }
     // The parser would stop at a NUL byte and take what follows it for the end of the text.
     if (const std::size_t nul = text.find('\0'); nul != std::string::npos) {
-        throw UsageError(
-            "line " + std::to_string(1 + std::count(text.begin(), text.begin() + nul, '\n')) +
-                ": a NUL byte is no part of a contract",
-            ContractFileName(path));
+        throw UsageError("line " +
+                             std::to_string(1 + std::count(text.data(), text.data() + nul, '\n')) +
+                             ": a NUL byte is no part of a contract",
+                         ContractFileName(path));
     }
     return text;
 }

@@ -83,7 +83,7 @@ std::string PathOf(const CLI::App* app)
 {
     std::string path;
     for (; app != nullptr && app->get_parent() != nullptr; app = app->get_parent()) {
-        path = app->get_name() + (path.empty() ? "" : " " + path);
+        path.insert(0, app->get_name() + (path.empty() ? "" : " "));
     }
     return path;
 }
@@ -358,7 +358,7 @@ private:
 
     std::string parseErrorText(const CLI::ParseError& error) const
     {
-        const std::string text = EscapeControls(error.what());
+        std::string text = EscapeControls(error.what());
         if (error.get_name() == "RequiredError" && text.find("subcommand") != std::string::npos) {
             const CLI::App* reached = deepestChosen();
             std::string names;

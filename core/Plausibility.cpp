@@ -118,7 +118,7 @@ std::string PlausibilityText(const PlausibilityWarning& w,
                              const std::function<std::string(DealInput)>& name,
                              const std::function<std::string(double)>& number)
 {
-    const std::string given = name(w.input) + " " + number(w.value);
+    std::string given = name(w.input) + " " + number(w.value);
     switch (w.rule) {
     case PlausibilityRule::MoneyFactorLooksLikeRate:
         return given + " looks like a rate; did you mean " + name(DealInput::Rate) + " " +

@@ -68,7 +68,7 @@ TEST(Completion, LoadsInBash)
 TEST(Completion, ParsesInZshAndFish)
 {
     bool tested = false;
-    for (const auto& [shell, check] :
+    for (auto [shell, check] :
          {std::pair<std::string, std::string>{"zsh", "zsh -n "}, {"fish", "fish --no-execute "}}) {
         int status = 0;
         ShellOutput("command -v " + shell, status);
@@ -77,7 +77,7 @@ TEST(Completion, ParsesInZshAndFish)
         }
         tested = true;
         const std::string file = shell == "zsh" ? "/_quorvex-cli" : "/quorvex-cli.fish";
-        const std::string out = ShellOutput(check + kDir + file, status);
+        const std::string out = ShellOutput(check.append(kDir).append(file), status);
         EXPECT_EQ(status, 0) << shell << ": " << out;
     }
     if (!tested) {
