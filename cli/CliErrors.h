@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace quorvex::cli {
 
@@ -32,8 +33,17 @@ private:
 };
 
 // Writes an error to standard error, its lines as a terminal shows them, and for json also as
-// {"error": ...} to standard output.
+// {"schema": 1, "error": ...} to standard output; a batch line's error object also holds the
+// line and the exit code: {"schema": 1, "line": N, "error": ..., "exit": code}.
 void WriteError(Context& context, OutputFormat format, const std::string& message,
-                const std::string& where = {});
+                const std::string& where = {}, int exitCode = 2);
+
+// "line N: " while a batch line runs, else nothing.
+std::string MessagePrefix(const Context& context);
+
+// A text from a file or an argument as a message can hold it: control characters other than
+// the newline are written as escapes ("\x1b", "\t"), so that they cannot act on the
+// terminal.
+std::string EscapeControls(std::string_view text);
 
 } // namespace quorvex::cli

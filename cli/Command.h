@@ -5,14 +5,17 @@
 #include "OutputFormat.h"
 
 #include "core/NumText.h"
+#include "core/Plausibility.h"
 
 #include <iosfwd>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace CLI {
 class App;
-}
+class Option;
+} // namespace CLI
 
 namespace quorvex::cli {
 
@@ -29,6 +32,9 @@ struct Context
     std::ostream& err;
     // The user's separators, for text output.
     NumSeparators userSeparators;
+    // The line of a batch run's input that is running (0: not a batch run): messages name it,
+    // and an error object carries it with its exit code.
+    int batchLine = 0;
 };
 
 class Command
@@ -53,6 +59,9 @@ public:
     // Shows a notice that lets the calculation go on.
     static void warn(Context& context, const std::string& message);
 
+    // The parser of the command's options, once addOptions has run.
+    const CLI::App* parser() const { return m_app; }
+
 protected:
     virtual void addCommandOptions(CLI::App& app) = 0;
     // Computes the report. Refusals throw Refused, unreadable numbers UsageError, and the
@@ -60,9 +69,17 @@ protected:
     virtual Report compute(Context& context) = 0;
 
 private:
+    // Warnings about the numbers given as such: misreadings a locale invites and inputs that
+    // are most likely slips. Numbers that cannot be read are left to the command's reading.
+    std::vector<ReportWarning> inputWarnings(const Context& context) const;
+
     std::vector<std::string> m_path;
     std::string m_description;
-    std::string m_format = "text";
+    CLI::App* m_app = nullptr;
+    CLI::Option* m_format = nullptr;
+    // The options that give a deal input, found once rather than on every run.
+    std::vector<std::pair<const CLI::Option*, DealInput>> m_inputOptions;
+    bool m_takesMoneyFactor = false;
 };
 
 } // namespace quorvex::cli

@@ -288,6 +288,13 @@ std::string ReadContractText(const std::string& path, std::istream& standardInpu
     if (text.size() > kMaxContractBytes) {
         throw UsageError("is too large for a contract (more than 1 MiB)", ContractFileName(path));
     }
+    // The parser would stop at a NUL byte and take what follows it for the end of the text.
+    if (const std::size_t nul = text.find('\0'); nul != std::string::npos) {
+        throw UsageError("line " +
+                             std::to_string(1 + std::count(text.data(), text.data() + nul, '\n')) +
+                             ": a NUL byte is no part of a contract",
+                         ContractFileName(path));
+    }
     return text;
 }
 

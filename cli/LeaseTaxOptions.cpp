@@ -15,15 +15,16 @@ void LeaseTaxOptions::addTo(CLI::App& app)
 {
     m_rateOption = m_rate.addTo(app);
     m_methodOption =
-        app.add_option("--tax-method", m_method,
+        app.add_option("--tax-method",
                        "How the tax is paid: on each payment (the default), on all payments "
                        "at signing, or added to the capitalized cost")
             ->type_name("monthly|upfront|capitalized")
             ->check(CLI::IsMember({"monthly", "upfront", "capitalized"}).description(""))
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
             ->needs(m_rateOption);
-    app.add_flag("--tax-reduction", m_taxReduction,
-                 "The capitalized cost reduction is taxed too, at signing")
-        ->needs(m_rateOption);
+    static const std::string kTaxReduction =
+        "The capitalized cost reduction is taxed too, at signing";
+    m_taxReductionOption = app.add_flag("--tax-reduction", kTaxReduction)->needs(m_rateOption);
 }
 
 std::optional<LeaseTaxOptions::Asked> LeaseTaxOptions::read() const
@@ -33,8 +34,8 @@ std::optional<LeaseTaxOptions::Asked> LeaseTaxOptions::read() const
     }
     Asked asked;
     asked.rate = m_rate.read();
-    asked.method = TaxMethodFromName(m_method).value_or(TaxMethod::Monthly);
-    asked.taxReduction = m_taxReduction;
+    asked.method = TaxMethodFromName(GivenText(*m_methodOption)).value_or(TaxMethod::Monthly);
+    asked.taxReduction = m_taxReductionOption->count() > 0;
     return asked;
 }
 

@@ -44,11 +44,11 @@ public:
     static void addRows(Report& report, const Asked& asked, const LeaseDeal& deal);
 
 private:
+    // Read from the parser's results, as NumberOption is.
     NumberOption m_rate;
-    std::string m_method;
-    bool m_taxReduction = false;
     CLI::Option* m_rateOption = nullptr;
     CLI::Option* m_methodOption = nullptr;
+    CLI::Option* m_taxReductionOption = nullptr;
 };
 
 } // namespace quorvex::cli

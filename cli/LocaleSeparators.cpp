@@ -54,8 +54,12 @@ NumSeparators LocaleSeparators(const char* localeName)
     }
     const std::string_view codeset = nl_langinfo_l(CODESET, locale.get());
     const bool utf8 = codeset == "UTF-8" || codeset == "utf8";
-    return SeparatorsOfSymbols(AsUtf8(nl_langinfo_l(RADIXCHAR, locale.get()), utf8),
-                               AsUtf8(nl_langinfo_l(THOUSEP, locale.get()), utf8));
+    // Output is never ambiguous: fr_FR.ISO-8859-1's no-break space cannot be written as
+    // UTF-8, and the default grouping in its place would be its decimal comma.
+    return DistinctSeparators(
+        SeparatorsOfSymbols(AsUtf8(nl_langinfo_l(RADIXCHAR, locale.get()), utf8),
+                            AsUtf8(nl_langinfo_l(THOUSEP, locale.get()), utf8)),
+        utf8);
 }
 
 NumSeparators UserLocaleSeparators()

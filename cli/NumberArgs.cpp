@@ -5,6 +5,7 @@
 #include "core/Errors.h"
 #include "core/FloatFaults.h"
 #include "core/IntConv.h"
+#include "core/NumberSpelling.h"
 #include "core/ReadNumber.h"
 #include "core/TypedDecimal.h"
 
@@ -31,20 +32,33 @@ NumberOption::NumberOption(std::string name, std::string help, std::string typeN
     : m_name(std::move(name)), m_help(std::move(help)), m_typeName(std::move(typeName))
 {}
 
+std::string_view GivenText(const CLI::Option& option)
+{
+    return option.results().empty() ? std::string_view()
+                                    : std::string_view(option.results().back());
+}
+
 CLI::Option* NumberOption::addTo(CLI::App& app)
 {
-    return app.add_option(m_name, m_text, m_help)->type_name(m_typeName);
+    m_option = app.add_option(m_name, std::as_const(m_help))
+                   ->type_name(m_typeName)
+                   ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    return m_option;
 }
 
 FieldValue NumberOption::read() const
 {
+    const std::string text(m_option != nullptr ? GivenText(*m_option) : std::string_view());
+    if (const auto misspelling = CommaMisspelling(text)) {
+        throw UsageError(misspelling->message, m_name);
+    }
     FieldValue field;
     try {
-        field.value = ReadWholeNumber(m_text, NumSeparators{});
+        field.value = ReadWholeNumber(text, NumSeparators{});
     } catch (const EConvertError& error) {
         throw UsageError(ErrorReportText(error.what()), m_name);
     }
-    field.exact = TypedDecimal(m_text.empty() ? std::string("0") : m_text, NumSeparators{});
+    field.exact = TypedDecimal(text.empty() ? std::string("0") : text, NumSeparators{});
     return field;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace CLI {
 class App;
@@ -32,23 +33,30 @@ struct FieldValue
     Decimal decimal() const;
 };
 
+// The text given last to an option, or nothing when it was left out.
+std::string_view GivenText(const CLI::Option& option);
+
 // An option that takes a number; one left out reads as 0, as an empty field does.
 class NumberOption
 {
 public:
     NumberOption(std::string name, std::string help, std::string typeName = "N");
 
+    // Given more than once, the last one counts.
     CLI::Option* addTo(CLI::App& app);
     // Throws UsageError, naming the option, when the text holds no number the field could
     // read ("'1.2.3' is not a valid floating point value."), or holds a character that is no
-    // part of a number ("5e3", "$100", "12-").
+    // part of a number ("5e3", "$100", "12-"), or a comma that does not group digits in
+    // threes ("6,5").
     FieldValue read() const;
 
 private:
     std::string m_name;
     std::string m_help;
     std::string m_typeName;
-    std::string m_text;
+    // Read from its results rather than a variable of its own, so that a parser run again
+    // (one batch line after another) starts from nothing given.
+    CLI::Option* m_option = nullptr;
 };
 
 } // namespace quorvex::cli

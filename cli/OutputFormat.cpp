@@ -2,10 +2,16 @@
 
 #include "TextTable.h"
 
+#include "core/LineBreaks.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <ostream>
+#include <sstream>
+#include <string_view>
 #include <utility>
 
 namespace quorvex::cli {
@@ -26,24 +32,13 @@ Json ValueJson(const ReportValue& value)
     return std::visit([](auto v) { return Json(v); }, value);
 }
 
-// The numbers json gives the notices, the only place that numbers them.
-int NoticeNumber(LeaseNotice notice)
+Json WarningsJson(const std::vector<ReportWarning>& warnings)
 {
-    switch (notice) {
-    case LeaseNotice::MsrpMissing:
-        return 1;
-    case LeaseNotice::CapCostMissing:
-        return 2;
-    case LeaseNotice::NoReduction:
-        return 3;
-    case LeaseNotice::TermMissing:
-        return 4;
-    case LeaseNotice::ResidualEstimated:
-        return 5;
-    case LeaseNotice::MoneyFactorMissing:
-        return 6;
+    Json list = Json::array();
+    for (const ReportWarning& warning : warnings) {
+        list.push_back({{"id", warning.id}, {"text", warning.text}});
     }
-    return 0;
+    return list;
 }
 
 void WriteText(std::ostream& out, const Report& report, const NumSeparators& separators)
@@ -57,25 +52,102 @@ void WriteText(std::ostream& out, const Report& report, const NumSeparators& sep
     WriteTextTable(out, rows, {Align::Left, Align::Right});
 }
 
+// A string as json writes it: plain ASCII as it is, anything else through the library, which
+// escapes it and replaces broken UTF-8.
+void AppendJsonString(std::string& out, std::string_view text)
+{
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        return c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
+    });
+    if (plain) {
+        out += '"';
+        out += text;
+        out += '"';
+    } else {
+        out += Dump(Json(std::string(text)));
+    }
+}
+
+void AppendJsonValue(std::string& out, const ReportValue& value)
+{
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        AppendJsonString(out, *text);
+    } else if (const auto* number = std::get_if<double>(&value); number && std::isfinite(*number)) {
+        // The shortest text that reads back as the same double, as the library writes it:
+        // a whole number keeps a ".0".
+        char digits[32];
+        const auto [end, error] = std::to_chars(digits, digits + sizeof digits, *number);
+        const std::string_view text(digits, error == std::errc() ? end - digits : 0);
+        out += text;
+        if (text.find_first_of(".e") == std::string_view::npos) {
+            out += ".0";
+        }
+    } else {
+        out += Dump(ValueJson(value));
+    }
+}
+
+// Written field by field rather than built as a document first: a batch run writes one for
+// every line, and building the document took most of a line's time.
 void WriteJson(std::ostream& out, const Report& report)
 {
-    Json json = Json::object();
-    Json shown = Json::object();
+    std::string json = "{\"schema\":" + std::to_string(kSchemaVersion);
     for (const ReportRow& row : report.rows) {
         if (row.value) {
-            json[row.key] = ValueJson(*row.value);
+            json += ',';
+            AppendJsonString(json, row.key);
+            json += ':';
+            AppendJsonValue(json, *row.value);
         }
+    }
+    json += ",\"shown\":{";
+    bool first = true;
+    for (const ReportRow& row : report.rows) {
         if (row.shown) {
-            shown[row.key] = row.shown->with(NumSeparators{});
+            json += first ? "" : ",";
+            first = false;
+            AppendJsonString(json, row.key);
+            json += ':';
+            AppendJsonString(json, row.shown->with(NumSeparators{}));
         }
     }
-    json["shown"] = std::move(shown);
-    Json notices = Json::array();
+    json += "},\"notices\":[";
+    first = true;
     for (const LeaseNotice notice : report.notices) {
-        notices.push_back(NoticeNumber(notice));
+        json += first ? "{\"code\":" : ",{\"code\":";
+        first = false;
+        json += std::to_string(NoticeCode(notice));
+        json += ",\"id\":";
+        AppendJsonString(json, NoticeId(notice));
+        json += ",\"text\":";
+        AppendJsonString(json, LoneCrsAsNewlines(NoticeText(notice)));
+        json += '}';
     }
-    json["notices"] = std::move(notices);
-    out << Dump(json) << '\n';
+    json += "],\"warnings\":";
+    json += Dump(WarningsJson(report.warnings));
+    json += "}\n";
+    out << json;
+}
+
+// A document a report wrote itself, with the schema first and the warnings at the end when
+// it has neither.
+void WriteOwnJson(std::ostream& out, const Report& report, const NumSeparators& userSeparators)
+{
+    std::ostringstream own;
+    report.writeOwn(own, OutputFormat::Json, userSeparators);
+    Json json = Json::parse(own.str(), nullptr, false);
+    if (!json.is_object() || (json.contains("schema") && json.contains("warnings"))) {
+        out << own.str();
+        return;
+    }
+    Json whole = {{"schema", kSchemaVersion}};
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        whole[it.key()] = std::move(it.value());
+    }
+    if (!whole.contains("warnings")) {
+        whole["warnings"] = WarningsJson(report.warnings);
+    }
+    out << Dump(whole) << '\n';
 }
 
 void WriteCsv(std::ostream& out, const Report& report)
@@ -97,6 +169,45 @@ void WriteCsv(std::ostream& out, const Report& report)
 }
 
 } // namespace
+
+// The only place that numbers the notices and names them.
+int NoticeCode(LeaseNotice notice)
+{
+    switch (notice) {
+    case LeaseNotice::MsrpMissing:
+        return 1;
+    case LeaseNotice::CapCostMissing:
+        return 2;
+    case LeaseNotice::NoReduction:
+        return 3;
+    case LeaseNotice::TermMissing:
+        return 4;
+    case LeaseNotice::ResidualEstimated:
+        return 5;
+    case LeaseNotice::MoneyFactorMissing:
+        return 6;
+    }
+    return 0;
+}
+
+const char* NoticeId(LeaseNotice notice)
+{
+    switch (notice) {
+    case LeaseNotice::MsrpMissing:
+        return "msrp-missing";
+    case LeaseNotice::CapCostMissing:
+        return "cap-cost-missing";
+    case LeaseNotice::NoReduction:
+        return "no-reduction";
+    case LeaseNotice::TermMissing:
+        return "term-missing";
+    case LeaseNotice::ResidualEstimated:
+        return "residual-estimated";
+    case LeaseNotice::MoneyFactorMissing:
+        return "money-factor-missing";
+    }
+    return "";
+}
 
 OutputFormat ParseOutputFormat(const std::string& name)
 {
@@ -196,7 +307,11 @@ void WriteReport(std::ostream& out, OutputFormat format, const Report& report,
                  const NumSeparators& userSeparators)
 {
     if (report.writeOwn) {
-        report.writeOwn(out, format, userSeparators);
+        if (format == OutputFormat::Json) {
+            WriteOwnJson(out, report, userSeparators);
+        } else {
+            report.writeOwn(out, format, userSeparators);
+        }
         return;
     }
     switch (format) {

@@ -15,6 +15,10 @@
 
 namespace quorvex::cli {
 
+// The version of the json documents' shape, the first key of every one: it changes only
+// when a key is renamed or removed or its meaning changes, never when one is added.
+inline constexpr int kSchemaVersion = 1;
+
 enum class OutputFormat
 {
     Text,
@@ -56,13 +60,24 @@ struct ReportRow
     std::optional<ShownText> shown;
 };
 
+// A warning about an input: a stable word and its text.
+struct ReportWarning
+{
+    std::string id;
+    std::string text;
+};
+
 struct Report
 {
+    // Room for a lease with its tax, so that a batch line does not grow the rows.
+    Report() { rows.reserve(24); }
+
     // Every input and result in key order, and the window's texts in the order it shows
     // them: json and csv take the rows that have a value, text and json's "shown" those
     // that have a text.
     std::vector<ReportRow> rows;
     std::vector<LeaseNotice> notices;
+    std::vector<ReportWarning> warnings;
 
     // A figure with its text, the value through mask.
     void add(std::string key, std::string caption, double value, const char* mask);
@@ -86,9 +101,15 @@ struct Report
     int exitCode = 0;
 };
 
-// Text: one row per caption, values aligned on the right. Json: one object with the values,
-// "shown" (in C conventions) and "notices". Csv: a header of the value keys and one row.
+// Text: one row per caption, values aligned on the right. Json: one object with "schema", the
+// values, "shown" (in C conventions), "notices" and "warnings"; a report that writes itself
+// gets "schema" and "warnings" added when it has none. Csv: a header of the value keys and
+// one row.
 void WriteReport(std::ostream& out, OutputFormat format, const Report& report,
                  const NumSeparators& userSeparators);
+
+// The number and the stable word that json gives a notice.
+int NoticeCode(LeaseNotice notice);
+const char* NoticeId(LeaseNotice notice);
 
 } // namespace quorvex::cli

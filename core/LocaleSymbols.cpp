@@ -36,3 +36,15 @@ NumSeparators SeparatorsOfSymbols(std::optional<std::string_view> decimalSymbol,
 }
 
 } // namespace quorvex
+
+namespace quorvex {
+
+NumSeparators DistinctSeparators(NumSeparators separators, bool unicode)
+{
+    if (separators.thousand && *separators.thousand == separators.decimal) {
+        separators.thousand = unicode ? U'\u202F' : U' ';
+    }
+    return separators;
+}
+
+} // namespace quorvex

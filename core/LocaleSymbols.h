@@ -17,3 +17,12 @@ NumSeparators SeparatorsOfSymbols(std::optional<std::string_view> decimalSymbol,
                                   std::optional<std::string_view> groupingSymbol);
 
 } // namespace quorvex
+
+namespace quorvex {
+
+// Separators that can be told apart when written: a grouping symbol that is the decimal one
+// ("," for both, as a locale whose own grouping could not be read gives) becomes a narrow
+// no-break space, or a plain space where only ASCII can be written.
+NumSeparators DistinctSeparators(NumSeparators separators, bool unicode);
+
+} // namespace quorvex

@@ -5,7 +5,7 @@
 
 # shellcheck disable=SC2154 # root is the sourcing script's source tree
 fuzz_dir="$root/build-fuzz"
-fuzz_targets=(numtext mask loan numedit cliargs contract offerbook)
+fuzz_targets=(numtext mask loan numedit cliargs contract offerbook batch)
 # Parallel jobs: every core unless QUORVEX_JOBS says otherwise (a machine shared with others).
 quorvex_jobs="${QUORVEX_JOBS:-$(nproc)}"
 

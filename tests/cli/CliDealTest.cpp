@@ -77,10 +77,15 @@ void ExpectError(const std::string& args, int exitCode, const std::string& messa
     const CliResult text = RunCliProcess(Words(args));
     EXPECT_EQ(text.exitCode, exitCode) << args;
     EXPECT_EQ(text.out, "") << args;
-    EXPECT_EQ(text.err, "error: " + (where.empty() ? "" : where + ": ") + message + "\n") << args;
+    // The warnings about the options given that come first are another test's.
+    std::string err = text.err;
+    while (err.starts_with("warning: --")) {
+        err.erase(0, err.find('\n') + 1);
+    }
+    EXPECT_EQ(err, "error: " + (where.empty() ? "" : where + ": ") + message + "\n") << args;
     const CliResult json = RunCliProcess(Words(args + " --format json"));
     EXPECT_EQ(json.exitCode, exitCode) << args;
-    EXPECT_EQ(ParseJson(json.out), Json({{"error", message}})) << args;
+    EXPECT_EQ(ParseJson(json.out), Json({{"schema", 1}, {"error", message}})) << args;
 }
 
 const std::string kHelp = "\nRun with --help for more information.";
@@ -304,11 +309,11 @@ TEST(LeaseDeal, BareLeaseKeepsItsKeys)
 {
     const Json json = RunJson("lease --msrp 30000 --cap-cost 27000 --down 2000 --term 36 "
                               "--residual 17100 --money-factor 0.0025 --tax-rate 6");
-    EXPECT_EQ(Keys(json),
-              (std::vector<std::string>{
-                  "msrp", "capCost", "capCostReduction", "netCapCost", "termMonths",
-                  "residualValue", "moneyFactor", "depreciationFee", "financeFee", "leasePayment",
-                  "taxMethod", "taxRate", "monthlyTax", "paymentWithTax", "shown", "notices"}));
+    EXPECT_EQ(Keys(json), (std::vector<std::string>{
+                              "schema", "msrp", "capCost", "capCostReduction", "netCapCost",
+                              "termMonths", "residualValue", "moneyFactor", "depreciationFee",
+                              "financeFee", "leasePayment", "taxMethod", "taxRate", "monthlyTax",
+                              "paymentWithTax", "shown", "notices", "warnings"}));
 }
 
 TEST(LeaseDeal, UsageErrorsAndRefusals)
@@ -467,13 +472,22 @@ TEST(LoanImplied, DealerQuoteAsText)
                        "Markup Cost over the Loan   1,354.80\n");
 }
 
+// A loan's buy rate is in percent: 5 is no money factor typed as a rate, so no warning.
+TEST(LoanImplied, BuyRateInPercentWarnsOfNothing)
+{
+    const CliResult run =
+        RunCliProcess(Words("loan implied --price 20000 --years 5 --payment 400 --buy-rate 5"));
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+}
+
 TEST(LoanImplied, JsonAndCsv)
 {
     const Json json = RunJson("loan implied --price 20000 --months 60 --payment 400 --buy-rate 5");
-    EXPECT_EQ(Keys(json),
-              (std::vector<std::string>{"price", "downPayment", "months", "amountFinanced",
-                                        "monthlyPayment", "apr", "buyRate", "buyRatePayment",
-                                        "markupRate", "markupCost", "shown", "notices"}));
+    EXPECT_EQ(Keys(json), (std::vector<std::string>{"schema", "price", "downPayment", "months",
+                                                    "amountFinanced", "monthlyPayment", "apr",
+                                                    "buyRate", "buyRatePayment", "markupRate",
+                                                    "markupCost", "shown", "notices", "warnings"}));
     EXPECT_EQ(json["apr"], 7.4201);
     EXPECT_EQ(json["markupRate"], 2.4201);
     EXPECT_EQ(json["markupCost"], 1354.8);

@@ -88,10 +88,15 @@ void ExpectError(const std::string& args, int exitCode, const std::string& messa
     const CliResult text = RunCliProcess(Words(args), CliLocale(), stdinPath);
     EXPECT_EQ(text.exitCode, exitCode) << args;
     EXPECT_EQ(text.out, "") << args;
-    EXPECT_EQ(text.err, Error(where.empty() ? message : where + ": " + message)) << args;
+    // The warnings about the options given that come first are another test's.
+    std::string err = text.err;
+    while (err.starts_with("warning: --")) {
+        err.erase(0, err.find('\n') + 1);
+    }
+    EXPECT_EQ(err, Error(where.empty() ? message : where + ": " + message)) << args;
     const CliResult json = RunCliProcess(Words(args + " --format json"), CliLocale(), stdinPath);
     EXPECT_EQ(json.exitCode, exitCode) << args;
-    EXPECT_EQ(ParseJson(json.out), Json({{"error", message}})) << args;
+    EXPECT_EQ(ParseJson(json.out), Json({{"schema", 1}, {"error", message}})) << args;
 }
 
 // ---- Sales tax on lease ----
@@ -132,10 +137,10 @@ TEST_P(LeaseSalesTax, RowsAndFiguresOfEachMethod)
         quorvex::CalcLeaseTax(c.method, 6, c.taxReduction, 27000, 3500, 17100, 0.0025, 36);
     EXPECT_EQ(json["taxMethod"], std::string(quorvex::TaxMethodName(c.method)));
     EXPECT_EQ(json["taxRate"], 6.0);
-    std::vector<std::string> keys = {"msrp",         "capCost",         "capCostReduction",
-                                     "netCapCost",   "termMonths",      "residualValue",
-                                     "moneyFactor",  "depreciationFee", "financeFee",
-                                     "leasePayment", "taxMethod",       "taxRate"};
+    std::vector<std::string> keys = {
+        "schema",       "msrp",          "capCost",     "capCostReduction", "netCapCost",
+        "termMonths",   "residualValue", "moneyFactor", "depreciationFee",  "financeFee",
+        "leasePayment", "taxMethod",     "taxRate"};
     const auto expect = [&](const char* key, const std::optional<double>& value) {
         if (value) {
             keys.push_back(key);
@@ -146,7 +151,7 @@ TEST_P(LeaseSalesTax, RowsAndFiguresOfEachMethod)
     expect("paymentWithTax", tax.paymentWithTax);
     expect("taxCapitalized", tax.taxCapitalized);
     expect("taxDueAtSigning", tax.taxDueAtSigning);
-    keys.insert(keys.end(), {"shown", "notices"});
+    keys.insert(keys.end(), {"shown", "notices", "warnings"});
     EXPECT_EQ(Keys(json), keys);
     const quorvex::LeasePayment deal = tax.capitalized ? *tax.capitalized : tax.lease;
     EXPECT_EQ(Bits(json["netCapCost"].get<double>()), Bits(deal.netCapCost));
@@ -276,10 +281,10 @@ TEST(LeaseImplied, JsonFiguresAreTheCoresToTheBit)
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const Json json = ParseJson(run.out);
     EXPECT_EQ(Keys(json), (std::vector<std::string>{
-                              "msrp", "capCost", "capCostReduction", "netCapCost", "termMonths",
-                              "residualValue", "leasePayment", "depreciationFee",
+                              "schema", "msrp", "capCost", "capCostReduction", "netCapCost",
+                              "termMonths", "residualValue", "leasePayment", "depreciationFee",
                               "impliedMoneyFactor", "impliedRate", "buyRate", "markup",
-                              "markupRate", "markupCost", "shown", "notices"}));
+                              "markupRate", "markupCost", "shown", "notices", "warnings"}));
     const quorvex::LeaseImplied r = quorvex::CalcLeaseImplied(27000, 3500, 17100, 36, 399, 0.0025);
     const struct
     {
@@ -456,8 +461,9 @@ TEST(LeaseContract, JsonAndCsvShapes)
     const CliResult json = RunCliProcess({"lease", "contract", file.path(), "--format", "json"});
     ASSERT_EQ(json.exitCode, 0) << json.err;
     const Json check = ParseJson(json.out);
-    EXPECT_EQ(Keys(check), (std::vector<std::string>{"schema", "ok", "lines", "impliedMoneyFactor",
-                                                     "monthlyOvercharge", "termOvercharge"}));
+    EXPECT_EQ(Keys(check),
+              (std::vector<std::string>{"schema", "ok", "lines", "impliedMoneyFactor",
+                                        "monthlyOvercharge", "termOvercharge", "warnings"}));
     EXPECT_EQ(check["schema"], 1);
     EXPECT_EQ(check["ok"], true);
     ASSERT_EQ(check["lines"].size(), 12u);
@@ -865,10 +871,10 @@ TEST(LoanSchedule, JsonRowsAreTheCores)
         Words("loan schedule --price 25000 --down 5000 --years 5 --rate 6.5 --format json"));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const Json json = ParseJson(run.out);
-    EXPECT_EQ(Keys(json),
-              (std::vector<std::string>{"schema", "price", "downPayment", "months", "annualRate",
-                                        "amountFinanced", "monthlyPayment", "schedule",
-                                        "totalPayments", "totalInterest", "totalPrincipal"}));
+    EXPECT_EQ(Keys(json), (std::vector<std::string>{
+                              "schema", "price", "downPayment", "months", "annualRate",
+                              "amountFinanced", "monthlyPayment", "schedule", "totalPayments",
+                              "totalInterest", "totalPrincipal", "warnings"}));
     EXPECT_EQ(json["schema"], 1);
     EXPECT_EQ(json["months"], 60);
     EXPECT_EQ(json["monthlyPayment"], 391.32);

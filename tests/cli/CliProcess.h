@@ -70,11 +70,12 @@ private:
 };
 
 // stdinPath: the file standard input reads; stdoutPath, when given, the file standard output
-// writes instead of the collected text.
+// writes instead of the collected text; extraEnv, variables set besides the locale's.
 inline CliResult RunCliProcess(const std::vector<std::string>& args,
                                const CliLocale& locale = CliLocale(),
                                const std::string& stdinPath = "/dev/null",
-                               const std::string& stdoutPath = {})
+                               const std::string& stdoutPath = {},
+                               const std::map<std::string, std::string>& extraEnv = {})
 {
     std::map<std::string, std::string> env;
     for (char** e = environ; *e != nullptr; ++e) {
@@ -96,6 +97,10 @@ inline CliResult RunCliProcess(const std::vector<std::string>& args,
     }
     // Locales generated for the tests, beside the system's.
     env["LOCPATH"] = QUORVEX_TEST_LOCALES;
+    env.erase("COLUMNS");
+    for (const auto& [name, value] : extraEnv) {
+        env[name] = value;
+    }
 
     std::vector<std::string> envText;
     for (const auto& [name, value] : env) {

@@ -56,13 +56,25 @@ std::string Error(const std::string& message)
     return "error: " + message + "\n";
 }
 
+// Ordered, so that the order of the keys can be checked.
+using Json = nlohmann::ordered_json;
+
+// A notice as json gives it.
+Json NoticeJson(int code, const std::string& id, const std::string& text)
+{
+    return Json({{"code", code}, {"id", id}, {"text", text}});
+}
+
+// An error object as json gives it.
+Json ErrorJson(const std::string& message)
+{
+    return Json({{"schema", 1}, {"error", message}});
+}
+
 std::uint64_t Bits(double value)
 {
     return std::bit_cast<std::uint64_t>(value);
 }
-
-// Ordered, so that the order of the keys can be checked.
-using Json = nlohmann::ordered_json;
 
 Json ParseJson(const std::string& text)
 {
@@ -137,18 +149,18 @@ INSTANTIATE_TEST_SUITE_P(
                       "--rate 6",
                       {"30,000.00", "27,000.00", "0.00", "24", "19,500.00", "0.002500",
                        "Not included", "312.50", "116.25", "428.75"},
-                      Warning(kMessage5)},
+                      Warning("--trade-in -500 is negative") + Warning(kMessage5)},
         LeaseRowsCase{"both_residual_inputs_and_both_rates",
                       "lease --msrp 30000 --cap-cost 27000 --down 3500 --term 36.9 "
                       "--residual 15000 --residual-pct 55 --money-factor 0.003 --rate 6.6",
                       {"30,000.00", "27,000.00", "3,500.00", "36", "15,000.00", "0.003000",
                        "Not included", "236.11", "115.50", "351.61"},
-                      ""},
+                      Warning("--term 36.9 is not a whole number; its fraction is dropped: 36")},
         LeaseRowsCase{"long_term_estimate_and_negative_msrp",
                       "lease --msrp -30000 --cap-cost 27000 --down 1 --term 84 --rate 6",
                       {"-30,000.00", "27,000.00", "1.00", "84", "-7,500.00", "0.002500",
                        "Not included", "410.70", "48.75", "459.45"},
-                      Warning(kMessage5)},
+                      Warning("--msrp -30000 is negative") + Warning(kMessage5)},
         LeaseRowsCase{"residual_above_net_cap_cost",
                       "lease --msrp 30000 --cap-cost 20000 --down 1 --term 36 --residual 25000 "
                       "--rate 6",
@@ -174,10 +186,13 @@ TEST(LeaseResidualEstimate, BandsOfTheTerm)
                               "--term=") +
                   band.term));
         ASSERT_EQ(run.exitCode, 0) << band.term << run.err;
-        EXPECT_EQ(run.err, Warning(kMessage5));
+        const std::string negative =
+            band.term[0] == '-' ? Warning(std::string("--term ") + band.term + " is negative") : "";
+        EXPECT_EQ(run.err, negative + Warning(kMessage5));
         const Json json = ParseJson(run.out);
         EXPECT_EQ(json["shown"]["residualValue"], band.residual) << band.term;
-        EXPECT_EQ(json["notices"], Json::array({5})) << band.term;
+        EXPECT_EQ(json["notices"], Json::array({NoticeJson(5, "residual-estimated", kMessage5)}))
+            << band.term;
     }
 }
 
@@ -205,7 +220,7 @@ TEST_P(LeaseErrors, ExitOneWithTheWindowsMessage)
 
     const CliResult json = RunCliProcess(Words(c.args + " --format json"));
     EXPECT_EQ(json.exitCode, 1);
-    EXPECT_EQ(ParseJson(json.out), Json({{"error", c.message}}));
+    EXPECT_EQ(ParseJson(json.out), ErrorJson(c.message));
     EXPECT_EQ(json.err, text.err);
 }
 
@@ -222,10 +237,15 @@ INSTANTIATE_TEST_SUITE_P(
                        "lease --msrp 0.00 --cap-cost 27000 --term 36 --rate 6", kMessage1, ""},
         LeaseErrorCase{"term_below_one_month",
                        "lease --msrp 30000 --cap-cost 27000 --down 1 --term 0.5 --rate 6",
-                       kDivByZero, Warning(kMessage5)},
-        LeaseErrorCase{"term_below_one_month_no_depreciation",
-                       "lease --msrp 30000 --cap-cost 19500 --term -0.5 --rate 6", kInvalidOp,
-                       Warning(kMessage3) + Warning(kMessage5)}),
+                       kDivByZero,
+                       Warning("--term 0.5 is not a whole number; its fraction is dropped: 0") +
+                           Warning(kMessage5)},
+        LeaseErrorCase{
+            "term_below_one_month_no_depreciation",
+            "lease --msrp 30000 --cap-cost 19500 --term -0.5 --rate 6", kInvalidOp,
+            Warning("--term -0.5 is negative") +
+                Warning("--term -0.5 is not a whole number; its fraction is dropped: 0") +
+                Warning(kMessage3) + Warning(kMessage5)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every json figure is the core's double, bit for bit, and the keys come in their order.
@@ -243,10 +263,11 @@ TEST(LeaseJson, FiguresAreTheCoresToTheBit)
     const quorvex::LeasePayment p =
         quorvex::CalcLeasePayment(28765.43, reduction, residual, factor, 39);
 
-    EXPECT_EQ(Keys(json), (std::vector<std::string>{"msrp", "capCost", "capCostReduction",
-                                                    "netCapCost", "termMonths", "residualValue",
-                                                    "moneyFactor", "depreciationFee", "financeFee",
-                                                    "leasePayment", "shown", "notices"}));
+    EXPECT_EQ(Keys(json), (std::vector<std::string>{
+                              "schema", "msrp", "capCost", "capCostReduction", "netCapCost",
+                              "termMonths", "residualValue", "moneyFactor", "depreciationFee",
+                              "financeFee", "leasePayment", "shown", "notices", "warnings"}));
+    EXPECT_EQ(json["schema"], 1);
     const struct
     {
         const char* key;
@@ -266,6 +287,7 @@ TEST(LeaseJson, FiguresAreTheCoresToTheBit)
     EXPECT_TRUE(json["termMonths"].is_number_integer());
     EXPECT_EQ(json["termMonths"], 39);
     EXPECT_EQ(json["notices"], Json::array());
+    EXPECT_EQ(json["warnings"], Json::array());
 }
 
 TEST(LeaseCsv, HeaderAndOneRowOfTheJsonFigures)
@@ -286,6 +308,7 @@ struct LoanCase
     std::string args;
     int exitCode;
     std::string out; // text output, or the message of a refusal or fault
+    std::string warnings = {};
 };
 
 class Loans : public testing::TestWithParam<LoanCase>
@@ -299,10 +322,10 @@ TEST_P(Loans, TextAndExitStatus)
     EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
     if (c.exitCode == 0) {
         EXPECT_EQ(run.out, c.out);
-        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.err, c.warnings);
     } else {
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, Error(c.out));
+        EXPECT_EQ(run.err, c.warnings + Error(c.out));
     }
 }
 
@@ -315,22 +338,26 @@ INSTANTIATE_TEST_SUITE_P(
         LoanCase{
             "payment_fraction_of_a_year_dropped",
             "loan payment --price 20000 --years 4.9 --rate 6.5", 0,
-            "Monthly Payment     474.30\nTotal Cost       22,766.35\nTotal Interest    2,766.35\n"},
+            "Monthly Payment     474.30\nTotal Cost       22,766.35\nTotal Interest    2,766.35\n",
+            Warning("--years 4.9 is not a whole number; its fraction is dropped: 4")},
         LoanCase{
             "payment_36_months", "loan payment --price 15000 --years 3 --rate 7.25", 0,
             "Monthly Payment     464.87\nTotal Cost       16,735.43\nTotal Interest    1,735.43\n"},
         LoanCase{"payment_negative_years", "loan payment --price 1000 --years -1 --rate 12", 0,
-                 "Monthly Payment  -78.85\nTotal Cost       946.19\nTotal Interest   -53.81\n"},
+                 "Monthly Payment  -78.85\nTotal Cost       946.19\nTotal Interest   -53.81\n",
+                 Warning("--years -1 is negative")},
         LoanCase{"payment_down_above_price",
                  "loan payment --price 1000 --down 2000 --years 1 --rate 12", 0,
-                 "Monthly Payment  -88.85\nTotal Cost       933.81\nTotal Interest   -66.19\n"},
+                 "Monthly Payment  -88.85\nTotal Cost       933.81\nTotal Interest   -66.19\n",
+                 Warning("--down 2000 is at or above --price 1000: nothing is left to finance")},
         LoanCase{"afford", "loan afford --monthly 400 --years 4 --rate 7 --down 2000", 0,
                  "The Price of the vehicle you can afford is  18,704.08\n"},
         LoanCase{"afford_60_months", "loan afford --monthly 350 --years 5 --rate 5.9", 0,
                  "The Price of the vehicle you can afford is  18,147.56\n"},
         LoanCase{"afford_under_a_year_is_the_down_payment",
                  "loan afford --monthly 400 --years 0.5 --rate 7 --down 2000", 0,
-                 "The Price of the vehicle you can afford is  2,000.00\n"},
+                 "The Price of the vehicle you can afford is  2,000.00\n",
+                 Warning("--years 0.5 is not a whole number; its fraction is dropped: 0")},
         LoanCase{"payment_nothing", "loan payment", 1, "You must enter the Price of vehicle."},
         // A years field left empty is one given as 0; leaving out both --years and --months
         // is a usage error (below).
@@ -345,15 +372,19 @@ INSTANTIATE_TEST_SUITE_P(
         LoanCase{"afford_no_rate", "loan afford --monthly 400 --years 4", 1,
                  "You must enter the Annual Interest Rate (in percent)"},
         LoanCase{"payment_under_a_year", "loan payment --price 20000 --years 0.5 --rate 6.5", 1,
-                 kDivByZero},
+                 kDivByZero,
+                 Warning("--years 0.5 is not a whole number; its fraction is dropped: 0")},
         LoanCase{"payment_under_a_year_nothing_financed",
-                 "loan payment --price 20000 --down 20000 --years 0.5 --rate 6.5", 1, kInvalidOp},
+                 "loan payment --price 20000 --down 20000 --years 0.5 --rate 6.5", 1, kInvalidOp,
+                 Warning("--years 0.5 is not a whole number; its fraction is dropped: 0") +
+                     Warning("--down 20000 is at or above --price 20000: nothing is left to "
+                             "finance")},
         LoanCase{"payment_rate_minus_1200", "loan payment --price 20000 --years 5 --rate -1200", 1,
                  kDivByZero},
         LoanCase{"afford_rate_below_minus_1200", "loan afford --monthly 400 --years 5 --rate -1300",
                  1, kInvalidOp},
         LoanCase{"payment_overflow", "loan payment --price 20000 --years -10000 --rate 12", 1,
-                 kOverflow},
+                 kOverflow, Warning("--years -10000 is negative")},
         // Loans as dealers write them: in months, and at 0 % when the rate is given so.
         LoanCase{
             "payment_in_months",
@@ -403,9 +434,10 @@ TEST(LoanJson, FiguresAreTheCoresToTheBit)
         Words("loan payment --price 25,000 --down 5000 --years 5 --rate 6.5 --format json"));
     ASSERT_EQ(payment.exitCode, 0) << payment.err;
     const Json p = ParseJson(payment.out);
-    EXPECT_EQ(Keys(p), (std::vector<std::string>{"price", "downPayment", "months", "annualRate",
-                                                 "amountFinanced", "monthlyPayment", "totalCost",
-                                                 "totalInterest", "shown", "notices"}));
+    EXPECT_EQ(Keys(p),
+              (std::vector<std::string>{"schema", "price", "downPayment", "months", "annualRate",
+                                        "amountFinanced", "monthlyPayment", "totalCost",
+                                        "totalInterest", "shown", "notices", "warnings"}));
     const double monthly = quorvex::CalcPayment(60, 12, 20000, 6.5);
     const double total = static_cast<double>(60.0L * monthly + 5000);
     EXPECT_EQ(Bits(p["monthlyPayment"].get<double>()), Bits(monthly));
@@ -423,9 +455,9 @@ TEST(LoanJson, FiguresAreTheCoresToTheBit)
         Words("loan afford --monthly 400 --years 4 --rate 7 --down 2000 --format json"));
     ASSERT_EQ(afford.exitCode, 0) << afford.err;
     const Json a = ParseJson(afford.out);
-    EXPECT_EQ(Keys(a),
-              (std::vector<std::string>{"monthlyPayment", "months", "annualRate", "downPayment",
-                                        "vehiclePrice", "shown", "notices"}));
+    EXPECT_EQ(Keys(a), (std::vector<std::string>{"schema", "monthlyPayment", "months", "annualRate",
+                                                 "downPayment", "vehiclePrice", "shown", "notices",
+                                                 "warnings"}));
     const double price = static_cast<double>(
         static_cast<long double>(quorvex::CalcPrincipal(48, 12, 400, 7)) + 2000);
     EXPECT_EQ(Bits(a["vehiclePrice"].get<double>()), Bits(price));
@@ -550,14 +582,16 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"number_beyond_a_double",
                               {"loan", "afford", "--monthly", std::string(400, '9')},
                               "--monthly: '999"},
-                    UsageCase{
-                        "unknown_option", {"lease", "--colour", "red"}, "The following argument"},
+                    UsageCase{"unknown_option",
+                              {"lease", "--colour", "red"},
+                              "unknown option '--colour' for lease\n"},
                     UsageCase{"missing_value", {"loan", "afford", "--monthly"}, "--monthly"},
-                    UsageCase{"option_twice", {"lease", "--msrp", "1", "--msrp", "2"}, "--msrp"},
                     UsageCase{"unknown_format", {"lease", "--format", "xml"}, "--format"},
-                    UsageCase{"unknown_command", {"buy"}, "A subcommand is required"},
-                    UsageCase{"no_command", {}, "A subcommand is required"},
-                    UsageCase{"loan_without_calculator", {"loan"}, "A subcommand is required"},
+                    UsageCase{"unknown_command", {"buy"}, "'buy' is not a quorvex-cli command\n"},
+                    UsageCase{"no_command", {}, "a command is needed: lease, loan, compare, batch"},
+                    UsageCase{"loan_without_calculator",
+                              {"loan"},
+                              "loan needs a command: payment, afford, schedule, implied\n"},
                     // Read by lease, not by lease implied, which would run without them.
                     UsageCase{"options_before_the_command_word",
                               {"lease", "--msrp", "30000", "implied", "--cap-cost", "27000",
@@ -570,14 +604,13 @@ TEST(UsageJson, ErrorObjectHoldsTheMessage)
 {
     const CliResult unreadable = RunCliProcess({"lease", "--msrp", "1.2.3", "--format=json"});
     EXPECT_EQ(unreadable.exitCode, 2);
-    EXPECT_EQ(ParseJson(unreadable.out),
-              Json({{"error", "'1.2.3' is not a valid floating point value."}}));
+    EXPECT_EQ(ParseJson(unreadable.out), ErrorJson("'1.2.3' is not a valid floating point value."));
 
     const CliResult unknown = RunCliProcess({"lease", "--format", "json", "--colour", "red"});
     EXPECT_EQ(unknown.exitCode, 2);
     const Json error = ParseJson(unknown.out);
     ASSERT_TRUE(error.is_object()) << unknown.out;
-    EXPECT_EQ(Keys(error), std::vector<std::string>{"error"});
+    EXPECT_EQ(Keys(error), (std::vector<std::string>{"schema", "error"}));
     EXPECT_EQ("error: " + error["error"].get<std::string>() + "\n", unknown.err);
 
     // Given before the command word, --format still asks for json.
@@ -614,7 +647,10 @@ TEST(OutputNotWritten, ExitOne)
           std::string("loan schedule --price 25000 --years 5 --rate 6.5 --format csv")}) {
         const CliResult run = RunCliProcess(Words(args), CliLocale(), "/dev/null", "/dev/full");
         EXPECT_EQ(run.exitCode, 1) << args;
-        EXPECT_TRUE(run.err.ends_with("error: the output could not be written\n")) << args << "\n"
-                                                                                   << run.err;
+        // With the system's reason.
+        EXPECT_TRUE(
+            run.err.ends_with("error: the output could not be written: No space left on device\n"))
+            << args << "\n"
+            << run.err;
     }
 }

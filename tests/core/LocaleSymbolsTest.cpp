@@ -44,5 +44,34 @@ TEST(SeparatorsOfSymbols, TakesOneCharacterAndFallsBackOtherwise)
     }
 }
 
+// Written output never uses one character for both: a grouping that is the decimal symbol
+// becomes a narrow no-break space, or a space where only ASCII can be written.
+TEST(DistinctSeparators, GroupingNeverTheDecimalSymbol)
+{
+    struct Case
+    {
+        const char* name;
+        NumSeparators in;
+        bool unicode;
+        char32_t decimal;
+        std::optional<char32_t> thousand;
+    };
+    const Case cases[] = {
+        {"English kept", {U'.', U','}, true, U'.', U','},
+        {"German kept", {U',', U'.'}, false, U',', U'.'},
+        {"French kept", {U',', U'\u202F'}, true, U',', U'\u202F'},
+        {"No grouping kept", {U',', std::nullopt}, false, U',', std::nullopt},
+        {"Comma for both, UTF-8", {U',', U','}, true, U',', U'\u202F'},
+        {"Comma for both, Latin-1", {U',', U','}, false, U',', U' '},
+        {"Point for both", {U'.', U'.'}, true, U'.', U'\u202F'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const NumSeparators seps = DistinctSeparators(c.in, c.unicode);
+        EXPECT_EQ(seps.decimal, c.decimal);
+        EXPECT_EQ(seps.thousand, c.thousand);
+    }
+}
+
 } // namespace
 } // namespace quorvex

@@ -30,13 +30,30 @@ for size in 16 32 48 64 128 256; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/org.quorvex.Quorvex.png")
 done
 if [ "$with_cli" = 1 ]; then
-    expected+=(bin/quorvex-cli share/man/man1/quorvex-cli.1)
+    expected+=(bin/quorvex-cli share/man/man1/quorvex-cli.1
+        share/bash-completion/completions/quorvex-cli
+        share/zsh/vendor-completions/_quorvex-cli
+        share/fish/vendor_completions.d/quorvex-cli.fish)
 fi
 
 if ! diff -u <(printf '%s\n' "${expected[@]}" | sort) \
     <(cd "$prefix" && find . ! -type d | sed 's|^\./||' | sort); then
     echo "FAIL: the installed tree differs from the expected one (- expected, + installed)"
     exit 1
+fi
+# The installed bash completion is the installed tool's own and loads.
+if [ "$with_cli" = 1 ]; then
+    diff -u <("$prefix/bin/quorvex-cli" completion bash) \
+        "$prefix/share/bash-completion/completions/quorvex-cli" || {
+        echo "FAIL: the installed bash completion is not the tool's output"
+        exit 1
+    }
+    bash --norc --noprofile -c \
+        "source '$prefix/share/bash-completion/completions/quorvex-cli' && complete -p quorvex-cli" \
+        >/dev/null || {
+        echo "FAIL: the installed bash completion does not load"
+        exit 1
+    }
 fi
 for program in "$prefix"/bin/*; do
     [ -x "$program" ] || {

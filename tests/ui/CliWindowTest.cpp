@@ -21,7 +21,9 @@ struct CliRun
 {
     int exitCode = -1;
     QStringList lines;
-    QStringList messages; // the text after each "warning: " or "error: ", lines joined
+    QStringList messages; // the text after each "warning: " or "error: ", lines joined; the
+                          // command line's own warnings about its options are left out, as
+                          // the window has no box for them
     QJsonObject json;
 };
 
@@ -34,12 +36,16 @@ CliRun RunCli(QStringList args)
     run.exitCode = text.exitCode();
     run.lines = QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\n'));
     run.lines.removeAll(QString());
+    bool optionWarning = false;
     for (const QString& line :
          QString::fromUtf8(text.readAllStandardError()).split(QLatin1Char('\n'))) {
-        if (line.startsWith(QStringLiteral("warning: ")) ||
-            line.startsWith(QStringLiteral("error: "))) {
+        if (line.startsWith(QStringLiteral("warning: --"))) {
+            optionWarning = true;
+        } else if (line.startsWith(QStringLiteral("warning: ")) ||
+                   line.startsWith(QStringLiteral("error: "))) {
+            optionWarning = false;
             run.messages << line.mid(line.indexOf(QLatin1Char(' ')) + 1);
-        } else if (!line.isEmpty() && !run.messages.isEmpty()) {
+        } else if (!line.isEmpty() && !run.messages.isEmpty() && !optionWarning) {
             run.messages.back() += QLatin1Char('\n') + line;
         }
     }
