@@ -76,6 +76,7 @@ struct LeaseFees
 };
 
 // Money is taken to the cent; rates and the money factor are exact as given.
+// The small members come last: no padding lies between them.
 struct LeaseDealTerms
 {
     Decimal capCost;  // the agreed price, before fees
@@ -85,14 +86,14 @@ struct LeaseDealTerms
     Decimal tradeInOwed;
     Decimal residualValue;
     Decimal moneyFactor; // as quoted, before any deposits
-    std::int32_t termMonths = 0;
-    LeaseFees fees;
-    bool firstPaymentAtSigning = true; // as dealers quote it
-    TaxMethod taxMethod = TaxMethod::Monthly;
-    Decimal taxRate;           // percent; 0 for no sales tax
-    bool taxReduction = false; // the whole reduction is taxed too
+    Decimal taxRate;     // percent; 0 for no sales tax
     DepositTerms deposits;
+    LeaseFees fees;
     std::optional<MileageTerms> mileage;
+    std::int32_t termMonths = 0;
+    TaxMethod taxMethod = TaxMethod::Monthly;
+    bool firstPaymentAtSigning = true; // as dealers quote it
+    bool taxReduction = false;         // the whole reduction is taxed too
 };
 
 // In cents. total is the sum of the other lines.

@@ -28,19 +28,20 @@
 namespace quorvex {
 
 // Money is taken to the cent; rates are exact as given.
+// The small members come last: no padding lies between them.
 struct LoanDealTerms
 {
     Decimal price;
     Decimal cashDown;
     Decimal tradeInValue;
     Decimal tradeInOwed;
-    Decimal fees;          // documentation, title and registration
-    bool feesPaid = false; // paid at signing rather than financed
-    Decimal taxRate;       // percent; 0 for no sales tax
-    bool taxTradeInCredit = false;
-    bool taxPaid = false;
+    Decimal fees;       // documentation, title and registration
+    Decimal taxRate;    // percent; 0 for no sales tax
     Decimal annualRate; // percent; 0 for a 0 % loan
     std::int32_t months = 0;
+    bool feesPaid = false; // paid at signing rather than financed
+    bool taxTradeInCredit = false;
+    bool taxPaid = false;
 };
 
 struct LoanDeal

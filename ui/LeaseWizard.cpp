@@ -26,12 +26,15 @@ bool TForm1::StepPassed(const quorvex::LeaseStep& step, TKvAlignNumEdit* field, 
         ErrMessage(*step.notice);
     }
     if (!step.moveOn) {
-        field->setFocus(Qt::OtherFocusReason);
+        if (field != nullptr) {
+            field->setFocus(Qt::OtherFocusReason);
+        }
         return false;
     }
     switch (step.row.shows) {
     case quorvex::LeaseRow::Shows::Field:
-        SetRowValue(row, field->Text());
+        // Without a field, its value through its mask reads the same as its text would.
+        SetRowValue(row, field != nullptr ? field->Text() : Format(step.row.mask, step.row.value));
         break;
     case quorvex::LeaseRow::Shows::Worked:
         SetRowValue(row, Format(step.row.mask, step.row.value));

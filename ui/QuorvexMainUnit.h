@@ -90,6 +90,7 @@ private:
     void ShowWizardPage(int index);
     // Shows the step's notice, if any; then puts the focus back into field when the step
     // stays, or writes the row when it moves on (field's own text when the row shows it).
+    // field is null for a step that has none (the sales taxes).
     bool StepPassed(const quorvex::LeaseStep& step, TKvAlignNumEdit* field, vcl::TLabel* row);
     // Writes the value of a results row. A value too wide for its label widens the label to
     // the left, over the empty part of its row but never over the row's caption; the label
