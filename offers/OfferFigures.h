@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 
 namespace quorvex::offers {
@@ -42,6 +43,14 @@ struct OfferFigures
     std::optional<double> totalPaid;  // the payments, the cash down and tax due at signing
     std::optional<double> annualRate; // percent a year: the loan's, or the lease's equivalent
     std::optional<double> markupCost;
+    // In cents, from the whole deal: comparable across leases and loans.
+    std::optional<std::int64_t> dueAtSigning;
+    std::optional<std::int64_t> totalCost;
+    std::optional<std::int64_t> effectiveMonthlyCost;
+    // A lease's payment before tax, unrounded, and its net cap cost: what its equivalent
+    // annual rate is read back from.
+    std::optional<double> leasePaymentBeforeTax;
+    std::optional<double> netCapCost;
     std::optional<LoanSchedule> schedule; // loans only
     QString scheduleRefusal;
 

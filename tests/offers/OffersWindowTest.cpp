@@ -11,10 +11,16 @@
 #include <QUndoStack>
 
 #include "core/Cents.h"
+#include "core/Decimal.h"
+#include "core/EffectiveMonthly.h"
 #include "core/Lease.h"
+#include "core/LeaseDeal.h"
 #include "core/LeaseImplied.h"
 #include "core/LeaseTax.h"
 #include "core/Loan.h"
+#include "core/LoanDeal.h"
+#include "core/LoanImplied.h"
+#include "core/LoanPayoff.h"
 #include "core/LoanSchedule.h"
 #include "core/NumText.h"
 
@@ -32,6 +38,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -57,6 +64,11 @@ using Figures = QList<QPair<QString, QString>>;
 QString Money(double value)
 {
     return QString::fromStdString(FormatNumText(",##0.00", value, NumSeparators{}));
+}
+
+QString Cents(std::int64_t cents)
+{
+    return QString::fromStdString(FormatCents(cents, NumSeparators{}));
 }
 
 QString Shown(const char* mask, double value)
@@ -118,6 +130,10 @@ private:
     {
         QLineEdit* edit = field(key);
         QVERIFY2(edit != nullptr, qPrintable(key));
+        // Scrolled to, as a user scrolls to a field below the fold.
+        if (auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("inputsScroll"))) {
+            scroll->ensureWidgetVisible(edit);
+        }
         QTest::mouseClick(edit, Qt::LeftButton);
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         if (text.isEmpty()) {
@@ -227,11 +243,19 @@ private Q_SLOTS:
         QTest::addColumn<Figures>("figures");
 
         {
-            // The residual is estimated from the term; the rate gives the money factor.
+            // The residual is estimated from the term; the rate gives the money factor. The
+            // trade-in credit and the rebates reduce the cap cost as no cash paid.
             const double residual = EstimateResidual(30000, 36);
             const double factor = *LeaseStep6MoneyFactor(0, 6).value;
-            const LeaseTax tax =
-                CalcLeaseTax(TaxMethod::Monthly, 6, false, 27000, 3500, residual, factor, 36);
+            LeaseDealTerms terms;
+            terms.capCost = Decimal::FromInt(27000);
+            terms.cashDown = Decimal::FromInt(2000);
+            terms.rebates = Decimal::FromInt(1500);
+            terms.residualValue = Decimal::FromDouble(residual);
+            terms.moneyFactor = Decimal::FromDouble(factor);
+            terms.termMonths = 36;
+            terms.taxRate = Decimal::FromInt(6);
+            const quorvex::LeaseDeal deal = CalcLeaseDeal(terms);
             QTest::newRow("lease with monthly tax")
                 << false << Fields{{u"msrp"_s, u"30,000"_s},   {u"cap-cost"_s, u"27000"_s},
                                    {u"down"_s, u"2,000.00"_s}, {u"trade-in"_s, u"1000"_s},
@@ -240,12 +264,87 @@ private Q_SLOTS:
                 << Figures{{u"capCostReduction"_s, Money(3500)},
                            {u"residualValue"_s, Money(residual)},
                            {u"moneyFactor"_s, Shown("0.000000", factor)},
-                           {u"depreciationFee"_s, Money(tax.lease.depreciationFee)},
-                           {u"financeFee"_s, Money(tax.lease.financeFee)},
-                           {u"leasePayment"_s, Money(tax.lease.leasePayment)},
-                           {u"monthlyTax"_s, Money(*tax.monthlyTax)},
-                           {u"monthlyPayment"_s, Money(*tax.paymentWithTax)},
-                           {u"totalOfPayments"_s, Money(*tax.paymentWithTax * 36)}};
+                           {u"depreciationFee"_s, Money(deal.payment.depreciationFee)},
+                           {u"financeFee"_s, Money(deal.payment.financeFee)},
+                           {u"leasePayment"_s, Cents(deal.basePayment)},
+                           {u"monthlyTax"_s, Cents(deal.monthlyTax)},
+                           {u"monthlyPayment"_s, Cents(deal.monthlyPayment)},
+                           {u"totalOfPayments"_s, Cents(deal.monthlyPayment * 36)},
+                           {u"dueAtSigning"_s, Cents(deal.dueAtSigning.total)},
+                           {u"totalCost"_s, Cents(deal.totalCost.total)},
+                           {u"effectiveMonthlyCost"_s, Cents(deal.effectiveMonthlyCost)}};
+        }
+        {
+            // Fees paid at signing and taxed, three deposits, a mileage charge and a trade-in
+            // worth less than is owed on it, with the tax paid upfront.
+            LeaseDealTerms terms;
+            terms.capCost = Decimal::FromInt(32000);
+            terms.cashDown = Decimal::FromInt(1500);
+            terms.tradeInValue = Decimal::FromInt(9000);
+            terms.tradeInOwed = Decimal::FromInt(10250);
+            terms.residualValue = Decimal::FromInt(19800);
+            terms.moneyFactor = Decimal::Parse("0.00215");
+            terms.termMonths = 39;
+            terms.fees.acquisition = Decimal::Parse("695");
+            terms.fees.doc = Decimal::Parse("85.5");
+            terms.fees.disposition = Decimal::FromInt(395);
+            terms.fees.taxed = true;
+            terms.taxMethod = TaxMethod::Upfront;
+            terms.taxRate = Decimal::Parse("7.25");
+            terms.deposits.count = 3;
+            terms.deposits.reductionEach = Decimal::Parse("0.00007");
+            terms.deposits.rounding = Decimal::FromInt(25);
+            terms.mileage = MileageTerms{Decimal::FromInt(15000), Decimal::FromInt(12000),
+                                         Decimal::Parse("0.25")};
+            const quorvex::LeaseDeal deal = CalcLeaseDeal(terms);
+            Figures figures{
+                {u"tradeInEquity"_s, Cents(deal.tradeIn.equity)},
+                {u"capCost"_s, Cents(deal.grossCapCost)},
+                {u"netCapCost"_s, Cents(deal.netCapCost)},
+                {u"moneyFactor"_s, Shown("0.000000", deal.moneyFactor.ToDouble())},
+                {u"leasePayment"_s, Cents(deal.basePayment)},
+                {u"taxDueAtSigning"_s, Cents(deal.dueAtSigning.upfrontTax)},
+                {u"monthlyPayment"_s, Cents(deal.monthlyPayment)},
+                {u"depositEach"_s, Cents(deal.deposits->each)},
+                {u"depositsTotal"_s, Cents(deal.deposits->total)},
+                {u"monthlySaving"_s, Cents(deal.deposits->monthlySaving)},
+                {u"termSaving"_s, Cents(deal.deposits->termSaving)},
+                {u"depositReturnRate"_s, Shown("#0.0000", deal.deposits->returnRate.ToDouble())},
+                {u"excessMileage"_s, Cents(deal.mileage->charge)},
+                {u"dispositionFeeTax"_s, Cents(deal.totalCost.dispositionFeeTax)},
+                {u"dueAtSigning"_s, Cents(deal.dueAtSigning.total)},
+                {u"totalCost"_s, Cents(deal.totalCost.total)},
+                {u"effectiveMonthlyCost"_s, Cents(deal.effectiveMonthlyCost)}};
+            for (const MoneyLine& line : DueAtSigningLines(deal.dueAtSigning)) {
+                if (line.cents != 0) {
+                    figures.push_back(
+                        {u"dueAtSigning."_s + QLatin1String(line.key.data(), line.key.size()),
+                         Cents(line.cents)});
+                }
+            }
+            QTest::newRow("lease, the whole deal")
+                << false
+                << Fields{{u"msrp"_s, u"36000"_s},
+                          {u"cap-cost"_s, u"32,000"_s},
+                          {u"down"_s, u"1500"_s},
+                          {u"term"_s, u"39"_s},
+                          {u"residual"_s, u"19800"_s},
+                          {u"money-factor"_s, u"0.00215"_s},
+                          {u"tax-rate"_s, u"7.25"_s},
+                          {u"tax-method"_s, u"on all payments, at signing"_s},
+                          {u"tax-fees"_s, u"click"_s},
+                          {u"acquisition-fee"_s, u"695"_s},
+                          {u"doc-fee"_s, u"85.50"_s},
+                          {u"disposition-fee"_s, u"395"_s},
+                          {u"trade-in-value"_s, u"9,000"_s},
+                          {u"trade-in-owed"_s, u"10250"_s},
+                          {u"deposits"_s, u"3"_s},
+                          {u"deposit-reduction"_s, u"0.00007"_s},
+                          {u"deposit-rounding"_s, u"25"_s},
+                          {u"miles-per-year"_s, u"15000"_s},
+                          {u"allowed-miles-per-year"_s, u"12000"_s},
+                          {u"excess-rate"_s, u"0.25"_s}}
+                << figures;
         }
         {
             const LeaseImplied implied = CalcLeaseImplied(27000, 3500, 17100, 36, 399, 0.0025);
@@ -266,8 +365,12 @@ private Q_SLOTS:
                            {u"monthlyPayment"_s, Money(399)}};
         }
         {
-            const double payment = CalcPayment(60, 12, 20000, 6.5);
-            const LoanSchedule schedule = CalcLoanSchedule(60, 20000, 6.5);
+            LoanDealTerms terms;
+            terms.price = Decimal::FromInt(25000);
+            terms.cashDown = Decimal::FromInt(5000);
+            terms.annualRate = Decimal::Parse("6.5");
+            terms.months = 60;
+            const LoanDeal deal = CalcLoanDeal(terms);
             QTest::newRow("loan in years")
                 << true
                 << Fields{{u"price"_s, u"25,000"_s},
@@ -275,20 +378,74 @@ private Q_SLOTS:
                           {u"loan-term"_s, u"5"_s},
                           {u"rate"_s, u"6.5"_s}}
                 << Figures{{u"amountFinanced"_s, Money(20000)},
-                           {u"monthlyPayment"_s, Money(payment)},
-                           {u"totalOfPayments"_s, Money(payment * 60)},
-                           {u"totalInterest"_s, Money(FromCents(schedule.totalInterest))},
-                           {u"totalCost"_s, Money(payment * 60 + 5000)}};
+                           {u"monthlyPayment"_s, Money(CalcPayment(60, 12, 20000, 6.5))},
+                           {u"totalOfPayments"_s, Cents(deal.totalPayments)},
+                           {u"totalInterest"_s, Cents(deal.totalInterest)},
+                           {u"totalCost"_s, Cents(deal.totalCost)},
+                           {u"effectiveMonthlyCost"_s,
+                            Cents(EffectiveMonthlyCost(deal.totalCost, 60))}};
         }
         {
-            const double payment = CalcPayment(48, 12, 18000, 3.9);
+            LoanDealTerms terms;
+            terms.price = Decimal::FromInt(18000);
+            terms.annualRate = Decimal::Parse("3.9");
+            terms.months = 48;
+            const LoanDeal deal = CalcLoanDeal(terms);
             QTest::newRow("loan in months") << true
                                             << Fields{{u"loan-term-unit"_s, u"months"_s},
                                                       {u"price"_s, u"18000"_s},
                                                       {u"loan-term"_s, u"48"_s},
                                                       {u"rate"_s, u"3.9"_s}}
-                                            << Figures{{u"monthlyPayment"_s, Money(payment)},
-                                                       {u"totalCost"_s, Money(payment * 48)}};
+                                            << Figures{{u"monthlyPayment"_s, Cents(deal.payment)},
+                                                       {u"totalCost"_s, Cents(deal.totalCost)}};
+        }
+        {
+            // Tax on the price less the trade-in, fees financed, a trade-in with equity; the
+            // dealer quotes a payment and no rate, so the schedule runs at the payment's APR;
+            // 100 extra a month and 2,000 in month 12 pay it off early.
+            LoanDealTerms terms;
+            terms.price = Decimal::FromInt(31000);
+            terms.cashDown = Decimal::FromInt(3000);
+            terms.tradeInValue = Decimal::FromInt(8000);
+            terms.tradeInOwed = Decimal::FromInt(5500);
+            terms.fees = Decimal::FromInt(450);
+            terms.taxRate = Decimal::Parse("6.25");
+            terms.taxTradeInCredit = true;
+            terms.months = 60;
+            const LoanDeal financed = CalcLoanDeal(terms);
+            const LoanImplied implied =
+                CalcLoanImplied(60, financed.amountFinanced, 51450, Decimal::Parse("4.9"));
+            terms.annualRate = implied.apr;
+            const LoanDeal deal = CalcLoanDeal(terms);
+            const LoanPayoff payoff = CalcLoanPayoff(60, deal.amountFinanced, implied.apr,
+                                                     ExtraPayments{10000, 200000, 12});
+            QTest::newRow("loan, the whole deal")
+                << true
+                << Fields{{u"loan-term-unit"_s, u"months"_s},
+                          {u"price"_s, u"31000"_s},
+                          {u"down"_s, u"3000"_s},
+                          {u"loan-term"_s, u"60"_s},
+                          {u"fees"_s, u"450"_s},
+                          {u"tax-rate"_s, u"6.25"_s},
+                          {u"tax-trade-in-credit"_s, u"click"_s},
+                          {u"trade-in-value"_s, u"8000"_s},
+                          {u"trade-in-owed"_s, u"5500"_s},
+                          {u"payment"_s, u"514.50"_s},
+                          {u"buy-rate"_s, u"4.9"_s},
+                          {u"extra"_s, u"100"_s},
+                          {u"lump"_s, u"2000"_s},
+                          {u"at-month"_s, u"12"_s}}
+                << Figures{{u"tradeInEquity"_s, Cents(deal.tradeIn.equity)},
+                           {u"salesTax"_s, Cents(deal.salesTax)},
+                           {u"amountFinanced"_s, Cents(deal.amountFinanced)},
+                           {u"impliedRate"_s, Shown("#0.0000", implied.apr.ToDouble())},
+                           {u"markupRate"_s, Shown("#0.0000", implied.markup->points.ToDouble())},
+                           {u"markupCost"_s, Cents(implied.markup->cost)},
+                           {u"monthlyPayment"_s, Cents(deal.payment)},
+                           {u"totalCost"_s, Cents(deal.totalCost)},
+                           {u"payoffMonth"_s, QString::number(payoff.payoffMonth)},
+                           {u"monthsSaved"_s, QString::number(payoff.monthsSaved)},
+                           {u"interestSaved"_s, Cents(payoff.interestSaved)}};
         }
     }
 
@@ -303,8 +460,17 @@ private Q_SLOTS:
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Typed Motors"));
         QCOMPARE(window->book().value(0, QStringLiteral("dealer")), QStringLiteral("Typed Motors"));
         for (const auto& [key, text] : fields) {
-            if (key == QLatin1String("quote") || key == QLatin1String("loan-term-unit")) {
+            if (key == QLatin1String("quote") || key == QLatin1String("loan-term-unit") ||
+                key == QLatin1String("tax-method")) {
                 choose(key, text);
+            } else if (text == QLatin1String("click")) {
+                auto* box = window->findChild<QWidget*>(QStringLiteral("editor"))
+                                ->findChild<QCheckBox*>(key);
+                QVERIFY2(box != nullptr, qPrintable(key));
+                box->ensurePolished();
+                window->findChild<QScrollArea*>(QStringLiteral("inputsScroll"))
+                    ->ensureWidgetVisible(box);
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
             } else {
                 type(key, text);
             }
