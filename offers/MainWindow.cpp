@@ -95,7 +95,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_compare->setAccessibleName(tr("Comparison of all offers"));
     m_compare->setModel(m_compareSort);
     m_compare->setSortingEnabled(true);
-    m_compare->sortByColumn(CompareModel::TotalPaid, Qt::AscendingOrder);
+    m_compare->sortByColumn(CompareModel::EffectiveMonthly, Qt::AscendingOrder);
     m_compare->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_compare->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_compare->setTabKeyNavigation(false);

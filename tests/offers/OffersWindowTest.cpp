@@ -537,11 +537,19 @@ private Q_SLOTS:
             }
             return texts;
         };
-        // By total paid, cheapest first: the loan's total is the largest.
+        // By effective monthly cost, cheapest first, across leases and loans: the lease at
+        // 12,657.44 over 36 months (351.60), the loan at 28,479.43 over 60 (474.66); the
+        // lease read back from a quoted payment has no whole deal and comes last.
         QCOMPARE(column(CompareModel::Dealer),
-                 (QStringList{u"Lakeview Auto"_s, u"Northside Motors"_s, u"City Credit Union"_s}));
-        QCOMPARE(column(CompareModel::Cheapest),
-                 (QStringList{u"cheapest lease"_s, u""_s, u"cheapest loan"_s}));
+                 (QStringList{u"Lakeview Auto"_s, u"City Credit Union"_s, u"Northside Motors"_s}));
+        QCOMPARE(column(CompareModel::EffectiveMonthly),
+                 (QStringList{u"351.60"_s, u"474.66"_s, u"—"_s}));
+        QCOMPARE(column(CompareModel::TotalCost),
+                 (QStringList{u"12,657.44"_s, u"28,479.43"_s, u"—"_s}));
+        QCOMPARE(column(CompareModel::DueAtSigning),
+                 (QStringList{u"2,296.04"_s, u"5,000.00"_s, u"—"_s}));
+        // Marked in words, not only in bold.
+        QCOMPARE(column(CompareModel::Cheapest), (QStringList{u"cheapest"_s, u""_s, u""_s}));
         // A click on the payment header sorts by payment, a second click the other way.
         QHeaderView* header = table->horizontalHeader();
         const int x = header->sectionViewportPosition(CompareModel::MonthlyPayment) + 5;
