@@ -117,7 +117,11 @@ public:
                   d.dueAtSigning.upfrontTax);
         }
         cents(QStringLiteral("monthlyPayment"), tr("Monthly payment"), d.monthlyPayment);
+        const std::int64_t ofPayments =
+            (Decimal::FromCents(d.monthlyPayment) * Decimal::FromInt(t.termMonths)).Cents();
+        cents(QStringLiteral("totalOfPayments"), tr("Total of payments"), ofPayments);
         m_f.monthlyPayment = FromCents(d.monthlyPayment);
+        m_f.totalOfPayments = FromCents(ofPayments);
         m_f.leasePaymentBeforeTax = d.payment.leasePayment;
         m_f.netCapCost = FromCents(d.netCapCost);
         if (d.deposits) {
@@ -171,6 +175,7 @@ public:
         m_f.dueAtSigning = d.dueAtSigning.total;
         m_f.totalCost = d.totalCost.total;
         m_f.effectiveMonthlyCost = d.effectiveMonthlyCost;
+        m_f.leaseTerms = std::make_shared<const LeaseDealTerms>(t);
     }
 
     void loan(std::int32_t months)
@@ -265,6 +270,7 @@ public:
         m_f.totalCost = d.totalCost;
         m_f.effectiveMonthlyCost = effective;
         m_f.schedule = AsSchedule(d.schedule);
+        m_f.loanTerms = std::make_shared<const LoanDealTerms>(t);
 
         const ExtraPayments extra{
             decimal(QStringLiteral("extra")).Cents(), decimal(QStringLiteral("lump")).Cents(),

@@ -56,6 +56,8 @@ public:
             {QStringLiteral("tax-paid"), QT_TR_NOOP("The sales tax is paid at signing")},
             {QStringLiteral("tax-trade-in-credit"),
              QT_TR_NOOP("Sales tax on the price less the trade-in")},
+            {kHorizonMonths, QT_TR_NOOP("Compared over (months)")},
+            {kResaleValue, QT_TR_NOOP("Resale value then")},
             {kDealer, QT_TR_NOOP("Dealer")},
             {kDate, QT_TR_NOOP("Date")},
             {kNotes, QT_TR_NOOP("Notes")},
@@ -77,6 +79,12 @@ public:
 
     static QString hint(const QString& key)
     {
+        if (key == kHorizonMonths) {
+            return tr("the lease term when empty");
+        }
+        if (key == kResaleValue) {
+            return tr("the residual when empty");
+        }
         if (key == QLatin1String("deposit-rounding")) {
             return tr("50 when empty");
         }

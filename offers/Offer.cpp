@@ -12,12 +12,20 @@ const QStringList kLeaseDealKeys{
 
 // The whole deal around the bare lease: fees, trade-in, deposits and mileage.
 const QStringList kLeaseWholeDealKeys{
-    QStringLiteral("acquisition-fee"),   QStringLiteral("doc-fee"),
-    QStringLiteral("disposition-fee"),   QStringLiteral("trade-in-value"),
-    QStringLiteral("trade-in-owed"),     QStringLiteral("deposits"),
-    QStringLiteral("deposit-reduction"), QStringLiteral("deposit-rounding"),
-    QStringLiteral("miles-per-year"),    QStringLiteral("allowed-miles-per-year"),
+    QStringLiteral("acquisition-fee"),
+    QStringLiteral("doc-fee"),
+    QStringLiteral("disposition-fee"),
+    QStringLiteral("trade-in-value"),
+    QStringLiteral("trade-in-owed"),
+    QStringLiteral("deposits"),
+    QStringLiteral("deposit-reduction"),
+    QStringLiteral("deposit-rounding"),
+    QStringLiteral("miles-per-year"),
+    QStringLiteral("allowed-miles-per-year"),
     QStringLiteral("excess-rate"),
+    // Lease or buy against a loan offer: the months compared and the vehicle's value then.
+    kHorizonMonths,
+    kResaleValue,
 };
 
 } // namespace

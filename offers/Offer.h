@@ -24,6 +24,9 @@ inline const QString kCommand = QStringLiteral("command");
 // text is saved under).
 inline const QString kLoanTerm = QStringLiteral("loan-term");
 inline const QString kLoanTermUnit = QStringLiteral("loan-term-unit");
+// A lease's lease-or-buy comparison, edited on its own page.
+inline const QString kHorizonMonths = QStringLiteral("horizon-months");
+inline const QString kResaleValue = QStringLiteral("resale-value");
 // Flags hold "true" when set, nothing otherwise.
 inline const QString kTrue = QStringLiteral("true");
 

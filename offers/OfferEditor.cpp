@@ -220,6 +220,9 @@ void OfferEditor::rebuildDeal()
     m_quote->setVisible(command != kLoanPayment);
     m_quoteLabel->setVisible(command != kLoanPayment);
     for (const QString& key : NumberKeys(command)) {
+        if (key == kHorizonMonths || key == kResaleValue) {
+            continue; // on the Lease or Buy page
+        }
         addNumberField(key);
         if (key == kLoanTerm) {
             addChoice(

@@ -79,6 +79,8 @@ public:
             m_f.dueAtSigning.reset();
             m_f.totalCost.reset();
             m_f.effectiveMonthlyCost.reset();
+            m_f.leaseTerms.reset();
+            m_f.loanTerms.reset();
             m_f.schedule.reset();
         }
         return m_f;
@@ -204,10 +206,6 @@ private:
         m_f.annualRate = implied.rate;
         add(QStringLiteral("annualRate"), tr("Equivalent annual rate (%)"), implied.rate,
             masks::kRate);
-        const double dueTax = m_f.row(QStringLiteral("taxDueAtSigning")) != nullptr
-                                  ? m_f.row(QStringLiteral("taxDueAtSigning"))->value
-                                  : 0.0;
-        addTotals(deal, *m_f.monthlyPayment, dueTax);
     }
 
     void leaseImplied()

@@ -13,7 +13,13 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+
+namespace quorvex {
+struct LeaseDealTerms;
+struct LoanDealTerms;
+} // namespace quorvex
 
 namespace quorvex::offers {
 
@@ -51,6 +57,9 @@ struct OfferFigures
     // annual rate is read back from.
     std::optional<double> leasePaymentBeforeTax;
     std::optional<double> netCapCost;
+    // The deal as the core read it, for the lease-or-buy comparison.
+    std::shared_ptr<const LeaseDealTerms> leaseTerms;
+    std::shared_ptr<const LoanDealTerms> loanTerms;
     std::optional<LoanSchedule> schedule; // loans only
     QString scheduleRefusal;
 

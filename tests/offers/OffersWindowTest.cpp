@@ -7,6 +7,7 @@
 #include "CompareModel.h"
 #include "MainWindow.h"
 #include "OfferBook.h"
+#include "OfferFigures.h"
 
 #include <QUndoStack>
 
@@ -16,6 +17,7 @@
 #include "core/Lease.h"
 #include "core/LeaseDeal.h"
 #include "core/LeaseImplied.h"
+#include "core/LeaseOrBuy.h"
 #include "core/LeaseTax.h"
 #include "core/Loan.h"
 #include "core/LoanDeal.h"
@@ -34,6 +36,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -87,6 +90,24 @@ const char kThreeOffers[] = R"({"schema": 1, "comment": "kept on save", "offers"
            "tax-method": "monthly", "future-option": "x"}},
  {"dealer": "City Credit Union", "date": "2024-05-04", "future": {"a": 1},
   "deal": {"command": "loan payment", "price": 25000, "down": 5000, "years": 5, "rate": 6.5}}
+]})";
+
+// Every key of the whole deal, on a lease and a loan.
+const char kWholeDeal[] = R"({"schema": 1, "offers": [
+ {"dealer": "Harbor Leasing", "date": "2024-06-01",
+  "deal": {"command": "lease", "msrp": 36000, "cap-cost": 32000, "down": 1500, "term": 39,
+           "residual": 19800, "money-factor": 0.00215, "tax-rate": 7.25, "tax-method": "upfront",
+           "tax-fees": true, "capitalize-fees": true, "no-first-payment-at-signing": true,
+           "acquisition-fee": 695, "doc-fee": 85.5, "disposition-fee": 395,
+           "trade-in-value": 9000, "trade-in-owed": 10250, "deposits": 3,
+           "deposit-reduction": 0.00007, "deposit-rounding": 25, "miles-per-year": 15000,
+           "allowed-miles-per-year": 12000, "excess-rate": 0.25, "horizon-months": 39,
+           "resale-value": 20500}},
+ {"dealer": "Harbor Credit", "date": "2024-06-02",
+  "deal": {"command": "loan payment", "price": 32000, "down": 1500, "months": 60, "rate": 5.9,
+           "fees": 450, "fees-paid": true, "tax-rate": 7.25, "tax-trade-in-credit": true,
+           "tax-paid": true, "trade-in-value": 9000, "trade-in-owed": 10250, "payment": 640,
+           "buy-rate": 4.9, "extra": 50, "lump": 1000, "at-month": 6}}
 ]})";
 
 // The bindings of Save As and Quit where the desktop gives none, as the window sets them.
@@ -745,12 +766,167 @@ private Q_SLOTS:
         QVERIFY(!window->isWindowModified());
     }
 
+    void wholeDealFieldsSaveAndReopen()
+    {
+        writeFile(u"whole.quorvex"_s, kWholeDeal);
+        openByDialog(u"whole.quorvex"_s);
+        QTRY_COMPARE(window->book().count(), 2);
+        auto* list = window->findChild<QAbstractItemView*>(u"offerList"_s);
+        QTest::keyClick(list, Qt::Key_Home);
+        // Each field shows what the file holds, each flag is set.
+        const QList<QPair<QString, QString>> leaseFields{
+            {u"acquisition-fee"_s, u"695"_s},       {u"doc-fee"_s, u"85.5"_s},
+            {u"disposition-fee"_s, u"395"_s},       {u"trade-in-value"_s, u"9000"_s},
+            {u"trade-in-owed"_s, u"10250"_s},       {u"deposits"_s, u"3"_s},
+            {u"deposit-reduction"_s, u"0.00007"_s}, {u"deposit-rounding"_s, u"25"_s},
+            {u"miles-per-year"_s, u"15000"_s},      {u"allowed-miles-per-year"_s, u"12000"_s},
+            {u"excess-rate"_s, u"0.25"_s}};
+        for (const auto& [key, text] : leaseFields) {
+            QCOMPARE(field(key)->text(), text);
+        }
+        for (const char* flag : {"tax-fees", "capitalize-fees", "no-first-payment-at-signing"}) {
+            QVERIFY2(window->findChild<QCheckBox*>(QLatin1String(flag))->isChecked(), flag);
+        }
+        QTest::keyClick(list, Qt::Key_End);
+        const QList<QPair<QString, QString>> loanFields{{u"fees"_s, u"450"_s},
+                                                        {u"tax-rate"_s, u"7.25"_s},
+                                                        {u"trade-in-value"_s, u"9000"_s},
+                                                        {u"trade-in-owed"_s, u"10250"_s},
+                                                        {u"payment"_s, u"640"_s},
+                                                        {u"buy-rate"_s, u"4.9"_s},
+                                                        {u"extra"_s, u"50"_s},
+                                                        {u"lump"_s, u"1000"_s},
+                                                        {u"at-month"_s, u"6"_s}};
+        for (const auto& [key, text] : loanFields) {
+            QCOMPARE(field(key)->text(), text);
+        }
+        for (const char* flag : {"fees-paid", "tax-paid", "tax-trade-in-credit"}) {
+            QVERIFY2(window->findChild<QCheckBox*>(QLatin1String(flag))->isChecked(), flag);
+        }
+        // A flag cleared by a click is gone from the file; the rest is written as read.
+        auto* taxPaid = window->findChild<QCheckBox*>(u"tax-paid"_s);
+        window->findChild<QScrollArea*>(u"inputsScroll"_s)->ensureWidgetVisible(taxPaid);
+        QTest::mouseClick(taxPaid, Qt::LeftButton, {}, QPoint(4, taxPaid->height() / 2));
+        QVERIFY(!taxPaid->isChecked());
+        saveByDialog(u"whole-saved.quorvex"_s);
+        QTRY_VERIFY(!window->isWindowModified());
+        const QJsonArray before =
+            QJsonDocument::fromJson(kWholeDeal).object().value(u"offers"_s).toArray();
+        const QJsonArray after = QJsonDocument::fromJson(readFile(u"whole-saved.quorvex"_s))
+                                     .object()
+                                     .value(u"offers"_s)
+                                     .toArray();
+        QCOMPARE(after.at(0), before.at(0));
+        QJsonObject loan = before.at(1).toObject();
+        QJsonObject loanDeal = loan.value(u"deal"_s).toObject();
+        loanDeal.remove(u"tax-paid"_s);
+        loan.insert(u"deal"_s, loanDeal);
+        QCOMPARE(after.at(1).toObject(), loan);
+    }
+
+    void bookOfTheFirstVersionIsWrittenBackAsItWas()
+    {
+        // The example book predates the whole deal: opened and saved, no key is added.
+        QFile example(QStringLiteral(QUORVEX_OFFERS_EXAMPLE_BOOK));
+        QVERIFY(example.open(QIODevice::ReadOnly));
+        const QByteArray bytes = example.readAll();
+        writeFile(u"old.quorvex"_s, bytes);
+        openByDialog(u"old.quorvex"_s);
+        QTRY_COMPARE(window->book().count(), 3);
+        QVERIFY(!window->book().figures(1).rows.isEmpty());
+        saveByDialog(u"old-saved.quorvex"_s);
+        QTRY_VERIFY(!window->isWindowModified());
+        QCOMPARE(QJsonDocument::fromJson(readFile(u"old-saved.quorvex"_s)).object(),
+                 QJsonDocument::fromJson(bytes).object());
+    }
+
+    void leaseOrBuyBreakEven()
+    {
+        writeFile(u"three.quorvex"_s, kThreeOffers);
+        openByDialog(u"three.quorvex"_s);
+        QTRY_COMPARE(window->book().count(), 3);
+        keys(QKeySequence(Qt::ALT | Qt::Key_4));
+        QWidget* page = window->findChild<QWidget*>(u"leaseOrBuy"_s);
+        QVERIFY(page->isVisible());
+        // The only lease with a rate and the only loan are chosen already.
+        QCOMPARE(page->findChild<QComboBox*>(u"leaseChoice"_s)->currentText(), u"Lakeview Auto"_s);
+        QCOMPARE(page->findChild<QComboBox*>(u"loanChoice"_s)->currentText(),
+                 u"City Credit Union"_s);
+        const auto typeIn = [&](const QString& key, const QString& text) {
+            auto* edit = page->findChild<QLineEdit*>(key);
+            QTest::mouseClick(edit, Qt::LeftButton);
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(edit, text);
+        };
+        typeIn(u"horizon-months"_s, u"24"_s);
+        typeIn(u"resale-value"_s, u"15,000"_s);
+        const OfferFigures lease = window->book().figures(1);
+        const OfferFigures loan = window->book().figures(2);
+        QVERIFY(lease.leaseTerms && loan.loanTerms);
+        const LeaseOrBuy expected =
+            CompareLeaseOrBuy(*lease.leaseTerms, *loan.loanTerms, 24, Decimal::FromInt(15000));
+        auto* table = page->findChild<QTableWidget*>(u"leaseOrBuyFigures"_s);
+        const auto shown = [&](const QString& key) {
+            for (int row = 0; row < table->rowCount(); ++row) {
+                if (table->item(row, 1)->data(Qt::UserRole).toString() == key) {
+                    return table->item(row, 1)->text();
+                }
+            }
+            return QString();
+        };
+        QCOMPARE(shown(u"leasingCost"_s), Cents(expected.leasingCost));
+        QCOMPARE(shown(u"buyingCost"_s), Cents(expected.buyingCost));
+        QCOMPARE(shown(u"balanceAtHorizon"_s), Cents(expected.balanceAtHorizon));
+        QCOMPARE(shown(u"breakEvenResale"_s), Cents(expected.breakEvenResale));
+        // The cumulative table is the chart's text: every month of both, ending at the costs.
+        auto* series = page->findChild<QTableWidget*>(u"costSeries"_s);
+        QCOMPARE(series->rowCount(), static_cast<int>(expected.leasingCumulative.size()));
+        QCOMPARE(series->item(24, 2)->text(), Cents(expected.buyingCost));
+        QCOMPARE(series->item(series->rowCount() - 1, 1)->text(), Cents(expected.leasingCost));
+        QVERIFY(page->findChild<QWidget*>(u"costChart"_s)
+                    ->accessibleDescription()
+                    .contains(Cents(expected.leasingCost)));
+        // Resold at the break-even value, both cost the same to the cent.
+        typeIn(u"resale-value"_s, Cents(expected.breakEvenResale));
+        QCOMPARE(shown(u"difference"_s), u"0.00"_s);
+        QCOMPARE(shown(u"buyingCost"_s), Cents(expected.leasingCost));
+        QVERIFY(
+            page->findChild<QLabel*>(u"verdict"_s)->text().startsWith(u"Both cost the same."_s));
+        // Kept with the lease offer, and undone as any edit.
+        QCOMPARE(window->book().value(1, u"horizon-months"_s), u"24"_s);
+        // One step a field, however often it was typed over.
+        keys(QKeySequence::Undo);
+        QCOMPARE(page->findChild<QLineEdit*>(u"resale-value"_s)->text(), QString());
+        QCOMPARE(page->findChild<QLineEdit*>(u"horizon-months"_s)->text(), u"24"_s);
+    }
+
+    void dealSheetPdfHoldsEveryFigure_data()
+    {
+        QTest::addColumn<QByteArray>("book");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("dealer");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("lease from a quoted payment")
+            << QByteArray(kThreeOffers) << 0 << u"Northside Motors"_s << u"2024-05-02"_s;
+        QTest::newRow("lease, the whole deal")
+            << QByteArray(kWholeDeal) << 0 << u"Harbor Leasing"_s << u"2024-06-01"_s;
+        QTest::newRow("loan, the whole deal")
+            << QByteArray(kWholeDeal) << 1 << u"Harbor Credit"_s << u"2024-06-02"_s;
+    }
+
     void dealSheetPdfHoldsEveryFigure()
     {
-        writeFile(QStringLiteral("three.quorvex"), kThreeOffers);
-        openByDialog(QStringLiteral("three.quorvex"));
-        QTRY_COMPARE(window->book().count(), 3);
-        const OfferFigures figures = window->book().figures(0);
+        QFETCH(QByteArray, book);
+        QFETCH(int, row);
+        QFETCH(QString, dealer);
+        QFETCH(QString, date);
+        writeFile(QStringLiteral("sheet.quorvex"), book);
+        openByDialog(QStringLiteral("sheet.quorvex"));
+        QTRY_VERIFY(window->book().count() > row);
+        auto* list = window->findChild<QAbstractItemView*>(QStringLiteral("offerList"));
+        list->setCurrentIndex(list->model()->index(row, 0));
+        QFile::remove(path(QStringLiteral("sheet.pdf")));
+        const OfferFigures figures = window->book().figures(row);
         QVERIFY(figures.rows.size() > 8);
         AnswerFileDialog(path(QStringLiteral("sheet.pdf")));
         triggerMenu(QStringLiteral("&File"), QStringLiteral("Export P&DF…"));
@@ -762,9 +938,12 @@ private Q_SLOTS:
         QVERIFY(pdftotext.waitForFinished(30000));
         QCOMPARE(pdftotext.exitCode(), 0);
         // Runs of spaces and line breaks as one space: a long caption may wrap in its cell.
-        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
-        QVERIFY(text.contains(QStringLiteral("Northside Motors")));
-        QVERIFY(text.contains(QStringLiteral("2024-05-02")));
+        // Ligatures ("ﬀ") as their letters.
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput())
+                                 .normalized(QString::NormalizationForm_KC)
+                                 .simplified();
+        QVERIFY(text.contains(dealer));
+        QVERIFY(text.contains(date));
         for (const Figure& figure : figures.rows) {
             QVERIFY2(text.contains(figure.caption.simplified()), qPrintable(figure.caption));
             QVERIFY2(text.contains(figure.text),
