@@ -92,7 +92,15 @@ QVariant CompareModel::data(const QModelIndex& index, int role) const
                    ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                    : QVariant();
     }
-    if (role != Qt::DisplayRole && role != Qt::UserRole && role != Qt::AccessibleTextRole) {
+    if (role == Qt::AccessibleTextRole) {
+        // Read with its column's caption: a screen reader walking cells hears what each is.
+        const QString shown = data(index, Qt::DisplayRole).toString();
+        return headerData(index.column(), Qt::Horizontal, Qt::DisplayRole)
+                   .toString()
+                   .replace(QLatin1Char('\n'), QLatin1Char(' ')) +
+               QStringLiteral(": ") + (shown.isEmpty() ? tr("no") : shown);
+    }
+    if (role != Qt::DisplayRole && role != Qt::UserRole) {
         return {};
     }
     switch (index.column()) {

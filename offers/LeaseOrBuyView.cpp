@@ -155,6 +155,8 @@ void LeaseOrBuyView::refresh()
     }
     const LeaseOrBuyFigures f = ComputeLeaseOrBuy(m_book, leaseRow, loanRow);
     m_verdict->setText(f.refusal.isEmpty() ? f.verdict : f.refusal);
+    // Its name says what it is; the description is what a screen reader reads out.
+    m_verdict->setAccessibleDescription(m_verdict->text());
     m_figures->setRowCount(static_cast<int>(f.rows.size()));
     for (int i = 0; i < f.rows.size(); ++i) {
         const Figure& figure = f.rows.at(i);

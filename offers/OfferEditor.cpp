@@ -323,6 +323,7 @@ void OfferEditor::refreshResults()
         }
     }
     m_fieldErrors->setText(errors.join(QLatin1Char('\n')));
+    m_fieldErrors->setAccessibleDescription(m_fieldErrors->text());
     m_fieldErrors->setVisible(!errors.isEmpty());
 
     QStringList status;
@@ -336,6 +337,8 @@ void OfferEditor::refreshResults()
         status.push_back(figures.scheduleRefusal);
     }
     m_status->setText(status.join(QStringLiteral("\n\n")));
+    // Named "Notices"; what they say is read as the description.
+    m_status->setAccessibleDescription(m_status->text());
     m_status->setVisible(!status.isEmpty());
 
     m_results->setRowCount(static_cast<int>(figures.rows.size()));

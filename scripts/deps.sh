@@ -39,3 +39,4 @@ QUORVEX_TEST_PACKAGES+=(locales)  # quorvex-cli tests generate a locale
 QUORVEX_TEST_PACKAGES+=(clang-14 libclang-rt-14-dev clang-tidy-14)  # fuzz stage
 QUORVEX_BUILD_PACKAGES+=(qt6-l10n-tools)  # Quorvex Offers: lupdate makes its translation template
 QUORVEX_TEST_PACKAGES+=(poppler-utils shared-mime-info)  # Quorvex Offers: the PDF's text, its MIME type
+QUORVEX_TEST_PACKAGES+=(dbus at-spi2-core python3-pyatspi)  # Quorvex Offers: the AT-SPI walk
