@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableWidget>
@@ -80,7 +81,6 @@ LeaseOrBuyView::LeaseOrBuyView(OfferBook& book, QWidget* parent) : QWidget(paren
     m_verdict->setObjectName(QStringLiteral("verdict"));
     m_verdict->setWordWrap(true);
     m_verdict->setAccessibleName(tr("Lease or buy"));
-    m_verdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(m_verdict);
 
     auto* split = new QSplitter(Qt::Horizontal, this);
@@ -107,15 +107,28 @@ LeaseOrBuyView::LeaseOrBuyView(OfferBook& book, QWidget* parent) : QWidget(paren
     };
     connect(m_horizon, &QLineEdit::textEdited, this, edit(kHorizonMonths));
     connect(m_resale, &QLineEdit::textEdited, this, edit(kResaleValue));
+    // Worked out while the page shows, and once more when it is shown again after edits: the
+    // window's start and every keystroke on other pages pay nothing for it.
     const auto reread = [this] {
-        refillChoices();
-        refresh();
+        m_stale = true;
+        if (isVisible()) {
+            refillChoices();
+            refresh();
+        }
     };
     connect(&m_book, &OfferBook::valuesChanged, this, reread);
     connect(&m_book, &OfferBook::offerInserted, this, reread);
     connect(&m_book, &OfferBook::offerRemoved, this, reread);
     connect(&m_book, &OfferBook::bookReset, this, reread);
-    reread();
+}
+
+void LeaseOrBuyView::showEvent(QShowEvent* event)
+{
+    if (m_stale) {
+        refillChoices();
+        refresh();
+    }
+    QWidget::showEvent(event);
 }
 
 int LeaseOrBuyView::chosen(const QComboBox* combo) const
@@ -143,6 +156,7 @@ void LeaseOrBuyView::refillChoices()
 
 void LeaseOrBuyView::refresh()
 {
+    m_stale = false;
     const int leaseRow = chosen(m_lease);
     const int loanRow = chosen(m_loan);
     for (QLineEdit* field : {m_horizon, m_resale}) {
@@ -183,6 +197,13 @@ void LeaseOrBuyView::refresh()
         };
         m_series->setItem(row, 1, cell(f.leasing, leasing));
         m_series->setItem(row, 2, cell(f.buying, buying));
+    }
+    // Both tables show all their columns; the chart takes the rest of the width.
+    for (QTableWidget* table : {m_figures, m_series}) {
+        table->resizeColumnsToContents();
+        table->setMinimumWidth(table->horizontalHeader()->length() +
+                               table->verticalScrollBar()->sizeHint().width() +
+                               2 * table->frameWidth());
     }
 }
 

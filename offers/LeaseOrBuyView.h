@@ -22,12 +22,16 @@ class LeaseOrBuyView : public QWidget
 public:
     explicit LeaseOrBuyView(OfferBook& book, QWidget* parent = nullptr);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void refillChoices();
     void refresh();
     int chosen(const QComboBox* combo) const;
 
     OfferBook& m_book;
+    bool m_stale = true;
     QComboBox* m_lease = nullptr;
     QComboBox* m_loan = nullptr;
     QLineEdit* m_horizon = nullptr;

@@ -99,7 +99,6 @@ OfferEditor::OfferEditor(OfferBook& book, QWidget* parent) : QWidget(parent), m_
     m_status = new QLabel(resultsBox);
     m_status->setWordWrap(true);
     m_status->setAccessibleName(tr("Notices"));
-    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_results = new QTableWidget(0, 2, resultsBox);
     m_results->setObjectName(QStringLiteral("results"));
     m_results->setAccessibleName(tr("Figures of the offer"));
@@ -259,6 +258,9 @@ void OfferEditor::refresh()
         m_date->setDate(kNoDate);
         m_notes->clear();
         m_results->setRowCount(0);
+        // A hint, not a notice to copy: a selectable label lays out a text document, which
+        // the window's start would pay for.
+        m_status->setTextInteractionFlags(Qt::NoTextInteraction);
         m_status->setText(tr("Add an offer with Offer ▸ New Lease Offer or New Loan Offer."));
         m_fieldErrors->clear();
         return;
@@ -336,6 +338,7 @@ void OfferEditor::refreshResults()
     if (!figures.scheduleRefusal.isEmpty()) {
         status.push_back(figures.scheduleRefusal);
     }
+    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_status->setText(status.join(QStringLiteral("\n\n")));
     // Named "Notices"; what they say is read as the description.
     m_status->setAccessibleDescription(m_status->text());

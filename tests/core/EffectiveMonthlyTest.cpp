@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 
 namespace quorvex {
 namespace {
@@ -14,6 +15,12 @@ struct EffectiveCase
     std::int32_t months;
     std::int64_t effective;
 };
+
+// Named by its figures in test listings.
+void PrintTo(const EffectiveCase& c, std::ostream* os)
+{
+    *os << c.total << " cents over " << c.months << " months";
+}
 
 class EffectiveMonthlyTest : public ::testing::TestWithParam<EffectiveCase>
 {
