@@ -44,7 +44,8 @@ done
 [ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "Xvfb gave no display"; exit 1; }
 
 # The test's own session: display, bus, settings and a platform that speaks AT-SPI.
-export DISPLAY=":$(head -n1 "$work/display")"
+DISPLAY=":$(head -n1 "$work/display")"
+export DISPLAY
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
