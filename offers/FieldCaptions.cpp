@@ -58,6 +58,9 @@ public:
              QT_TR_NOOP("Sales tax on the price less the trade-in")},
             {kHorizonMonths, QT_TR_NOOP("Compared over (months)")},
             {kResaleValue, QT_TR_NOOP("Resale value then")},
+            {kLoanRate, QT_TR_NOOP("Loan's annual rate (%)")},
+            {kLoanMonths, QT_TR_NOOP("Loan's length (months)")},
+            {kLoanDown, QT_TR_NOOP("Loan's down payment")},
             {kDealer, QT_TR_NOOP("Dealer")},
             {kDate, QT_TR_NOOP("Date")},
             {kNotes, QT_TR_NOOP("Notes")},
@@ -84,6 +87,9 @@ public:
         }
         if (key == kResaleValue) {
             return tr("the residual when empty");
+        }
+        if (key == kLoanDown) {
+            return tr("the lease's cash down when empty");
         }
         if (key == QLatin1String("deposit-rounding")) {
             return tr("50 when empty");

@@ -32,12 +32,12 @@ QString CentsText(std::int64_t cents, const NumSeparators& seps)
 LeaseOrBuyFigures ComputeLeaseOrBuy(const OfferBook& book, int leaseRow, int loanRow)
 {
     LeaseOrBuyFigures r;
-    if (leaseRow < 0 || loanRow < 0) {
+    if (leaseRow < 0 || (loanRow < 0 && loanRow != kBuyLeasedVehicle)) {
         r.refusal = Texts::tr("Choose a lease offer and a loan offer to compare.");
         return r;
     }
     const OfferFigures lease = book.figures(leaseRow);
-    const OfferFigures loan = book.figures(loanRow);
+    const OfferFigures loan = loanRow >= 0 ? book.figures(loanRow) : OfferFigures{};
     if (!lease.leaseTerms) {
         r.refusal = Texts::tr("The lease offer has no figures yet: %1")
                         .arg(lease.refusal.isEmpty()
@@ -45,11 +45,36 @@ LeaseOrBuyFigures ComputeLeaseOrBuy(const OfferBook& book, int leaseRow, int loa
                                  : lease.refusal);
         return r;
     }
-    if (!loan.loanTerms) {
+    if (loanRow != kBuyLeasedVehicle && !loan.loanTerms) {
         r.refusal = Texts::tr("The loan offer has no figures yet: %1").arg(loan.refusal);
         return r;
     }
     const NumSeparators& seps = book.separators();
+    // The lease's own fields were read with its figures: an unreadable one refused them.
+    const auto number = [&](const QString& key) {
+        return ReadWholeNumber(book.value(leaseRow, key).trimmed().toStdString(), seps);
+    };
+    std::optional<LoanDealTerms> purchase;
+    if (loanRow == kBuyLeasedVehicle) {
+        const QString monthsText = book.value(leaseRow, kLoanMonths).trimmed();
+        if (book.value(leaseRow, kLoanRate).trimmed().isEmpty() || monthsText.isEmpty()) {
+            r.refusal = Texts::tr("Enter the loan's annual rate and length to buy the leased "
+                                  "vehicle.");
+            return r;
+        }
+        const double months = number(kLoanMonths);
+        if (months != std::floor(months) || months < 1 || months > kMaxScheduleMonths) {
+            r.refusal =
+                Texts::tr("%1: write a whole number of months.").arg(FieldCaption(kLoanMonths));
+            return r;
+        }
+        std::optional<Decimal> down;
+        if (!book.value(leaseRow, kLoanDown).trimmed().isEmpty()) {
+            down = Decimal::FromDouble(number(kLoanDown));
+        }
+        purchase = PurchaseOfLease(*lease.leaseTerms, Decimal::FromDouble(number(kLoanRate)),
+                                   static_cast<std::int32_t>(months), down);
+    }
     std::optional<std::int32_t> horizon;
     std::optional<Decimal> resale;
     const QString horizonText = book.value(leaseRow, kHorizonMonths).trimmed();
@@ -67,7 +92,8 @@ LeaseOrBuyFigures ComputeLeaseOrBuy(const OfferBook& book, int leaseRow, int loa
         if (!resaleText.isEmpty()) {
             resale = Decimal::FromDouble(ReadWholeNumber(resaleText.toStdString(), seps));
         }
-        const LeaseOrBuy c = CompareLeaseOrBuy(*lease.leaseTerms, *loan.loanTerms, horizon, resale);
+        const LeaseOrBuy c = CompareLeaseOrBuy(
+            *lease.leaseTerms, purchase ? *purchase : *loan.loanTerms, horizon, resale);
         const auto add = [&](const QString& key, const QString& caption, std::int64_t cents) {
             r.rows.push_back({key, caption, FromCents(cents), CentsText(cents, seps)});
         };

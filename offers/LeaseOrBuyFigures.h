@@ -26,7 +26,12 @@ struct LeaseOrBuyFigures
     std::vector<std::int64_t> buying;  // month 0 to the horizon
 };
 
-// The lease offer's horizon and resale value fields are read with the book's separators.
+// The loan row that stands for buying the leased vehicle itself (PurchaseOfLease), with the
+// lease offer's loan-rate, loan-months and loan-down.
+inline constexpr int kBuyLeasedVehicle = -2;
+
+// The lease offer's horizon, resale value and loan fields are read with the book's
+// separators.
 LeaseOrBuyFigures ComputeLeaseOrBuy(const OfferBook& book, int leaseRow, int loanRow);
 
 } // namespace quorvex::offers

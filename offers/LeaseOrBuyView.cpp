@@ -71,8 +71,19 @@ LeaseOrBuyView::LeaseOrBuyView(OfferBook& book, QWidget* parent) : QWidget(paren
     for (QLineEdit* field : {m_horizon, m_resale}) {
         InstallWindowUndoKeys(field);
     }
+    m_form = form;
     form->addRow(tr("&Lease offer:"), m_lease);
     form->addRow(tr("Lo&an offer:"), m_loan);
+    for (const QString& key : {kLoanRate, kLoanMonths, kLoanDown}) {
+        auto* field = new QLineEdit(this);
+        field->setObjectName(key);
+        field->setAccessibleName(FieldCaption(key));
+        field->setPlaceholderText(FieldHint(key));
+        field->setAlignment(Qt::AlignRight);
+        InstallWindowUndoKeys(field);
+        form->addRow(FieldCaption(key) + QLatin1Char(':'), field);
+        m_purchase.push_back(field);
+    }
     form->addRow(tr("Compared over (&months):"), m_horizon);
     form->addRow(tr("&Resale value then:"), m_resale);
     layout->addLayout(form);
@@ -107,6 +118,9 @@ LeaseOrBuyView::LeaseOrBuyView(OfferBook& book, QWidget* parent) : QWidget(paren
     };
     connect(m_horizon, &QLineEdit::textEdited, this, edit(kHorizonMonths));
     connect(m_resale, &QLineEdit::textEdited, this, edit(kResaleValue));
+    for (QLineEdit* field : m_purchase) {
+        connect(field, &QLineEdit::textEdited, this, edit(field->objectName()));
+    }
     // Worked out while the page shows, and once more when it is shown again after edits: the
     // window's start and every keystroke on other pages pay nothing for it.
     const auto reread = [this] {
@@ -149,6 +163,9 @@ void LeaseOrBuyView::refillChoices()
                 combo->addItem(OfferListModel::OfferName(m_book, row), row);
             }
         }
+        if (combo == m_loan) {
+            combo->addItem(tr("Buy the leased vehicle with a loan"), kBuyLeasedVehicle);
+        }
         const int index = combo->findData(was);
         combo->setCurrentIndex(index >= 0 ? index : (combo->count() > 0 ? 0 : -1));
     }
@@ -159,9 +176,12 @@ void LeaseOrBuyView::refresh()
     m_stale = false;
     const int leaseRow = chosen(m_lease);
     const int loanRow = chosen(m_loan);
-    for (QLineEdit* field : {m_horizon, m_resale}) {
+    for (QLineEdit* field : m_purchase) {
+        m_form->setRowVisible(field, loanRow == kBuyLeasedVehicle);
+    }
+    for (QLineEdit* field : m_purchase + QList<QLineEdit*>{m_horizon, m_resale}) {
         field->setEnabled(leaseRow >= 0);
-        const QString key = field == m_horizon ? kHorizonMonths : kResaleValue;
+        const QString key = field->objectName();
         const QString text = leaseRow >= 0 ? m_book.value(leaseRow, key) : QString();
         if (field->text() != text) {
             field->setText(text);

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
@@ -36,6 +37,9 @@ private:
     QComboBox* m_loan = nullptr;
     QLineEdit* m_horizon = nullptr;
     QLineEdit* m_resale = nullptr;
+    // Buying the leased vehicle: its loan's rate, length and down payment.
+    QList<QLineEdit*> m_purchase;
+    QFormLayout* m_form = nullptr;
     QLabel* m_verdict = nullptr;
     QTableWidget* m_figures = nullptr;
     CostChart* m_chart = nullptr;

@@ -26,9 +26,18 @@ const QStringList kLeaseWholeDealKeys{
     // Lease or buy against a loan offer: the months compared and the vehicle's value then.
     kHorizonMonths,
     kResaleValue,
+    kLoanRate,
+    kLoanMonths,
+    kLoanDown,
 };
 
 } // namespace
+
+bool IsLeaseOrBuyKey(const QString& key)
+{
+    return key == kHorizonMonths || key == kResaleValue || key == kLoanRate || key == kLoanMonths ||
+           key == kLoanDown;
+}
 
 Offer NewLeaseOffer()
 {

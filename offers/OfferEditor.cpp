@@ -219,7 +219,7 @@ void OfferEditor::rebuildDeal()
     m_quote->setVisible(command != kLoanPayment);
     m_quoteLabel->setVisible(command != kLoanPayment);
     for (const QString& key : NumberKeys(command)) {
-        if (key == kHorizonMonths || key == kResaleValue) {
+        if (IsLeaseOrBuyKey(key)) {
             continue; // on the Lease or Buy page
         }
         addNumberField(key);

@@ -313,6 +313,22 @@
         <source>as the lender states it</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Loan&apos;s annual rate (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loan&apos;s length (months)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loan&apos;s down payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the lease&apos;s cash down when empty</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorvex::offers::CompareModel</name>
@@ -858,6 +874,10 @@ signing</source>
         <source>“%1” is not a number.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Enter the loan&apos;s annual rate and length to buy the leased vehicle.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorvex::offers::LeaseOrBuyView</name>
@@ -919,6 +939,10 @@ signing</source>
     </message>
     <message>
         <source>%1, month %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buy the leased vehicle with a loan</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -892,9 +892,28 @@ private Q_SLOTS:
         QCOMPARE(shown(u"buyingCost"_s), Cents(expected.leasingCost));
         QVERIFY(
             page->findChild<QLabel*>(u"verdict"_s)->text().startsWith(u"Both cost the same."_s));
+        // Buying the leased vehicle itself, financed as the lease's purchase.
+        auto* loanChoice = page->findChild<QComboBox*>(u"loanChoice"_s);
+        loanChoice->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(loanChoice, Qt::Key_End);
+        QCOMPARE(loanChoice->currentText(), u"Buy the leased vehicle with a loan"_s);
+        QVERIFY(page->findChild<QLineEdit*>(u"loan-rate"_s)->isVisible());
+        typeIn(u"loan-rate"_s, u"5.9"_s);
+        typeIn(u"loan-months"_s, u"60"_s);
+        typeIn(u"loan-down"_s, u"1000"_s);
+        const LeaseOrBuy bought = CompareLeaseOrBuy(
+            *window->book().figures(1).leaseTerms,
+            PurchaseOfLease(*lease.leaseTerms, Decimal::Parse("5.9"), 60, Decimal::FromInt(1000)),
+            24, Decimal::FromDouble(FromCents(expected.breakEvenResale)));
+        QCOMPARE(shown(u"buyingCost"_s), Cents(bought.buyingCost));
+        QCOMPARE(shown(u"breakEvenResale"_s), Cents(bought.breakEvenResale));
+        QCOMPARE(window->book().value(1, u"loan-months"_s), u"60"_s);
         // Kept with the lease offer, and undone as any edit.
         QCOMPARE(window->book().value(1, u"horizon-months"_s), u"24"_s);
         // One step a field, however often it was typed over.
+        keys(QKeySequence::Undo);
+        keys(QKeySequence::Undo);
+        keys(QKeySequence::Undo);
         keys(QKeySequence::Undo);
         QCOMPARE(page->findChild<QLineEdit*>(u"resale-value"_s)->text(), QString());
         QCOMPARE(page->findChild<QLineEdit*>(u"horizon-months"_s)->text(), u"24"_s);
