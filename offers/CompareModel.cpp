@@ -3,9 +3,12 @@
 #include "OfferBook.h"
 #include "OfferListModel.h"
 
+#include "core/Cents.h"
 #include "core/NumText.h"
 
 #include <QFont>
+
+#include <limits>
 
 namespace quorvex::offers {
 
@@ -36,17 +39,17 @@ int CompareModel::columnCount(const QModelIndex& parent) const
 bool CompareModel::isCheapest(int row) const
 {
     const OfferFigures mine = m_book.figures(row);
-    if (!mine.totalPaid) {
+    if (!mine.effectiveMonthlyCost) {
         return false;
     }
     for (int other = 0; other < m_book.count(); ++other) {
-        if (other == row || m_book.offer(other).isLoan() != m_book.offer(row).isLoan()) {
+        if (other == row) {
             continue;
         }
-        const OfferFigures theirs = m_book.figures(other);
+        const auto theirs = m_book.figures(other).effectiveMonthlyCost;
         // Ties go to the first offer in the book.
-        if (theirs.totalPaid && (*theirs.totalPaid < *mine.totalPaid ||
-                                 (*theirs.totalPaid == *mine.totalPaid && other < row))) {
+        if (theirs && (*theirs < *mine.effectiveMonthlyCost ||
+                       (*theirs == *mine.effectiveMonthlyCost && other < row))) {
             return false;
         }
     }
@@ -61,11 +64,20 @@ QVariant CompareModel::data(const QModelIndex& index, int role) const
     const int row = index.row();
     const OfferFigures f = m_book.figures(row);
     const bool loan = m_book.offer(row).isLoan();
+    // Missing figures sort last, after the dearest.
+    const QVariant missing(std::numeric_limits<double>::max());
     const auto money = [&](const std::optional<double>& value) -> QVariant {
         if (role == Qt::UserRole) {
-            return value ? QVariant(*value) : QVariant();
+            return value ? QVariant(*value) : missing;
         }
         return value ? MoneyText(*value, m_book.separators()) : QStringLiteral("—");
+    };
+    const auto cents = [&](const std::optional<std::int64_t>& value) -> QVariant {
+        if (role == Qt::UserRole) {
+            return value ? QVariant(FromCents(*value)) : missing;
+        }
+        return value ? QString::fromStdString(FormatCents(*value, m_book.separators()))
+                     : QStringLiteral("—");
     };
     if (role == Qt::FontRole) {
         if (isCheapest(row)) {
@@ -76,11 +88,19 @@ QVariant CompareModel::data(const QModelIndex& index, int role) const
         return {};
     }
     if (role == Qt::TextAlignmentRole) {
-        return index.column() >= MonthlyPayment && index.column() <= MarkupCost
+        return index.column() >= EffectiveMonthly && index.column() <= MarkupCost
                    ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                    : QVariant();
     }
-    if (role != Qt::DisplayRole && role != Qt::UserRole && role != Qt::AccessibleTextRole) {
+    if (role == Qt::AccessibleTextRole) {
+        // Read with its column's caption: a screen reader walking cells hears what each is.
+        const QString shown = data(index, Qt::DisplayRole).toString();
+        return headerData(index.column(), Qt::Horizontal, Qt::DisplayRole)
+                   .toString()
+                   .replace(QLatin1Char('\n'), QLatin1Char(' ')) +
+               QStringLiteral(": ") + (shown.isEmpty() ? tr("no") : shown);
+    }
+    if (role != Qt::DisplayRole && role != Qt::UserRole) {
         return {};
     }
     switch (index.column()) {
@@ -90,15 +110,17 @@ QVariant CompareModel::data(const QModelIndex& index, int role) const
         return loan ? tr("Loan") : tr("Lease");
     case Date:
         return m_book.value(row, kDate);
+    case EffectiveMonthly:
+        return cents(f.effectiveMonthlyCost);
+    case TotalCost:
+        return cents(f.totalCost);
+    case DueAtSigning:
+        return cents(f.dueAtSigning);
     case MonthlyPayment:
         return money(f.monthlyPayment);
-    case TotalOfPayments:
-        return money(f.totalOfPayments);
-    case TotalPaid:
-        return money(f.totalPaid);
     case AnnualRate:
         if (role == Qt::UserRole) {
-            return f.annualRate ? QVariant(*f.annualRate) : QVariant();
+            return f.annualRate ? QVariant(*f.annualRate) : missing;
         }
         return f.annualRate ? QString::fromStdString(
                                   FormatNumText("#0.0000", *f.annualRate, m_book.separators()))
@@ -112,7 +134,7 @@ QVariant CompareModel::data(const QModelIndex& index, int role) const
         if (role == Qt::UserRole) {
             return 1;
         }
-        return loan ? tr("cheapest loan") : tr("cheapest lease");
+        return tr("cheapest");
     default:
         return {};
     }
@@ -131,12 +153,14 @@ QVariant CompareModel::headerData(int section, Qt::Orientation orientation, int 
         return tr("Kind");
     case Date:
         return tr("Date");
+    case EffectiveMonthly:
+        return tr("Effective\nmonthly");
+    case TotalCost:
+        return tr("Total\ncost");
+    case DueAtSigning:
+        return tr("Due at\nsigning");
     case MonthlyPayment:
         return tr("Monthly\npayment");
-    case TotalOfPayments:
-        return tr("Total of\npayments");
-    case TotalPaid:
-        return tr("Total\npaid");
     case AnnualRate:
         return tr("Annual\nrate (%)");
     case MarkupCost:

@@ -1,6 +1,7 @@
 #pragma once
-// Every offer side by side, one row each, with the cheapest lease and the cheapest loan
-// marked. Sorting reads Qt::UserRole: the figure itself, not its text.
+// Every offer side by side, one row each, the cheapest marked in words: the least effective
+// monthly cost, which compares a lease with a loan. Sorting reads Qt::UserRole: the figure
+// itself, not its text; a figure that cannot be computed sorts after every other.
 
 #include <QAbstractTableModel>
 
@@ -18,9 +19,10 @@ public:
         Dealer,
         Kind,
         Date,
+        EffectiveMonthly,
+        TotalCost,
+        DueAtSigning,
         MonthlyPayment,
-        TotalOfPayments,
-        TotalPaid,
         AnnualRate,
         MarkupCost,
         Cheapest,
@@ -34,7 +36,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    // Whether the offer pays least in total among the offers of its kind.
+    // Whether the offer has the least effective monthly cost of all.
     bool isCheapest(int row) const;
 
 private:

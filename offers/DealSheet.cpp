@@ -60,7 +60,10 @@ QString ChoiceCaption(const QString& key)
     if (key == QLatin1String("payment-includes-tax")) {
         return Sheet::tr("Quoted payment includes sales tax");
     }
-    return Sheet::tr("Length counted in");
+    if (key == kLoanTermUnit) {
+        return Sheet::tr("Length counted in");
+    }
+    return FieldCaption(key);
 }
 
 // A figure in C conventions, plain, for machine-read output.

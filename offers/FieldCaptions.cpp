@@ -32,6 +32,35 @@ public:
             {QStringLiteral("buy-rate"), QT_TR_NOOP("Buy rate (lender's money factor)")},
             {QStringLiteral("price"), QT_TR_NOOP("Price")},
             {kLoanTerm, QT_TR_NOOP("Length of loan")},
+            {QStringLiteral("acquisition-fee"), QT_TR_NOOP("Acquisition fee")},
+            {QStringLiteral("doc-fee"), QT_TR_NOOP("Documentation fee")},
+            {QStringLiteral("disposition-fee"), QT_TR_NOOP("Disposition fee (at the end)")},
+            {QStringLiteral("trade-in-value"), QT_TR_NOOP("Trade-in value")},
+            {QStringLiteral("trade-in-owed"), QT_TR_NOOP("Still owed on the trade-in")},
+            {QStringLiteral("deposits"), QT_TR_NOOP("Security deposits (count)")},
+            {QStringLiteral("deposit-reduction"), QT_TR_NOOP("Money factor reduction per deposit")},
+            {QStringLiteral("deposit-rounding"), QT_TR_NOOP("Deposit rounded up to")},
+            {QStringLiteral("miles-per-year"), QT_TR_NOOP("Expected miles a year")},
+            {QStringLiteral("allowed-miles-per-year"), QT_TR_NOOP("Allowed miles a year")},
+            {QStringLiteral("excess-rate"), QT_TR_NOOP("Charge per excess mile")},
+            {QStringLiteral("fees"), QT_TR_NOOP("Fees (doc, title, registration)")},
+            {QStringLiteral("extra"), QT_TR_NOOP("Extra payment each month")},
+            {QStringLiteral("lump"), QT_TR_NOOP("Lump sum")},
+            {QStringLiteral("at-month"), QT_TR_NOOP("Lump sum paid in month")},
+            {QStringLiteral("capitalize-fees"),
+             QT_TR_NOOP("The acquisition and doc fees are capitalized")},
+            {QStringLiteral("tax-fees"), QT_TR_NOOP("The fees are taxed")},
+            {QStringLiteral("no-first-payment-at-signing"),
+             QT_TR_NOOP("The first payment is not due at signing")},
+            {QStringLiteral("fees-paid"), QT_TR_NOOP("The fees are paid at signing")},
+            {QStringLiteral("tax-paid"), QT_TR_NOOP("The sales tax is paid at signing")},
+            {QStringLiteral("tax-trade-in-credit"),
+             QT_TR_NOOP("Sales tax on the price less the trade-in")},
+            {kHorizonMonths, QT_TR_NOOP("Compared over (months)")},
+            {kResaleValue, QT_TR_NOOP("Resale value then")},
+            {kLoanRate, QT_TR_NOOP("Loan's annual rate (%)")},
+            {kLoanMonths, QT_TR_NOOP("Loan's length (months)")},
+            {kLoanDown, QT_TR_NOOP("Loan's down payment")},
             {kDealer, QT_TR_NOOP("Dealer")},
             {kDate, QT_TR_NOOP("Date")},
             {kNotes, QT_TR_NOOP("Notes")},
@@ -40,8 +69,34 @@ public:
         return text != nullptr ? tr(text) : key;
     }
 
+    static QString loanCaption(const QString& key)
+    {
+        if (key == QLatin1String("payment")) {
+            return tr("Quoted monthly payment (gives the APR)");
+        }
+        if (key == QLatin1String("buy-rate")) {
+            return tr("Buy rate (lender's APR, %)");
+        }
+        return caption(key);
+    }
+
     static QString hint(const QString& key)
     {
+        if (key == kHorizonMonths) {
+            return tr("the lease term when empty");
+        }
+        if (key == kResaleValue) {
+            return tr("the residual when empty");
+        }
+        if (key == kLoanDown) {
+            return tr("the lease's cash down when empty");
+        }
+        if (key == QLatin1String("deposit-rounding")) {
+            return tr("50 when empty");
+        }
+        if (key == QLatin1String("deposit-reduction")) {
+            return tr("as the lender states it");
+        }
         if (key == QLatin1String("residual")) {
             return tr("estimated from the term when empty");
         }
@@ -66,6 +121,11 @@ public:
 QString FieldCaption(const QString& key)
 {
     return Captions::caption(key);
+}
+
+QString FieldCaption(const QString& key, const QString& command)
+{
+    return command == kLoanPayment ? Captions::loanCaption(key) : Captions::caption(key);
 }
 
 QString FieldHint(const QString& key)

@@ -3,6 +3,7 @@
 #include "BalanceChart.h"
 #include "CompareModel.h"
 #include "DealSheet.h"
+#include "LeaseOrBuyView.h"
 #include "LocaleSeparators.h"
 #include "OfferBook.h"
 #include "OfferEditor.h"
@@ -95,7 +96,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_compare->setAccessibleName(tr("Comparison of all offers"));
     m_compare->setModel(m_compareSort);
     m_compare->setSortingEnabled(true);
-    m_compare->sortByColumn(CompareModel::TotalPaid, Qt::AscendingOrder);
+    m_compare->sortByColumn(CompareModel::EffectiveMonthly, Qt::AscendingOrder);
     m_compare->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_compare->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_compare->setTabKeyNavigation(false);
@@ -122,6 +123,9 @@ MainWindow::MainWindow(QWidget* parent)
     scheduleLayout->addWidget(m_scheduleTitle);
     scheduleLayout->addWidget(scheduleSplit, 1);
     m_tabs->addTab(schedulePage, tr("&Schedule"));
+    m_leaseOrBuy = new LeaseOrBuyView(*m_book, m_tabs);
+    m_leaseOrBuy->setObjectName(QStringLiteral("leaseOrBuy"));
+    m_tabs->addTab(m_leaseOrBuy, tr("Lease or &Buy"));
 
     splitter->addWidget(m_list);
     splitter->addWidget(m_tabs);
@@ -211,7 +215,7 @@ void MainWindow::createActions()
     m_list->addAction(m_removeAction);
     connect(m_removeAction, &QAction::triggered, this, &MainWindow::removeOffer);
 
-    const QStringList views{tr("&Offer"), tr("&Compare"), tr("&Schedule")};
+    const QStringList views{tr("&Offer"), tr("&Compare"), tr("&Schedule"), tr("Lease or &Buy")};
     for (int i = 0; i < views.size(); ++i) {
         auto* action = new QAction(views.at(i), this);
         action->setShortcut(QKeySequence(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + i)));

@@ -17,6 +17,7 @@ namespace quorvex::offers {
 
 class BalanceChart;
 class CompareModel;
+class LeaseOrBuyView;
 class OfferBook;
 class OfferEditor;
 class OfferListModel;
@@ -73,6 +74,7 @@ private:
     QLabel* m_scheduleTitle = nullptr;
     QTableView* m_schedule = nullptr;
     BalanceChart* m_chart = nullptr;
+    LeaseOrBuyView* m_leaseOrBuy = nullptr;
 
     QMenu* m_recentMenu = nullptr;
     QAction* m_newAction = nullptr;

@@ -10,7 +10,34 @@ const QStringList kLeaseDealKeys{
     QStringLiteral("residual"), QStringLiteral("residual-pct"),
 };
 
+// The whole deal around the bare lease: fees, trade-in, deposits and mileage.
+const QStringList kLeaseWholeDealKeys{
+    QStringLiteral("acquisition-fee"),
+    QStringLiteral("doc-fee"),
+    QStringLiteral("disposition-fee"),
+    QStringLiteral("trade-in-value"),
+    QStringLiteral("trade-in-owed"),
+    QStringLiteral("deposits"),
+    QStringLiteral("deposit-reduction"),
+    QStringLiteral("deposit-rounding"),
+    QStringLiteral("miles-per-year"),
+    QStringLiteral("allowed-miles-per-year"),
+    QStringLiteral("excess-rate"),
+    // Lease or buy against a loan offer: the months compared and the vehicle's value then.
+    kHorizonMonths,
+    kResaleValue,
+    kLoanRate,
+    kLoanMonths,
+    kLoanDown,
+};
+
 } // namespace
+
+bool IsLeaseOrBuyKey(const QString& key)
+{
+    return key == kHorizonMonths || key == kResaleValue || key == kLoanRate || key == kLoanMonths ||
+           key == kLoanDown;
+}
 
 Offer NewLeaseOffer()
 {
@@ -31,15 +58,29 @@ Offer NewLoanOffer()
 QStringList NumberKeys(const QString& command)
 {
     if (command == kLease) {
-        return kLeaseDealKeys + QStringList{QStringLiteral("money-factor"), QStringLiteral("rate"),
-                                            QStringLiteral("tax-rate")};
+        return kLeaseDealKeys +
+               QStringList{QStringLiteral("money-factor"), QStringLiteral("rate"),
+                           QStringLiteral("tax-rate")} +
+               kLeaseWholeDealKeys;
     }
     if (command == kLeaseImplied) {
         return kLeaseDealKeys + QStringList{QStringLiteral("payment"), QStringLiteral("tax-rate"),
                                             QStringLiteral("buy-rate")};
     }
     if (command == kLoanPayment) {
-        return {QStringLiteral("price"), QStringLiteral("down"), kLoanTerm, QStringLiteral("rate")};
+        return {QStringLiteral("price"),
+                QStringLiteral("down"),
+                kLoanTerm,
+                QStringLiteral("rate"),
+                QStringLiteral("payment"),
+                QStringLiteral("buy-rate"),
+                QStringLiteral("fees"),
+                QStringLiteral("tax-rate"),
+                QStringLiteral("trade-in-value"),
+                QStringLiteral("trade-in-owed"),
+                QStringLiteral("extra"),
+                QStringLiteral("lump"),
+                QStringLiteral("at-month")};
     }
     return {};
 }
@@ -47,13 +88,16 @@ QStringList NumberKeys(const QString& command)
 QStringList ChoiceKeys(const QString& command)
 {
     if (command == kLease) {
-        return {QStringLiteral("tax-method"), QStringLiteral("tax-reduction")};
+        return {QStringLiteral("tax-method"), QStringLiteral("tax-reduction"),
+                QStringLiteral("capitalize-fees"), QStringLiteral("tax-fees"),
+                QStringLiteral("no-first-payment-at-signing")};
     }
     if (command == kLeaseImplied) {
         return {QStringLiteral("payment-includes-tax")};
     }
     if (command == kLoanPayment) {
-        return {kLoanTermUnit};
+        return {kLoanTermUnit, QStringLiteral("fees-paid"), QStringLiteral("tax-paid"),
+                QStringLiteral("tax-trade-in-credit")};
     }
     return {};
 }

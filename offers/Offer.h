@@ -24,6 +24,15 @@ inline const QString kCommand = QStringLiteral("command");
 // text is saved under).
 inline const QString kLoanTerm = QStringLiteral("loan-term");
 inline const QString kLoanTermUnit = QStringLiteral("loan-term-unit");
+// A lease's lease-or-buy comparison, edited on its own page.
+inline const QString kHorizonMonths = QStringLiteral("horizon-months");
+inline const QString kResaleValue = QStringLiteral("resale-value");
+// Buying the leased vehicle itself, when no loan offer is set against the lease.
+inline const QString kLoanRate = QStringLiteral("loan-rate");
+inline const QString kLoanMonths = QStringLiteral("loan-months");
+inline const QString kLoanDown = QStringLiteral("loan-down");
+// A lease's keys edited on the Lease or Buy page rather than with the offer.
+bool IsLeaseOrBuyKey(const QString& key);
 // Flags hold "true" when set, nothing otherwise.
 inline const QString kTrue = QStringLiteral("true");
 

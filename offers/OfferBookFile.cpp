@@ -31,7 +31,17 @@ const QString kTaxMethod = QStringLiteral("tax-method");
 const QString kTaxRate = QStringLiteral("tax-rate");
 
 const QStringList kFlagKeys{QStringLiteral("tax-reduction"),
-                            QStringLiteral("payment-includes-tax")};
+                            QStringLiteral("payment-includes-tax"),
+                            QStringLiteral("capitalize-fees"),
+                            QStringLiteral("tax-fees"),
+                            QStringLiteral("no-first-payment-at-signing"),
+                            QStringLiteral("fees-paid"),
+                            QStringLiteral("tax-paid"),
+                            QStringLiteral("tax-trade-in-credit")};
+// Flags that mean something without a sales tax rate.
+const QStringList kUntaxedFlagKeys{
+    QStringLiteral("payment-includes-tax"), QStringLiteral("capitalize-fees"),
+    QStringLiteral("no-first-payment-at-signing"), QStringLiteral("fees-paid")};
 
 class BookText
 {
@@ -199,7 +209,7 @@ QJsonObject WriteDeal(const Offer& offer, const NumSeparators& seps)
         if (key == kTaxMethod && taxed) {
             deal.insert(key, offer.value(key));
         } else if (kFlagKeys.contains(key) && offer.value(key) == kTrue &&
-                   (taxed || key == QLatin1String("payment-includes-tax"))) {
+                   (taxed || kUntaxedFlagKeys.contains(key))) {
             deal.insert(key, true);
         }
     }

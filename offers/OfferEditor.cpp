@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTableWidget>
@@ -34,7 +35,13 @@ const QString kQuote = QStringLiteral("quote");
 OfferEditor::OfferEditor(OfferBook& book, QWidget* parent) : QWidget(parent), m_book(book)
 {
     auto* outer = new QHBoxLayout(this);
-    auto* inputs = new QWidget(this);
+    // The whole deal has many fields: they scroll, the figures beside them stay.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("inputsScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* inputs = new QWidget(scroll);
     auto* inputsLayout = new QVBoxLayout(inputs);
 
     auto* offerBox = new QGroupBox(tr("Offer"), inputs);
@@ -92,7 +99,6 @@ OfferEditor::OfferEditor(OfferBook& book, QWidget* parent) : QWidget(parent), m_
     m_status = new QLabel(resultsBox);
     m_status->setWordWrap(true);
     m_status->setAccessibleName(tr("Notices"));
-    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_results = new QTableWidget(0, 2, resultsBox);
     m_results->setObjectName(QStringLiteral("results"));
     m_results->setAccessibleName(tr("Figures of the offer"));
@@ -106,7 +112,8 @@ OfferEditor::OfferEditor(OfferBook& book, QWidget* parent) : QWidget(parent), m_
     resultsLayout->addWidget(m_status);
     resultsLayout->addWidget(m_results, 1);
 
-    outer->addWidget(inputs, 3);
+    scroll->setWidget(inputs);
+    outer->addWidget(scroll, 3);
     outer->addWidget(resultsBox, 2);
 
     connect(m_dealer, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -150,11 +157,12 @@ QLineEdit* OfferEditor::addNumberField(const QString& key)
 {
     auto* field = new QLineEdit(m_dealBox);
     field->setObjectName(key);
-    field->setAccessibleName(FieldCaption(key));
+    const QString caption = FieldCaption(key, m_shownCommand);
+    field->setAccessibleName(caption);
     field->setPlaceholderText(FieldHint(key));
     field->setAlignment(Qt::AlignRight);
     InstallWindowUndoKeys(field);
-    m_dealForm->addRow(FieldCaption(key) + QLatin1Char(':'), field);
+    m_dealForm->addRow(caption + QLatin1Char(':'), field);
     m_numbers[key] = field;
     connect(field, &QLineEdit::textEdited, this,
             [this, key](const QString& text) { m_book.setValue(m_row, key, text); });
@@ -211,6 +219,9 @@ void OfferEditor::rebuildDeal()
     m_quote->setVisible(command != kLoanPayment);
     m_quoteLabel->setVisible(command != kLoanPayment);
     for (const QString& key : NumberKeys(command)) {
+        if (IsLeaseOrBuyKey(key)) {
+            continue; // on the Lease or Buy page
+        }
         addNumberField(key);
         if (key == kLoanTerm) {
             addChoice(
@@ -227,6 +238,13 @@ void OfferEditor::rebuildDeal()
                    {QStringLiteral("upfront"), tr("on all payments, at signing")},
                    {QStringLiteral("capitalized"), tr("added to the capitalized cost")}});
         addFlag(QStringLiteral("tax-reduction"), tr("The cap cost reduction is taxed too"));
+        for (const char* key : {"capitalize-fees", "tax-fees", "no-first-payment-at-signing"}) {
+            addFlag(QLatin1String(key), FieldCaption(QLatin1String(key)));
+        }
+    } else if (command == kLoanPayment) {
+        for (const char* key : {"fees-paid", "tax-paid", "tax-trade-in-credit"}) {
+            addFlag(QLatin1String(key), FieldCaption(QLatin1String(key)));
+        }
     }
 }
 
@@ -240,6 +258,9 @@ void OfferEditor::refresh()
         m_date->setDate(kNoDate);
         m_notes->clear();
         m_results->setRowCount(0);
+        // A hint, not a notice to copy: a selectable label lays out a text document, which
+        // the window's start would pay for.
+        m_status->setTextInteractionFlags(Qt::NoTextInteraction);
         m_status->setText(tr("Add an offer with Offer ▸ New Lease Offer or New Loan Offer."));
         m_fieldErrors->clear();
         return;
@@ -300,10 +321,11 @@ void OfferEditor::refreshResults()
             auto* mark =
                 new QAction(style()->standardIcon(QStyle::SP_MessageBoxWarning), error, field);
             field->addAction(mark, QLineEdit::TrailingPosition);
-            errors.push_back(FieldCaption(it.key()) + QStringLiteral(": ") + error);
+            errors.push_back(FieldCaption(it.key(), m_shownCommand) + QStringLiteral(": ") + error);
         }
     }
     m_fieldErrors->setText(errors.join(QLatin1Char('\n')));
+    m_fieldErrors->setAccessibleDescription(m_fieldErrors->text());
     m_fieldErrors->setVisible(!errors.isEmpty());
 
     QStringList status;
@@ -316,7 +338,10 @@ void OfferEditor::refreshResults()
     if (!figures.scheduleRefusal.isEmpty()) {
         status.push_back(figures.scheduleRefusal);
     }
+    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_status->setText(status.join(QStringLiteral("\n\n")));
+    // Named "Notices"; what they say is read as the description.
+    m_status->setAccessibleDescription(m_status->text());
     m_status->setVisible(!status.isEmpty());
 
     m_results->setRowCount(static_cast<int>(figures.rows.size()));

@@ -3,6 +3,8 @@
 
 #include "OfferFigures.h"
 
+#include "DealFigures.h"
+
 #include "core/Cents.h"
 #include "core/Errors.h"
 #include "core/FloatFaults.h"
@@ -17,7 +19,6 @@
 #include "core/Masks.h"
 #include "core/Notices.h"
 #include "core/ReadNumber.h"
-#include "core/TypedDecimal.h"
 
 #include <QCoreApplication>
 
@@ -75,6 +76,11 @@ public:
             m_f.totalPaid.reset();
             m_f.annualRate.reset();
             m_f.markupCost.reset();
+            m_f.dueAtSigning.reset();
+            m_f.totalCost.reset();
+            m_f.effectiveMonthlyCost.reset();
+            m_f.leaseTerms.reset();
+            m_f.loanTerms.reset();
             m_f.schedule.reset();
         }
         return m_f;
@@ -100,18 +106,6 @@ private:
     }
 
     double number(const QString& key) const { return m_numbers.value(key, 0.0); }
-    // The field's exact decimal, for the figures that add up to the cent; its text has been
-    // read already, so only a number too long for a decimal is left to refuse.
-    Decimal exact(const QString& key) const
-    {
-        const QString text = m_offer.value(key).trimmed();
-        const auto decimal =
-            TypedDecimal(text.isEmpty() ? std::string("0") : text.toStdString(), m_seps);
-        if (!decimal) {
-            throw EOverflow();
-        }
-        return *decimal;
-    }
     bool given(const QString& key) const { return !m_offer.value(key).trimmed().isEmpty(); }
     bool flag(const QString& key) const { return m_offer.value(key) == kTrue; }
 
@@ -190,52 +184,28 @@ private:
                                   number(QStringLiteral("rate")), deal))) {
             return;
         }
-        const double factor = deal.moneyFactor;
-        const LeasePayment base = CalcLeasePayment(deal.capCost, deal.capCostReduction,
-                                                   deal.residualValue, factor, deal.termMonths);
-        std::optional<LeaseTax> tax;
-        if (given(QStringLiteral("tax-rate"))) {
-            const auto method =
-                TaxMethodFromName(m_offer.value(QStringLiteral("tax-method")).toStdString());
-            tax = CalcLeaseTax(method.value_or(TaxMethod::Monthly),
-                               number(QStringLiteral("tax-rate")),
-                               flag(QStringLiteral("tax-reduction")), deal.capCost,
-                               deal.capCostReduction, deal.residualValue, factor, deal.termMonths);
+        // The steps' capCostReduction row is the whole deal's, with the trade-in's equity.
+        m_f.rows.clear();
+        const LeaseBasics basics{
+            deal.capCost,
+            number(QStringLiteral("down")),
+            number(QStringLiteral("trade-in")) + number(QStringLiteral("rebates")),
+            deal.residualValue,
+            deal.moneyFactor,
+            deal.termMonths,
+        };
+        AddLeaseDeal(basics, m_offer, m_numbers, m_seps, m_f);
+        if (!m_f.refusal.isEmpty()) {
+            return;
         }
-        // With the tax capitalized, the deal is the one with the tax in its cost.
-        const LeasePayment& p = tax && tax->capitalized ? *tax->capitalized : base;
-        if (tax && tax->taxCapitalized) {
-            addMoney(QStringLiteral("taxCapitalized"), tr("Tax capitalized"), *tax->taxCapitalized);
-        }
-        addDealRows(deal, p.netCapCost);
-        add(QStringLiteral("moneyFactor"), tr("Money factor"), factor, masks::kMoneyFactor);
         // The money factor the payment implies is the one it was computed from; its rate is
         // the equivalent annual rate.
-        if (p.leasePayment >= p.depreciationFee) {
-            // Given as a cost with no reduction, the net cost is the payment's own.
-            const LeaseImplied implied =
-                CalcLeaseImplied(p.netCapCost, 0.0, deal.residualValue, deal.termMonths,
-                                 p.leasePayment, std::nullopt);
-            m_f.annualRate = implied.rate;
-            add(QStringLiteral("annualRate"), tr("Equivalent annual rate (%)"), implied.rate,
-                masks::kRate);
-        }
-        addMoney(QStringLiteral("depreciationFee"), tr("Depreciation fee"), p.depreciationFee);
-        addMoney(QStringLiteral("financeFee"), tr("Finance (lease) fee"), p.financeFee);
-        addMoney(QStringLiteral("leasePayment"), tr("Payment before tax"), p.leasePayment);
-        double monthly = p.leasePayment;
-        double dueAtSigning = 0;
-        if (tax) {
-            if (tax->monthlyTax) {
-                addMoney(QStringLiteral("monthlyTax"), tr("Monthly sales tax"), *tax->monthlyTax);
-                monthly = *tax->paymentWithTax;
-            }
-            if (tax->taxDueAtSigning) {
-                dueAtSigning = *tax->taxDueAtSigning;
-                addMoney(QStringLiteral("taxDueAtSigning"), tr("Tax due at signing"), dueAtSigning);
-            }
-        }
-        addTotals(deal, monthly, dueAtSigning);
+        const double payment = *m_f.leasePaymentBeforeTax;
+        const LeaseImplied implied = CalcLeaseImplied(*m_f.netCapCost, 0.0, deal.residualValue,
+                                                      deal.termMonths, payment, std::nullopt);
+        m_f.annualRate = implied.rate;
+        add(QStringLiteral("annualRate"), tr("Equivalent annual rate (%)"), implied.rate,
+            masks::kRate);
     }
 
     void leaseImplied()
@@ -285,44 +255,11 @@ private:
 
     void loan()
     {
-        const double price = number(QStringLiteral("price"));
         const double term = number(kLoanTerm);
-        const double rate = number(QStringLiteral("rate"));
-        const double down = number(QStringLiteral("down"));
-        // The calculator's checks, in its order; a down payment of 0 is a valid one.
-        if (const auto missing = MissingPaymentInput(price, term, rate)) {
-            m_f.refusal = CoreText(NoticeText(*missing));
-            return;
-        }
         const bool inMonths = m_offer.value(kLoanTermUnit) == QLatin1String("months");
         const std::int32_t months =
             inMonths ? TruncToInt32(term) : SaturatingMul(TruncToInt32(term), 12);
-        const double financed = AmountFinanced(price, down);
-        const double payment = MonthlyPayment(months, financed, rate);
-        // From the unrounded payment, as the calculator's total cost.
-        const double totalOfPayments = fp::ToDouble(static_cast<Extended>(months) * payment);
-        const double totalCost = fp::ToDouble(Extended{totalOfPayments} + down);
-        addMoney(QStringLiteral("amountFinanced"), tr("Amount financed"), financed);
-        m_f.rows.push_back({QStringLiteral("months"), tr("Loan term (months)"),
-                            static_cast<double>(months), QString::number(months)});
-        add(QStringLiteral("annualRate"), tr("Annual rate (%)"), rate, masks::kRate);
-        addMoney(QStringLiteral("monthlyPayment"), tr("Monthly payment"), payment);
-        addMoney(QStringLiteral("totalOfPayments"), tr("Total of payments"), totalOfPayments);
-        m_f.monthlyPayment = payment;
-        m_f.totalOfPayments = totalOfPayments;
-        m_f.annualRate = rate;
-        try {
-            // The amount and the rate exactly as typed, so that every row is exact decimal.
-            const std::int64_t amount =
-                (exact(QStringLiteral("price")) - exact(QStringLiteral("down"))).Cents();
-            m_f.schedule = CalcLoanSchedule(months, amount, exact(QStringLiteral("rate")));
-            addMoney(QStringLiteral("totalInterest"), tr("Total interest"),
-                     FromCents(m_f.schedule->totalInterest));
-        } catch (const EScheduleRefused& refused) {
-            m_f.scheduleRefusal = CoreText(refused.what());
-        }
-        addMoney(QStringLiteral("totalCost"), tr("Total cost with cash down"), totalCost);
-        m_f.totalPaid = totalCost;
+        AddLoanDeal(months, m_offer, m_numbers, m_seps, m_f);
     }
 
     const Offer& m_offer;

@@ -42,7 +42,12 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Quorvex Offers"));
     QApplication::setApplicationVersion(QString::fromLatin1(quorvex::kVersion));
     QApplication::setDesktopFileName(QStringLiteral("org.quorvex.QuorvexOffers"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quorvex.svg")));
+    // The prerendered sizes: drawing the SVG for the window manager cost a tenth of the start.
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64}) {
+        icon.addFile(QStringLiteral(":/offers-icons/%1.png").arg(size), QSize(size, size));
+    }
+    QApplication::setWindowIcon(icon);
 
     // What Qt left: the program's name and at most one file.
     QCommandLineParser parser;

@@ -197,6 +197,138 @@
         <source>empty: no sales tax</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Acquisition fee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documentation fee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disposition fee (at the end)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trade-in value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Still owed on the trade-in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security deposits (count)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Money factor reduction per deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deposit rounded up to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected miles a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allowed miles a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charge per excess mile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fees (doc, title, registration)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra payment each month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lump sum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lump sum paid in month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The acquisition and doc fees are capitalized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fees are taxed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first payment is not due at signing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fees are paid at signing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales tax is paid at signing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sales tax on the price less the trade-in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compared over (months)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resale value then</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loan&apos;s annual rate (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loan&apos;s length (months)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loan&apos;s down payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quoted monthly payment (gives the APR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buy rate (lender&apos;s APR, %)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the lease term when empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the residual when empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the lease&apos;s cash down when empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>50 when empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>as the lender states it</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorvex::offers::CompareModel</name>
@@ -206,14 +338,6 @@
     </message>
     <message>
         <source>Lease</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>cheapest loan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>cheapest lease</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -234,16 +358,6 @@ payment</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Total of
-payments</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Total
-paid</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Annual
 rate (%)</source>
         <translation type="unfinished"></translation>
@@ -255,6 +369,64 @@ cost</source>
     </message>
     <message>
         <source>Cheapest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cheapest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effective
+monthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total
+cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due at
+signing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvex::offers::CostChart</name>
+    <message>
+        <source>Chart of the cumulative cost of leasing and of buying</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to compare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leasing costs %1 in all by month %2; buying costs %3 in all by month %4, the sale of the vehicle less the loan&apos;s payoff counted then.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a lease and a loan offer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>month 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>month %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leasing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buying</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -475,6 +647,304 @@ cost</source>
         <source>Total cost with cash down</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Enter the money factor reduction per deposit that the lender states.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the expected miles a year, the allowed miles a year and the charge per excess mile together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trade-in equity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fees capitalized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gross capitalized cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each security deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security deposits (refundable)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Money factor drop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deposits&apos; monthly saving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deposits&apos; saving over the term</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deposits&apos; return (% a year)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected excess miles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected excess mileage charge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due at signing: first payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due at signing: its sales tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due at signing: cash down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due at signing: acquisition fee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due at signing: doc fee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due at signing: tax on the fees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due at signing: sales tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due at signing: security deposits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due at signing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disposition fee at the end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tax on the disposition fee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total cost of the lease</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effective monthly cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sales tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fees financed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sales tax financed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APR of the quoted payment (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markup over the buy rate (points)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment at the buy rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markup cost over the loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fees and tax paid at signing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paid off in month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Months saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interest saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: write a whole number from 0 to 1200.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvex::offers::LeaseOrBuy</name>
+    <message>
+        <source>Choose a lease offer and a loan offer to compare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lease offer has no figures yet: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it must be quoted with a money factor or rate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The loan offer has no figures yet: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the loan&apos;s annual rate and length to buy the leased vehicle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: write a whole number of months.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compared over (months)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cost of leasing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loan payments until then</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loan balance then</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resale value then</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cost of buying</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buying less leasing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break-even resale value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leasing is cheaper by %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buying is cheaper by %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both cost the same.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>They cost the same when the vehicle resells for %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvex::offers::LeaseOrBuyView</name>
+    <message>
+        <source>Lease offer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loan offer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Lease offer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lo&amp;an offer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compared over (&amp;months):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Resale value then:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lease or buy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Costs of leasing and buying</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leasing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buying</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cumulative cost by month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buy the leased vehicle with a loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, month %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorvex::offers::MainWindow</name>
@@ -680,6 +1150,10 @@ cost</source>
     </message>
     <message>
         <source>&amp;%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lease or &amp;Buy</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

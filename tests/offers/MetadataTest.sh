@@ -11,8 +11,8 @@ for tool in desktop-file-validate appstreamcli update-mime-database; do
         exit 1
     }
 done
-remarks="$(desktop-file-validate "$dir/org.quorvex.QuorvexOffers.desktop" 2>&1)"
-if [ $? -ne 0 ] || [ -n "$remarks" ]; then
+if ! remarks="$(desktop-file-validate "$dir/org.quorvex.QuorvexOffers.desktop" 2>&1)" ||
+    [ -n "$remarks" ]; then
     echo "FAIL: desktop-file-validate: $remarks"
     failures=$((failures + 1))
 fi

@@ -1,5 +1,5 @@
-// Pictures of Quorvex Offers for review: the offer, the comparison and a loan's schedule of
-// a book of three offers, in a light and a dark palette, at the screen scale it runs with
+// Pictures of Quorvex Offers for review: the offer, the comparison, a loan's schedule and lease
+// or buy of a book of three offers, in a light and a dark palette, at the screen scale it runs with
 // (QT_SCALE_FACTOR). Usage: quorvex_offers_screenshots BOOK OUTDIR
 
 #include "MainWindow.h"
@@ -59,7 +59,7 @@ int main(int argc, char* argv[])
                                         std::pair{QStringLiteral("dark"), DarkPalette()}}) {
         QApplication::setPalette(palette);
         quorvex::offers::MainWindow window;
-        window.resize(1100, 700);
+        window.resize(1280, 760);
         window.show();
         if (!QTest::qWaitForWindowExposed(&window) || !window.openFile(args.at(1))) {
             return 1;
@@ -70,6 +70,7 @@ int main(int argc, char* argv[])
             {QStringLiteral("offer"), {0, 0}},
             {QStringLiteral("compare"), {1, 0}},
             {QStringLiteral("schedule"), {2, 2}},
+            {QStringLiteral("lease-or-buy"), {3, 1}},
         };
         for (const auto& [view, where] : views) {
             list->setCurrentIndex(list->model()->index(where.second, 0));

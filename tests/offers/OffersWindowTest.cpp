@@ -7,14 +7,22 @@
 #include "CompareModel.h"
 #include "MainWindow.h"
 #include "OfferBook.h"
+#include "OfferFigures.h"
 
 #include <QUndoStack>
 
 #include "core/Cents.h"
+#include "core/Decimal.h"
+#include "core/EffectiveMonthly.h"
 #include "core/Lease.h"
+#include "core/LeaseDeal.h"
 #include "core/LeaseImplied.h"
+#include "core/LeaseOrBuy.h"
 #include "core/LeaseTax.h"
 #include "core/Loan.h"
+#include "core/LoanDeal.h"
+#include "core/LoanImplied.h"
+#include "core/LoanPayoff.h"
 #include "core/LoanSchedule.h"
 #include "core/NumText.h"
 
@@ -28,10 +36,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -59,6 +69,11 @@ QString Money(double value)
     return QString::fromStdString(FormatNumText(",##0.00", value, NumSeparators{}));
 }
 
+QString Cents(std::int64_t cents)
+{
+    return QString::fromStdString(FormatCents(cents, NumSeparators{}));
+}
+
 QString Shown(const char* mask, double value)
 {
     return QString::fromStdString(FormatNumText(mask, value, NumSeparators{}));
@@ -75,6 +90,24 @@ const char kThreeOffers[] = R"({"schema": 1, "comment": "kept on save", "offers"
            "tax-method": "monthly", "future-option": "x"}},
  {"dealer": "City Credit Union", "date": "2024-05-04", "future": {"a": 1},
   "deal": {"command": "loan payment", "price": 25000, "down": 5000, "years": 5, "rate": 6.5}}
+]})";
+
+// Every key of the whole deal, on a lease and a loan.
+const char kWholeDeal[] = R"({"schema": 1, "offers": [
+ {"dealer": "Harbor Leasing", "date": "2024-06-01",
+  "deal": {"command": "lease", "msrp": 36000, "cap-cost": 32000, "down": 1500, "term": 39,
+           "residual": 19800, "money-factor": 0.00215, "tax-rate": 7.25, "tax-method": "upfront",
+           "tax-fees": true, "capitalize-fees": true, "no-first-payment-at-signing": true,
+           "acquisition-fee": 695, "doc-fee": 85.5, "disposition-fee": 395,
+           "trade-in-value": 9000, "trade-in-owed": 10250, "deposits": 3,
+           "deposit-reduction": 0.00007, "deposit-rounding": 25, "miles-per-year": 15000,
+           "allowed-miles-per-year": 12000, "excess-rate": 0.25, "horizon-months": 39,
+           "resale-value": 20500}},
+ {"dealer": "Harbor Credit", "date": "2024-06-02",
+  "deal": {"command": "loan payment", "price": 32000, "down": 1500, "months": 60, "rate": 5.9,
+           "fees": 450, "fees-paid": true, "tax-rate": 7.25, "tax-trade-in-credit": true,
+           "tax-paid": true, "trade-in-value": 9000, "trade-in-owed": 10250, "payment": 640,
+           "buy-rate": 4.9, "extra": 50, "lump": 1000, "at-month": 6}}
 ]})";
 
 // The bindings of Save As and Quit where the desktop gives none, as the window sets them.
@@ -118,6 +151,10 @@ private:
     {
         QLineEdit* edit = field(key);
         QVERIFY2(edit != nullptr, qPrintable(key));
+        // Scrolled to, as a user scrolls to a field below the fold.
+        if (auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("inputsScroll"))) {
+            scroll->ensureWidgetVisible(edit);
+        }
         QTest::mouseClick(edit, Qt::LeftButton);
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         if (text.isEmpty()) {
@@ -227,11 +264,19 @@ private Q_SLOTS:
         QTest::addColumn<Figures>("figures");
 
         {
-            // The residual is estimated from the term; the rate gives the money factor.
+            // The residual is estimated from the term; the rate gives the money factor. The
+            // trade-in credit and the rebates reduce the cap cost as no cash paid.
             const double residual = EstimateResidual(30000, 36);
             const double factor = *LeaseStep6MoneyFactor(0, 6).value;
-            const LeaseTax tax =
-                CalcLeaseTax(TaxMethod::Monthly, 6, false, 27000, 3500, residual, factor, 36);
+            LeaseDealTerms terms;
+            terms.capCost = Decimal::FromInt(27000);
+            terms.cashDown = Decimal::FromInt(2000);
+            terms.rebates = Decimal::FromInt(1500);
+            terms.residualValue = Decimal::FromDouble(residual);
+            terms.moneyFactor = Decimal::FromDouble(factor);
+            terms.termMonths = 36;
+            terms.taxRate = Decimal::FromInt(6);
+            const quorvex::LeaseDealFigures deal = CalcLeaseDeal(terms);
             QTest::newRow("lease with monthly tax")
                 << false << Fields{{u"msrp"_s, u"30,000"_s},   {u"cap-cost"_s, u"27000"_s},
                                    {u"down"_s, u"2,000.00"_s}, {u"trade-in"_s, u"1000"_s},
@@ -240,12 +285,87 @@ private Q_SLOTS:
                 << Figures{{u"capCostReduction"_s, Money(3500)},
                            {u"residualValue"_s, Money(residual)},
                            {u"moneyFactor"_s, Shown("0.000000", factor)},
-                           {u"depreciationFee"_s, Money(tax.lease.depreciationFee)},
-                           {u"financeFee"_s, Money(tax.lease.financeFee)},
-                           {u"leasePayment"_s, Money(tax.lease.leasePayment)},
-                           {u"monthlyTax"_s, Money(*tax.monthlyTax)},
-                           {u"monthlyPayment"_s, Money(*tax.paymentWithTax)},
-                           {u"totalOfPayments"_s, Money(*tax.paymentWithTax * 36)}};
+                           {u"depreciationFee"_s, Money(deal.payment.depreciationFee)},
+                           {u"financeFee"_s, Money(deal.payment.financeFee)},
+                           {u"leasePayment"_s, Cents(deal.basePayment)},
+                           {u"monthlyTax"_s, Cents(deal.monthlyTax)},
+                           {u"monthlyPayment"_s, Cents(deal.monthlyPayment)},
+                           {u"totalOfPayments"_s, Cents(deal.monthlyPayment * 36)},
+                           {u"dueAtSigning"_s, Cents(deal.dueAtSigning.total)},
+                           {u"totalCost"_s, Cents(deal.totalCost.total)},
+                           {u"effectiveMonthlyCost"_s, Cents(deal.effectiveMonthlyCost)}};
+        }
+        {
+            // Fees paid at signing and taxed, three deposits, a mileage charge and a trade-in
+            // worth less than is owed on it, with the tax paid upfront.
+            LeaseDealTerms terms;
+            terms.capCost = Decimal::FromInt(32000);
+            terms.cashDown = Decimal::FromInt(1500);
+            terms.tradeInValue = Decimal::FromInt(9000);
+            terms.tradeInOwed = Decimal::FromInt(10250);
+            terms.residualValue = Decimal::FromInt(19800);
+            terms.moneyFactor = Decimal::Parse("0.00215");
+            terms.termMonths = 39;
+            terms.fees.acquisition = Decimal::Parse("695");
+            terms.fees.doc = Decimal::Parse("85.5");
+            terms.fees.disposition = Decimal::FromInt(395);
+            terms.fees.taxed = true;
+            terms.taxMethod = TaxMethod::Upfront;
+            terms.taxRate = Decimal::Parse("7.25");
+            terms.deposits.count = 3;
+            terms.deposits.reductionEach = Decimal::Parse("0.00007");
+            terms.deposits.rounding = Decimal::FromInt(25);
+            terms.mileage = MileageTerms{Decimal::FromInt(15000), Decimal::FromInt(12000),
+                                         Decimal::Parse("0.25")};
+            const quorvex::LeaseDealFigures deal = CalcLeaseDeal(terms);
+            Figures figures{
+                {u"tradeInEquity"_s, Cents(deal.tradeIn.equity)},
+                {u"capCost"_s, Cents(deal.grossCapCost)},
+                {u"netCapCost"_s, Cents(deal.netCapCost)},
+                {u"moneyFactor"_s, Shown("0.000000", deal.moneyFactor.ToDouble())},
+                {u"leasePayment"_s, Cents(deal.basePayment)},
+                {u"taxDueAtSigning"_s, Cents(deal.dueAtSigning.upfrontTax)},
+                {u"monthlyPayment"_s, Cents(deal.monthlyPayment)},
+                {u"depositEach"_s, Cents(deal.deposits->each)},
+                {u"depositsTotal"_s, Cents(deal.deposits->total)},
+                {u"monthlySaving"_s, Cents(deal.deposits->monthlySaving)},
+                {u"termSaving"_s, Cents(deal.deposits->termSaving)},
+                {u"depositReturnRate"_s, Shown("#0.0000", deal.deposits->returnRate.ToDouble())},
+                {u"excessMileage"_s, Cents(deal.mileage->charge)},
+                {u"dispositionFeeTax"_s, Cents(deal.totalCost.dispositionFeeTax)},
+                {u"dueAtSigning"_s, Cents(deal.dueAtSigning.total)},
+                {u"totalCost"_s, Cents(deal.totalCost.total)},
+                {u"effectiveMonthlyCost"_s, Cents(deal.effectiveMonthlyCost)}};
+            for (const MoneyLine& line : DueAtSigningLines(deal.dueAtSigning)) {
+                if (line.cents != 0) {
+                    figures.push_back(
+                        {u"dueAtSigning."_s + QLatin1String(line.key.data(), line.key.size()),
+                         Cents(line.cents)});
+                }
+            }
+            QTest::newRow("lease, the whole deal")
+                << false
+                << Fields{{u"msrp"_s, u"36000"_s},
+                          {u"cap-cost"_s, u"32,000"_s},
+                          {u"down"_s, u"1500"_s},
+                          {u"term"_s, u"39"_s},
+                          {u"residual"_s, u"19800"_s},
+                          {u"money-factor"_s, u"0.00215"_s},
+                          {u"tax-rate"_s, u"7.25"_s},
+                          {u"tax-method"_s, u"on all payments, at signing"_s},
+                          {u"tax-fees"_s, u"click"_s},
+                          {u"acquisition-fee"_s, u"695"_s},
+                          {u"doc-fee"_s, u"85.50"_s},
+                          {u"disposition-fee"_s, u"395"_s},
+                          {u"trade-in-value"_s, u"9,000"_s},
+                          {u"trade-in-owed"_s, u"10250"_s},
+                          {u"deposits"_s, u"3"_s},
+                          {u"deposit-reduction"_s, u"0.00007"_s},
+                          {u"deposit-rounding"_s, u"25"_s},
+                          {u"miles-per-year"_s, u"15000"_s},
+                          {u"allowed-miles-per-year"_s, u"12000"_s},
+                          {u"excess-rate"_s, u"0.25"_s}}
+                << figures;
         }
         {
             const LeaseImplied implied = CalcLeaseImplied(27000, 3500, 17100, 36, 399, 0.0025);
@@ -266,8 +386,12 @@ private Q_SLOTS:
                            {u"monthlyPayment"_s, Money(399)}};
         }
         {
-            const double payment = CalcPayment(60, 12, 20000, 6.5);
-            const LoanSchedule schedule = CalcLoanSchedule(60, 2000000, Decimal::Parse("6.5"));
+            LoanDealTerms terms;
+            terms.price = Decimal::FromInt(25000);
+            terms.cashDown = Decimal::FromInt(5000);
+            terms.annualRate = Decimal::Parse("6.5");
+            terms.months = 60;
+            const LoanDeal deal = CalcLoanDeal(terms);
             QTest::newRow("loan in years")
                 << true
                 << Fields{{u"price"_s, u"25,000"_s},
@@ -275,20 +399,74 @@ private Q_SLOTS:
                           {u"loan-term"_s, u"5"_s},
                           {u"rate"_s, u"6.5"_s}}
                 << Figures{{u"amountFinanced"_s, Money(20000)},
-                           {u"monthlyPayment"_s, Money(payment)},
-                           {u"totalOfPayments"_s, Money(payment * 60)},
-                           {u"totalInterest"_s, Money(FromCents(schedule.totalInterest))},
-                           {u"totalCost"_s, Money(payment * 60 + 5000)}};
+                           {u"monthlyPayment"_s, Money(CalcPayment(60, 12, 20000, 6.5))},
+                           {u"totalOfPayments"_s, Cents(deal.totalPayments)},
+                           {u"totalInterest"_s, Cents(deal.totalInterest)},
+                           {u"totalCost"_s, Cents(deal.totalCost)},
+                           {u"effectiveMonthlyCost"_s,
+                            Cents(EffectiveMonthlyCost(deal.totalCost, 60))}};
         }
         {
-            const double payment = CalcPayment(48, 12, 18000, 3.9);
+            LoanDealTerms terms;
+            terms.price = Decimal::FromInt(18000);
+            terms.annualRate = Decimal::Parse("3.9");
+            terms.months = 48;
+            const LoanDeal deal = CalcLoanDeal(terms);
             QTest::newRow("loan in months") << true
                                             << Fields{{u"loan-term-unit"_s, u"months"_s},
                                                       {u"price"_s, u"18000"_s},
                                                       {u"loan-term"_s, u"48"_s},
                                                       {u"rate"_s, u"3.9"_s}}
-                                            << Figures{{u"monthlyPayment"_s, Money(payment)},
-                                                       {u"totalCost"_s, Money(payment * 48)}};
+                                            << Figures{{u"monthlyPayment"_s, Cents(deal.payment)},
+                                                       {u"totalCost"_s, Cents(deal.totalCost)}};
+        }
+        {
+            // Tax on the price less the trade-in, fees financed, a trade-in with equity; the
+            // dealer quotes a payment and no rate, so the schedule runs at the payment's APR;
+            // 100 extra a month and 2,000 in month 12 pay it off early.
+            LoanDealTerms terms;
+            terms.price = Decimal::FromInt(31000);
+            terms.cashDown = Decimal::FromInt(3000);
+            terms.tradeInValue = Decimal::FromInt(8000);
+            terms.tradeInOwed = Decimal::FromInt(5500);
+            terms.fees = Decimal::FromInt(450);
+            terms.taxRate = Decimal::Parse("6.25");
+            terms.taxTradeInCredit = true;
+            terms.months = 60;
+            const LoanDeal financed = CalcLoanDeal(terms);
+            const LoanImplied implied =
+                CalcLoanImplied(60, financed.amountFinanced, 51450, Decimal::Parse("4.9"));
+            terms.annualRate = implied.apr;
+            const LoanDeal deal = CalcLoanDeal(terms);
+            const LoanPayoff payoff = CalcLoanPayoff(60, deal.amountFinanced, implied.apr,
+                                                     ExtraPayments{10000, 200000, 12});
+            QTest::newRow("loan, the whole deal")
+                << true
+                << Fields{{u"loan-term-unit"_s, u"months"_s},
+                          {u"price"_s, u"31000"_s},
+                          {u"down"_s, u"3000"_s},
+                          {u"loan-term"_s, u"60"_s},
+                          {u"fees"_s, u"450"_s},
+                          {u"tax-rate"_s, u"6.25"_s},
+                          {u"tax-trade-in-credit"_s, u"click"_s},
+                          {u"trade-in-value"_s, u"8000"_s},
+                          {u"trade-in-owed"_s, u"5500"_s},
+                          {u"payment"_s, u"514.50"_s},
+                          {u"buy-rate"_s, u"4.9"_s},
+                          {u"extra"_s, u"100"_s},
+                          {u"lump"_s, u"2000"_s},
+                          {u"at-month"_s, u"12"_s}}
+                << Figures{{u"tradeInEquity"_s, Cents(deal.tradeIn.equity)},
+                           {u"salesTax"_s, Cents(deal.salesTax)},
+                           {u"amountFinanced"_s, Cents(deal.amountFinanced)},
+                           {u"impliedRate"_s, Shown("#0.0000", implied.apr.ToDouble())},
+                           {u"markupRate"_s, Shown("#0.0000", implied.markup->points.ToDouble())},
+                           {u"markupCost"_s, Cents(implied.markup->cost)},
+                           {u"monthlyPayment"_s, Cents(deal.payment)},
+                           {u"totalCost"_s, Cents(deal.totalCost)},
+                           {u"payoffMonth"_s, QString::number(payoff.payoffMonth)},
+                           {u"monthsSaved"_s, QString::number(payoff.monthsSaved)},
+                           {u"interestSaved"_s, Cents(payoff.interestSaved)}};
         }
     }
 
@@ -303,8 +481,17 @@ private Q_SLOTS:
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Typed Motors"));
         QCOMPARE(window->book().value(0, QStringLiteral("dealer")), QStringLiteral("Typed Motors"));
         for (const auto& [key, text] : fields) {
-            if (key == QLatin1String("quote") || key == QLatin1String("loan-term-unit")) {
+            if (key == QLatin1String("quote") || key == QLatin1String("loan-term-unit") ||
+                key == QLatin1String("tax-method")) {
                 choose(key, text);
+            } else if (text == QLatin1String("click")) {
+                auto* box = window->findChild<QWidget*>(QStringLiteral("editor"))
+                                ->findChild<QCheckBox*>(key);
+                QVERIFY2(box != nullptr, qPrintable(key));
+                box->ensurePolished();
+                window->findChild<QScrollArea*>(QStringLiteral("inputsScroll"))
+                    ->ensureWidgetVisible(box);
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
             } else {
                 type(key, text);
             }
@@ -371,11 +558,19 @@ private Q_SLOTS:
             }
             return texts;
         };
-        // By total paid, cheapest first: the loan's total is the largest.
+        // By effective monthly cost, cheapest first, across leases and loans: the lease at
+        // 12,657.44 over 36 months (351.60), the loan at 28,479.43 over 60 (474.66); the
+        // lease read back from a quoted payment has no whole deal and comes last.
         QCOMPARE(column(CompareModel::Dealer),
-                 (QStringList{u"Lakeview Auto"_s, u"Northside Motors"_s, u"City Credit Union"_s}));
-        QCOMPARE(column(CompareModel::Cheapest),
-                 (QStringList{u"cheapest lease"_s, u""_s, u"cheapest loan"_s}));
+                 (QStringList{u"Lakeview Auto"_s, u"City Credit Union"_s, u"Northside Motors"_s}));
+        QCOMPARE(column(CompareModel::EffectiveMonthly),
+                 (QStringList{u"351.60"_s, u"474.66"_s, u"—"_s}));
+        QCOMPARE(column(CompareModel::TotalCost),
+                 (QStringList{u"12,657.44"_s, u"28,479.43"_s, u"—"_s}));
+        QCOMPARE(column(CompareModel::DueAtSigning),
+                 (QStringList{u"2,296.04"_s, u"5,000.00"_s, u"—"_s}));
+        // Marked in words, not only in bold.
+        QCOMPARE(column(CompareModel::Cheapest), (QStringList{u"cheapest"_s, u""_s, u""_s}));
         // A click on the payment header sorts by payment, a second click the other way.
         QHeaderView* header = table->horizontalHeader();
         const int x = header->sectionViewportPosition(CompareModel::MonthlyPayment) + 5;
@@ -571,12 +766,186 @@ private Q_SLOTS:
         QVERIFY(!window->isWindowModified());
     }
 
+    void wholeDealFieldsSaveAndReopen()
+    {
+        writeFile(u"whole.quorvex"_s, kWholeDeal);
+        openByDialog(u"whole.quorvex"_s);
+        QTRY_COMPARE(window->book().count(), 2);
+        auto* list = window->findChild<QAbstractItemView*>(u"offerList"_s);
+        QTest::keyClick(list, Qt::Key_Home);
+        // Each field shows what the file holds, each flag is set.
+        const QList<QPair<QString, QString>> leaseFields{
+            {u"acquisition-fee"_s, u"695"_s},       {u"doc-fee"_s, u"85.5"_s},
+            {u"disposition-fee"_s, u"395"_s},       {u"trade-in-value"_s, u"9000"_s},
+            {u"trade-in-owed"_s, u"10250"_s},       {u"deposits"_s, u"3"_s},
+            {u"deposit-reduction"_s, u"0.00007"_s}, {u"deposit-rounding"_s, u"25"_s},
+            {u"miles-per-year"_s, u"15000"_s},      {u"allowed-miles-per-year"_s, u"12000"_s},
+            {u"excess-rate"_s, u"0.25"_s}};
+        for (const auto& [key, text] : leaseFields) {
+            QCOMPARE(field(key)->text(), text);
+        }
+        for (const char* flag : {"tax-fees", "capitalize-fees", "no-first-payment-at-signing"}) {
+            QVERIFY2(window->findChild<QCheckBox*>(QLatin1String(flag))->isChecked(), flag);
+        }
+        QTest::keyClick(list, Qt::Key_End);
+        const QList<QPair<QString, QString>> loanFields{{u"fees"_s, u"450"_s},
+                                                        {u"tax-rate"_s, u"7.25"_s},
+                                                        {u"trade-in-value"_s, u"9000"_s},
+                                                        {u"trade-in-owed"_s, u"10250"_s},
+                                                        {u"payment"_s, u"640"_s},
+                                                        {u"buy-rate"_s, u"4.9"_s},
+                                                        {u"extra"_s, u"50"_s},
+                                                        {u"lump"_s, u"1000"_s},
+                                                        {u"at-month"_s, u"6"_s}};
+        for (const auto& [key, text] : loanFields) {
+            QCOMPARE(field(key)->text(), text);
+        }
+        for (const char* flag : {"fees-paid", "tax-paid", "tax-trade-in-credit"}) {
+            QVERIFY2(window->findChild<QCheckBox*>(QLatin1String(flag))->isChecked(), flag);
+        }
+        // A flag cleared by a click is gone from the file; the rest is written as read.
+        auto* taxPaid = window->findChild<QCheckBox*>(u"tax-paid"_s);
+        window->findChild<QScrollArea*>(u"inputsScroll"_s)->ensureWidgetVisible(taxPaid);
+        QTest::mouseClick(taxPaid, Qt::LeftButton, {}, QPoint(4, taxPaid->height() / 2));
+        QVERIFY(!taxPaid->isChecked());
+        saveByDialog(u"whole-saved.quorvex"_s);
+        QTRY_VERIFY(!window->isWindowModified());
+        const QJsonArray before =
+            QJsonDocument::fromJson(kWholeDeal).object().value(u"offers"_s).toArray();
+        const QJsonArray after = QJsonDocument::fromJson(readFile(u"whole-saved.quorvex"_s))
+                                     .object()
+                                     .value(u"offers"_s)
+                                     .toArray();
+        QCOMPARE(after.at(0), before.at(0));
+        QJsonObject loan = before.at(1).toObject();
+        QJsonObject loanDeal = loan.value(u"deal"_s).toObject();
+        loanDeal.remove(u"tax-paid"_s);
+        loan.insert(u"deal"_s, loanDeal);
+        QCOMPARE(after.at(1).toObject(), loan);
+    }
+
+    void bookOfTheFirstVersionIsWrittenBackAsItWas()
+    {
+        // The example book predates the whole deal: opened and saved, no key is added.
+        QFile example(QStringLiteral(QUORVEX_OFFERS_EXAMPLE_BOOK));
+        QVERIFY(example.open(QIODevice::ReadOnly));
+        const QByteArray bytes = example.readAll();
+        writeFile(u"old.quorvex"_s, bytes);
+        openByDialog(u"old.quorvex"_s);
+        QTRY_COMPARE(window->book().count(), 3);
+        QVERIFY(!window->book().figures(1).rows.isEmpty());
+        saveByDialog(u"old-saved.quorvex"_s);
+        QTRY_VERIFY(!window->isWindowModified());
+        QCOMPARE(QJsonDocument::fromJson(readFile(u"old-saved.quorvex"_s)).object(),
+                 QJsonDocument::fromJson(bytes).object());
+    }
+
+    void leaseOrBuyBreakEven()
+    {
+        writeFile(u"three.quorvex"_s, kThreeOffers);
+        openByDialog(u"three.quorvex"_s);
+        QTRY_COMPARE(window->book().count(), 3);
+        keys(QKeySequence(Qt::ALT | Qt::Key_4));
+        QWidget* page = window->findChild<QWidget*>(u"leaseOrBuy"_s);
+        QVERIFY(page->isVisible());
+        // The only lease with a rate and the only loan are chosen already.
+        QCOMPARE(page->findChild<QComboBox*>(u"leaseChoice"_s)->currentText(), u"Lakeview Auto"_s);
+        QCOMPARE(page->findChild<QComboBox*>(u"loanChoice"_s)->currentText(),
+                 u"City Credit Union"_s);
+        const auto typeIn = [&](const QString& key, const QString& text) {
+            auto* edit = page->findChild<QLineEdit*>(key);
+            QTest::mouseClick(edit, Qt::LeftButton);
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(edit, text);
+        };
+        typeIn(u"horizon-months"_s, u"24"_s);
+        typeIn(u"resale-value"_s, u"15,000"_s);
+        const OfferFigures lease = window->book().figures(1);
+        const OfferFigures loan = window->book().figures(2);
+        QVERIFY(lease.leaseTerms && loan.loanTerms);
+        const LeaseOrBuy expected =
+            CompareLeaseOrBuy(*lease.leaseTerms, *loan.loanTerms, 24, Decimal::FromInt(15000));
+        auto* table = page->findChild<QTableWidget*>(u"leaseOrBuyFigures"_s);
+        const auto shown = [&](const QString& key) {
+            for (int row = 0; row < table->rowCount(); ++row) {
+                if (table->item(row, 1)->data(Qt::UserRole).toString() == key) {
+                    return table->item(row, 1)->text();
+                }
+            }
+            return QString();
+        };
+        QCOMPARE(shown(u"leasingCost"_s), Cents(expected.leasingCost));
+        QCOMPARE(shown(u"buyingCost"_s), Cents(expected.buyingCost));
+        QCOMPARE(shown(u"balanceAtHorizon"_s), Cents(expected.balanceAtHorizon));
+        QCOMPARE(shown(u"breakEvenResale"_s), Cents(expected.breakEvenResale));
+        // The cumulative table is the chart's text: every month of both, ending at the costs.
+        auto* series = page->findChild<QTableWidget*>(u"costSeries"_s);
+        QCOMPARE(series->rowCount(), static_cast<int>(expected.leasingCumulative.size()));
+        QCOMPARE(series->item(24, 2)->text(), Cents(expected.buyingCost));
+        QCOMPARE(series->item(series->rowCount() - 1, 1)->text(), Cents(expected.leasingCost));
+        QVERIFY(page->findChild<QWidget*>(u"costChart"_s)
+                    ->accessibleDescription()
+                    .contains(Cents(expected.leasingCost)));
+        // Resold at the break-even value, both cost the same to the cent.
+        typeIn(u"resale-value"_s, Cents(expected.breakEvenResale));
+        QCOMPARE(shown(u"difference"_s), u"0.00"_s);
+        QCOMPARE(shown(u"buyingCost"_s), Cents(expected.leasingCost));
+        QVERIFY(
+            page->findChild<QLabel*>(u"verdict"_s)->text().startsWith(u"Both cost the same."_s));
+        // Buying the leased vehicle itself, financed as the lease's purchase.
+        auto* loanChoice = page->findChild<QComboBox*>(u"loanChoice"_s);
+        loanChoice->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(loanChoice, Qt::Key_End);
+        QCOMPARE(loanChoice->currentText(), u"Buy the leased vehicle with a loan"_s);
+        QVERIFY(page->findChild<QLineEdit*>(u"loan-rate"_s)->isVisible());
+        typeIn(u"loan-rate"_s, u"5.9"_s);
+        typeIn(u"loan-months"_s, u"60"_s);
+        typeIn(u"loan-down"_s, u"1000"_s);
+        const LeaseOrBuy bought = CompareLeaseOrBuy(
+            *window->book().figures(1).leaseTerms,
+            PurchaseOfLease(*lease.leaseTerms, Decimal::Parse("5.9"), 60, Decimal::FromInt(1000)),
+            24, Decimal::FromDouble(FromCents(expected.breakEvenResale)));
+        QCOMPARE(shown(u"buyingCost"_s), Cents(bought.buyingCost));
+        QCOMPARE(shown(u"breakEvenResale"_s), Cents(bought.breakEvenResale));
+        QCOMPARE(window->book().value(1, u"loan-months"_s), u"60"_s);
+        // Kept with the lease offer, and undone as any edit.
+        QCOMPARE(window->book().value(1, u"horizon-months"_s), u"24"_s);
+        // One step a field, however often it was typed over.
+        keys(QKeySequence::Undo);
+        keys(QKeySequence::Undo);
+        keys(QKeySequence::Undo);
+        keys(QKeySequence::Undo);
+        QCOMPARE(page->findChild<QLineEdit*>(u"resale-value"_s)->text(), QString());
+        QCOMPARE(page->findChild<QLineEdit*>(u"horizon-months"_s)->text(), u"24"_s);
+    }
+
+    void dealSheetPdfHoldsEveryFigure_data()
+    {
+        QTest::addColumn<QByteArray>("book");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("dealer");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("lease from a quoted payment")
+            << QByteArray(kThreeOffers) << 0 << u"Northside Motors"_s << u"2024-05-02"_s;
+        QTest::newRow("lease, the whole deal")
+            << QByteArray(kWholeDeal) << 0 << u"Harbor Leasing"_s << u"2024-06-01"_s;
+        QTest::newRow("loan, the whole deal")
+            << QByteArray(kWholeDeal) << 1 << u"Harbor Credit"_s << u"2024-06-02"_s;
+    }
+
     void dealSheetPdfHoldsEveryFigure()
     {
-        writeFile(QStringLiteral("three.quorvex"), kThreeOffers);
-        openByDialog(QStringLiteral("three.quorvex"));
-        QTRY_COMPARE(window->book().count(), 3);
-        const OfferFigures figures = window->book().figures(0);
+        QFETCH(QByteArray, book);
+        QFETCH(int, row);
+        QFETCH(QString, dealer);
+        QFETCH(QString, date);
+        writeFile(QStringLiteral("sheet.quorvex"), book);
+        openByDialog(QStringLiteral("sheet.quorvex"));
+        QTRY_VERIFY(window->book().count() > row);
+        auto* list = window->findChild<QAbstractItemView*>(QStringLiteral("offerList"));
+        list->setCurrentIndex(list->model()->index(row, 0));
+        QFile::remove(path(QStringLiteral("sheet.pdf")));
+        const OfferFigures figures = window->book().figures(row);
         QVERIFY(figures.rows.size() > 8);
         AnswerFileDialog(path(QStringLiteral("sheet.pdf")));
         triggerMenu(QStringLiteral("&File"), QStringLiteral("Export P&DF…"));
@@ -588,9 +957,12 @@ private Q_SLOTS:
         QVERIFY(pdftotext.waitForFinished(30000));
         QCOMPARE(pdftotext.exitCode(), 0);
         // Runs of spaces and line breaks as one space: a long caption may wrap in its cell.
-        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
-        QVERIFY(text.contains(QStringLiteral("Northside Motors")));
-        QVERIFY(text.contains(QStringLiteral("2024-05-02")));
+        // Ligatures ("ﬀ") as their letters.
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput())
+                                 .normalized(QString::NormalizationForm_KC)
+                                 .simplified();
+        QVERIFY(text.contains(dealer));
+        QVERIFY(text.contains(date));
         for (const Figure& figure : figures.rows) {
             QVERIFY2(text.contains(figure.caption.simplified()), qPrintable(figure.caption));
             QVERIFY2(text.contains(figure.text),

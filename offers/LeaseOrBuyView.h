@@ -1,0 +1,49 @@
+#pragma once
+// The Lease or Buy page: a lease offer and a loan offer chosen from the book, the months
+// compared and the resale value then (kept with the lease offer), the costs of both with the
+// break-even resale value, and their cumulative cost by month as a chart and as a table.
+
+#include <QWidget>
+
+class QComboBox;
+class QFormLayout;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+namespace quorvex::offers {
+
+class CostChart;
+class OfferBook;
+
+class LeaseOrBuyView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit LeaseOrBuyView(OfferBook& book, QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void refillChoices();
+    void refresh();
+    int chosen(const QComboBox* combo) const;
+
+    OfferBook& m_book;
+    bool m_stale = true;
+    QComboBox* m_lease = nullptr;
+    QComboBox* m_loan = nullptr;
+    QLineEdit* m_horizon = nullptr;
+    QLineEdit* m_resale = nullptr;
+    // Buying the leased vehicle: its loan's rate, length and down payment.
+    QList<QLineEdit*> m_purchase;
+    QFormLayout* m_form = nullptr;
+    QLabel* m_verdict = nullptr;
+    QTableWidget* m_figures = nullptr;
+    CostChart* m_chart = nullptr;
+    QTableWidget* m_series = nullptr;
+};
+
+} // namespace quorvex::offers
