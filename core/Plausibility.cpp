@@ -72,8 +72,10 @@ std::vector<PlausibilityWarning> CheckPlausibility(const DealInputs& in)
         }
     }
     if (in.buyRate && *in.buyRate > kMaxMoneyFactor) {
+        // The money factor it would be, to the six decimals money factors are quoted in.
+        const double asMoneyFactor = std::round(*in.buyRate / kPercentPerMoneyFactor * 1e6) / 1e6;
         Add(warnings, PlausibilityRule::BuyRateLooksLikeRate, DealInput::BuyRate, *in.buyRate,
-            DealInput::BuyRate, *in.buyRate / kPercentPerMoneyFactor);
+            DealInput::BuyRate, asMoneyFactor);
     }
     if (in.down && in.price && *in.price > 0 && *in.down >= *in.price) {
         Add(warnings, PlausibilityRule::DownAtOrAbovePrice, DealInput::Down, *in.down,

@@ -90,6 +90,11 @@ TEST(CheckPlausibility, EachRuleAndItsText)
          with([](DealInputs& i) { i.buyRate = 3.6; }),
          {"buy rate 3.6 looks like a rate; the buy rate is a money factor (did you mean buy rate "
           "0.0015?)"}},
+        // 5 ÷ 2400 = 0.00208333...: suggested as money factors are quoted, to six decimals.
+        {"buy rate suggested to six decimals",
+         with([](DealInputs& i) { i.buyRate = 5; }),
+         {"buy rate 5 looks like a rate; the buy rate is a money factor (did you mean buy rate "
+          "0.002083?)"}},
         {"fractional years",
          with([](DealInputs& i) { i.years = 5.5; }),
          {"years 5.5 is not a whole number; its fraction is dropped: 5"}},
