@@ -166,38 +166,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Dealer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>estimated from the term when empty</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>or give the rate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>or give the money factor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>optional: shows the markup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>empty: no sales tax</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Acquisition fee</source>
         <translation type="unfinished"></translation>
     </message>
@@ -302,6 +270,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Dealer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Quoted monthly payment (gives the APR)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -329,15 +309,43 @@
         <source>as the lender states it</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>estimated from the term when empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>or give the rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>or give the money factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>optional: shows the markup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty: no sales tax</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorvex::offers::CompareModel</name>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Loan</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Lease</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cheapest</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -350,6 +358,21 @@
     </message>
     <message>
         <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effective
+monthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total
+cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due at
+signing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -369,29 +392,6 @@ cost</source>
     </message>
     <message>
         <source>Cheapest</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>cheapest</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Effective
-monthly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Total
-cost</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Due at
-signing</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -560,39 +560,7 @@ signing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Total paid with cash down</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tax capitalized</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Money factor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Equivalent annual rate (%)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Depreciation fee</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Finance (lease) fee</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Payment before tax</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Monthly sales tax</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tax due at signing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -605,6 +573,10 @@ signing</source>
     </message>
     <message>
         <source>Quoted payment before tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Depreciation fee</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -628,26 +600,6 @@ signing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Amount financed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Loan term (months)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Annual rate (%)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Total interest</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Total cost with cash down</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Enter the money factor reduction per deposit that the lender states.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -664,7 +616,31 @@ signing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Tax capitalized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Gross capitalized cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Money factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finance (lease) fee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment before tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly sales tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tax due at signing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -764,6 +740,18 @@ signing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Amount financed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loan term (months)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annual rate (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>APR of the quoted payment (%)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -780,7 +768,15 @@ signing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Total interest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Fees and tax paid at signing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total cost with cash down</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -977,6 +973,10 @@ signing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Lease or &amp;Buy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>&amp;New</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1150,10 +1150,6 @@ signing</source>
     </message>
     <message>
         <source>&amp;%1 %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lease or &amp;Buy</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
