@@ -64,8 +64,10 @@ QStringList NumberKeys(const QString& command)
                kLeaseWholeDealKeys;
     }
     if (command == kLeaseImplied) {
-        return kLeaseDealKeys + QStringList{QStringLiteral("payment"), QStringLiteral("tax-rate"),
-                                            QStringLiteral("buy-rate")};
+        return kLeaseDealKeys +
+               QStringList{QStringLiteral("payment"), QStringLiteral("tax-rate"),
+                           QStringLiteral("buy-rate")} +
+               kLeaseWholeDealKeys;
     }
     if (command == kLoanPayment) {
         return {QStringLiteral("price"),
@@ -87,13 +89,14 @@ QStringList NumberKeys(const QString& command)
 
 QStringList ChoiceKeys(const QString& command)
 {
+    const QStringList leaseChoices{QStringLiteral("tax-method"), QStringLiteral("tax-reduction"),
+                                   QStringLiteral("capitalize-fees"), QStringLiteral("tax-fees"),
+                                   QStringLiteral("no-first-payment-at-signing")};
     if (command == kLease) {
-        return {QStringLiteral("tax-method"), QStringLiteral("tax-reduction"),
-                QStringLiteral("capitalize-fees"), QStringLiteral("tax-fees"),
-                QStringLiteral("no-first-payment-at-signing")};
+        return leaseChoices;
     }
     if (command == kLeaseImplied) {
-        return {QStringLiteral("payment-includes-tax")};
+        return QStringList{QStringLiteral("payment-includes-tax")} + leaseChoices;
     }
     if (command == kLoanPayment) {
         return {kLoanTermUnit, QStringLiteral("fees-paid"), QStringLiteral("tax-paid"),

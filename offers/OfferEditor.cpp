@@ -232,7 +232,7 @@ void OfferEditor::rebuildDeal()
                     tr("The quoted payment includes sales tax"));
         }
     }
-    if (command == kLease) {
+    if (command == kLease || command == kLeaseImplied) {
         addChoice(QStringLiteral("tax-method"), tr("Sales tax paid"),
                   {{QStringLiteral("monthly"), tr("on each payment")},
                    {QStringLiteral("upfront"), tr("on all payments, at signing")},

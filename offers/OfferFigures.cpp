@@ -7,7 +7,6 @@
 
 #include "core/Cents.h"
 #include "core/Errors.h"
-#include "core/FloatFaults.h"
 #include "core/IntConv.h"
 #include "core/Lease.h"
 #include "core/LeaseImplied.h"
@@ -25,8 +24,6 @@
 namespace quorvex::offers {
 
 namespace {
-
-using fp::Extended;
 
 // The core's texts separate lines with a carriage return alone.
 QString CoreText(const std::string& text)
@@ -154,26 +151,6 @@ private:
         return true;
     }
 
-    void addDealRows(const LeaseDeal& deal, double netCapCost)
-    {
-        addMoney(QStringLiteral("netCapCost"), tr("Net capitalized cost"), netCapCost);
-        m_f.rows.push_back({QStringLiteral("termMonths"), tr("Lease term (months)"),
-                            static_cast<double>(deal.termMonths),
-                            QString::number(deal.termMonths)});
-        addMoney(QStringLiteral("residualValue"), tr("Residual value"), deal.residualValue);
-    }
-
-    void addTotals(const LeaseDeal& deal, double monthly, double dueAtSigning)
-    {
-        m_f.monthlyPayment = monthly;
-        m_f.totalOfPayments = fp::ToDouble(Extended{monthly} * deal.termMonths);
-        m_f.totalPaid = fp::ToDouble(Extended{*m_f.totalOfPayments} +
-                                     number(QStringLiteral("down")) + dueAtSigning);
-        addMoney(QStringLiteral("monthlyPayment"), tr("Monthly payment"), monthly);
-        addMoney(QStringLiteral("totalOfPayments"), tr("Total of payments"), *m_f.totalOfPayments);
-        addMoney(QStringLiteral("totalPaid"), tr("Total paid with cash down"), *m_f.totalPaid);
-    }
-
     void lease()
     {
         LeaseDeal deal;
@@ -233,10 +210,22 @@ private:
         const LeaseImplied implied =
             CalcLeaseImplied(deal.capCost, deal.capCostReduction, deal.residualValue,
                              deal.termMonths, beforeTax, buyRate);
-        addDealRows(deal, implied.netCapCost);
+        // The money factor the quote implies stands for a quoted one: the whole deal around it
+        // is the one a lease quoted with that money factor has.
+        m_f.rows.clear();
+        const LeaseBasics basics{
+            deal.capCost,
+            number(QStringLiteral("down")),
+            number(QStringLiteral("trade-in")) + number(QStringLiteral("rebates")),
+            deal.residualValue,
+            implied.moneyFactor,
+            deal.termMonths,
+        };
+        AddLeaseDeal(basics, m_offer, m_numbers, m_seps, m_f);
+        if (!m_f.refusal.isEmpty()) {
+            return;
+        }
         addMoney(QStringLiteral("payment"), tr("Quoted payment before tax"), beforeTax);
-        addMoney(QStringLiteral("depreciationFee"), tr("Depreciation fee"),
-                 implied.depreciationFee);
         add(QStringLiteral("impliedMoneyFactor"), tr("Implied money factor"), implied.moneyFactor,
             masks::kMoneyFactor);
         add(QStringLiteral("impliedRate"), tr("Implied annual rate (%)"), implied.rate,
@@ -250,7 +239,6 @@ private:
             addMoney(QStringLiteral("markupCost"), tr("Markup cost over the term"), m.markupCost);
             m_f.markupCost = m.markupCost;
         }
-        addTotals(deal, quoted, 0.0);
     }
 
     void loan()

@@ -540,30 +540,6 @@ cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Net capitalized cost</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lease term (months)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Residual value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Monthly payment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Total of payments</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Total paid with cash down</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Equivalent annual rate (%)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -577,10 +553,6 @@ cost</source>
     </message>
     <message>
         <source>Quoted payment before tax</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Depreciation fee</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -628,7 +600,23 @@ cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Net capitalized cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lease term (months)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Residual value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Money factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Depreciation fee</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -645,6 +633,14 @@ cost</source>
     </message>
     <message>
         <source>Tax due at signing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total of payments</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

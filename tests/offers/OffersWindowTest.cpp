@@ -386,6 +386,61 @@ private Q_SLOTS:
                            {u"monthlyPayment"_s, Money(399)}};
         }
         {
+            // A payment quoted with its 6.5 % tax: the money factor it implies before the tax
+            // runs the whole deal, with fees paid at signing and a mileage charge.
+            const double beforeTax = PaymentBeforeTax(425.57, 6.5);
+            const LeaseImplied implied =
+                CalcLeaseImplied(28500, 2000, 17100, 36, beforeTax, std::nullopt);
+            LeaseDealTerms terms;
+            terms.capCost = Decimal::FromInt(28500);
+            terms.cashDown = Decimal::FromInt(2000);
+            terms.residualValue = Decimal::FromInt(17100);
+            terms.moneyFactor = Decimal::FromDouble(implied.moneyFactor);
+            terms.termMonths = 36;
+            terms.taxRate = Decimal::Parse("6.5");
+            terms.fees.acquisition = Decimal::FromInt(695);
+            terms.fees.doc = Decimal::Parse("85.5");
+            terms.fees.disposition = Decimal::FromInt(395);
+            terms.mileage = MileageTerms{Decimal::FromInt(15000), Decimal::FromInt(12000),
+                                         Decimal::Parse("0.25")};
+            const quorvex::LeaseDealFigures deal = CalcLeaseDeal(terms);
+            Figures figures{{u"impliedMoneyFactor"_s, Shown("0.000000", implied.moneyFactor)},
+                            {u"moneyFactor"_s, Shown("0.000000", implied.moneyFactor)},
+                            {u"leasePayment"_s, Cents(deal.basePayment)},
+                            {u"monthlyPayment"_s, Cents(deal.monthlyPayment)},
+                            {u"excessMileage"_s, Cents(deal.mileage->charge)},
+                            {u"dispositionFee"_s, Cents(deal.totalCost.dispositionFee)},
+                            {u"dueAtSigning"_s, Cents(deal.dueAtSigning.total)},
+                            {u"totalCost"_s, Cents(deal.totalCost.total)},
+                            {u"effectiveMonthlyCost"_s, Cents(deal.effectiveMonthlyCost)}};
+            for (const MoneyLine& line : DueAtSigningLines(deal.dueAtSigning)) {
+                if (line.cents != 0) {
+                    figures.push_back(
+                        {u"dueAtSigning."_s + QLatin1String(line.key.data(), line.key.size()),
+                         Cents(line.cents)});
+                }
+            }
+            QTest::newRow("lease from a quoted payment, the whole deal")
+                << false
+                << Fields{{u"quote"_s, u"a monthly payment"_s},
+                          {u"msrp"_s, u"31000"_s},
+                          {u"cap-cost"_s, u"28,500"_s},
+                          {u"down"_s, u"2000"_s},
+                          {u"term"_s, u"36"_s},
+                          {u"residual"_s, u"17100"_s},
+                          {u"payment"_s, u"425.57"_s},
+                          {u"payment-includes-tax"_s, u"click"_s},
+                          {u"tax-rate"_s, u"6.5"_s},
+                          {u"tax-method"_s, u"on each payment"_s},
+                          {u"acquisition-fee"_s, u"695"_s},
+                          {u"doc-fee"_s, u"85.50"_s},
+                          {u"disposition-fee"_s, u"395"_s},
+                          {u"miles-per-year"_s, u"15000"_s},
+                          {u"allowed-miles-per-year"_s, u"12000"_s},
+                          {u"excess-rate"_s, u"0.25"_s}}
+                << figures;
+        }
+        {
             LoanDealTerms terms;
             terms.price = Decimal::FromInt(25000);
             terms.cashDown = Decimal::FromInt(5000);
@@ -559,16 +614,26 @@ private Q_SLOTS:
             return texts;
         };
         // By effective monthly cost, cheapest first, across leases and loans: the lease at
-        // 12,657.44 over 36 months (351.60), the loan at 28,479.43 over 60 (474.66); the
-        // lease read back from a quoted payment has no whole deal and comes last.
+        // 12,657.44 over 36 months (351.60), the loan at 28,479.43 over 60 (474.66), then the
+        // lease read back from a quoted payment, its whole deal at the money factor it
+        // implies (17,864.00 over 36, 496.22).
+        LeaseDealTerms quoted;
+        quoted.capCost = Decimal::FromInt(27000);
+        quoted.cashDown = Decimal::FromInt(3500);
+        quoted.residualValue = Decimal::FromInt(17100);
+        quoted.moneyFactor =
+            Decimal::FromDouble(CalcLeaseImplied(27000, 3500, 17100, 36, 399, 0.0025).moneyFactor);
+        quoted.termMonths = 36;
+        const quorvex::LeaseDealFigures deal = CalcLeaseDeal(quoted);
         QCOMPARE(column(CompareModel::Dealer),
                  (QStringList{u"Lakeview Auto"_s, u"City Credit Union"_s, u"Northside Motors"_s}));
         QCOMPARE(column(CompareModel::EffectiveMonthly),
-                 (QStringList{u"351.60"_s, u"474.66"_s, u"—"_s}));
+                 (QStringList{u"351.60"_s, u"474.66"_s, Cents(deal.effectiveMonthlyCost)}));
         QCOMPARE(column(CompareModel::TotalCost),
-                 (QStringList{u"12,657.44"_s, u"28,479.43"_s, u"—"_s}));
+                 (QStringList{u"12,657.44"_s, u"28,479.43"_s, Cents(deal.totalCost.total)}));
         QCOMPARE(column(CompareModel::DueAtSigning),
-                 (QStringList{u"2,296.04"_s, u"5,000.00"_s, u"—"_s}));
+                 (QStringList{u"2,296.04"_s, u"5,000.00"_s, Cents(deal.dueAtSigning.total)}));
+        QCOMPARE(Cents(deal.effectiveMonthlyCost), u"496.22"_s);
         // Marked in words, not only in bold.
         QCOMPARE(column(CompareModel::Cheapest), (QStringList{u"cheapest"_s, u""_s, u""_s}));
         // A click on the payment header sorts by payment, a second click the other way.
