@@ -156,7 +156,8 @@ public:
             {QStringLiteral("deposits"), QT_TR_NOOP("Due at signing: security deposits")},
         };
         for (const MoneyLine& line : DueAtSigningLines(d.dueAtSigning)) {
-            const QString key = QString::fromLatin1(line.key.data(), line.key.size());
+            const QString key =
+                QString::fromLatin1(line.key.data(), static_cast<qsizetype>(line.key.size()));
             if (line.cents != 0) {
                 cents(QStringLiteral("dueAtSigning.") + key, tr(dueCaptions.value(key)),
                       line.cents);

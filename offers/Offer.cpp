@@ -89,9 +89,9 @@ QStringList NumberKeys(const QString& command)
 
 QStringList ChoiceKeys(const QString& command)
 {
-    const QStringList leaseChoices{QStringLiteral("tax-method"), QStringLiteral("tax-reduction"),
-                                   QStringLiteral("capitalize-fees"), QStringLiteral("tax-fees"),
-                                   QStringLiteral("no-first-payment-at-signing")};
+    QStringList leaseChoices{QStringLiteral("tax-method"), QStringLiteral("tax-reduction"),
+                             QStringLiteral("capitalize-fees"), QStringLiteral("tax-fees"),
+                             QStringLiteral("no-first-payment-at-signing")};
     if (command == kLease) {
         return leaseChoices;
     }

@@ -338,9 +338,10 @@ private Q_SLOTS:
                 {u"effectiveMonthlyCost"_s, Cents(deal.effectiveMonthlyCost)}};
             for (const MoneyLine& line : DueAtSigningLines(deal.dueAtSigning)) {
                 if (line.cents != 0) {
-                    figures.push_back(
-                        {u"dueAtSigning."_s + QLatin1String(line.key.data(), line.key.size()),
-                         Cents(line.cents)});
+                    figures.push_back({u"dueAtSigning."_s +
+                                           QLatin1String(line.key.data(),
+                                                         static_cast<qsizetype>(line.key.size())),
+                                       Cents(line.cents)});
                 }
             }
             QTest::newRow("lease, the whole deal")
@@ -415,9 +416,10 @@ private Q_SLOTS:
                             {u"effectiveMonthlyCost"_s, Cents(deal.effectiveMonthlyCost)}};
             for (const MoneyLine& line : DueAtSigningLines(deal.dueAtSigning)) {
                 if (line.cents != 0) {
-                    figures.push_back(
-                        {u"dueAtSigning."_s + QLatin1String(line.key.data(), line.key.size()),
-                         Cents(line.cents)});
+                    figures.push_back({u"dueAtSigning."_s +
+                                           QLatin1String(line.key.data(),
+                                                         static_cast<qsizetype>(line.key.size())),
+                                       Cents(line.cents)});
                 }
             }
             QTest::newRow("lease from a quoted payment, the whole deal")
