@@ -1,8 +1,5 @@
 #include "BalanceChart.h"
 
-#include "core/Cents.h"
-
-#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -10,24 +7,7 @@
 
 namespace quorvex::offers {
 
-namespace {
-
-QString Money(std::int64_t cents, const NumSeparators& seps)
-{
-    return QString::fromStdString(FormatCents(cents, seps));
-}
-
-// Colours between two of the palette's, so that both themes keep their contrast.
-QColor Mix(const QColor& a, const QColor& b, float t)
-{
-    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t,
-                            a.greenF() + (b.greenF() - a.greenF()) * t,
-                            a.blueF() + (b.blueF() - a.blueF()) * t);
-}
-
-} // namespace
-
-BalanceChart::BalanceChart(QWidget* parent) : QWidget(parent)
+BalanceChart::BalanceChart(QWidget* parent) : ChartWidget(parent)
 {
     setAccessibleName(tr("Chart of the loan's balance and payments"));
     setFocusPolicy(Qt::NoFocus);
@@ -52,24 +32,6 @@ void BalanceChart::setSchedule(const std::optional<LoanSchedule>& schedule,
         setAccessibleDescription(tr("No schedule to draw."));
     }
     update();
-}
-
-QSize BalanceChart::sizeHint() const
-{
-    return {fontMetrics().averageCharWidth() * 60, fontMetrics().height() * 16};
-}
-
-QSize BalanceChart::minimumSizeHint() const
-{
-    return {fontMetrics().averageCharWidth() * 30, fontMetrics().height() * 10};
-}
-
-void BalanceChart::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
-        update();
-    }
-    QWidget::changeEvent(event);
 }
 
 void BalanceChart::paintEvent(QPaintEvent*)
@@ -111,16 +73,7 @@ void BalanceChart::paintEvent(QPaintEvent*)
     const double n = static_cast<double>(rows.size());
     const double step = barArea.width() / n;
 
-    p.setPen(QPen(pal.color(QPalette::Mid), 1));
-    p.drawLine(balanceArea.bottomLeft(), balanceArea.bottomRight());
-    p.drawLine(balanceArea.topLeft(), balanceArea.bottomLeft());
-    p.setPen(text);
-    p.drawText(
-        QRectF(0, balanceArea.top() - fm.height() / 2.0, balanceArea.left() - 4, fm.height()),
-        Qt::AlignRight | Qt::AlignVCenter, Money(m_schedule->amountFinanced, m_seps));
-    p.drawText(
-        QRectF(0, balanceArea.bottom() - fm.height() / 2.0, balanceArea.left() - 4, fm.height()),
-        Qt::AlignRight | Qt::AlignVCenter, Money(0, m_seps));
+    drawAxes(p, balanceArea, Money(m_schedule->amountFinanced, m_seps), Money(0, m_seps));
 
     QPainterPath balance;
     balance.moveTo(balanceArea.left(),
@@ -134,7 +87,7 @@ void BalanceChart::paintEvent(QPaintEvent*)
             balanceArea.height() * (1 - static_cast<double>(rows[i].balance) / maxBalance);
         balance.lineTo(x, y);
     }
-    p.setPen(QPen(balanceColour, std::max(2.0, fm.height() / 8.0)));
+    p.setPen(QPen(balanceColour, lineWidth()));
     p.drawPath(balance);
 
     const double barWidth = std::max(1.0, step * 0.8);

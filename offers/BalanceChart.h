@@ -3,16 +3,15 @@
 // principal as stacked bars beneath it, in the palette's colours. The schedule's table beside
 // it is its text equivalent; its accessible description sums it up.
 
+#include "ChartWidget.h"
 #include "core/LoanSchedule.h"
 #include "core/NumText.h"
-
-#include <QWidget>
 
 #include <optional>
 
 namespace quorvex::offers {
 
-class BalanceChart : public QWidget
+class BalanceChart : public ChartWidget
 {
     Q_OBJECT
 
@@ -20,12 +19,9 @@ public:
     explicit BalanceChart(QWidget* parent = nullptr);
 
     void setSchedule(const std::optional<LoanSchedule>& schedule, const NumSeparators& seps);
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     std::optional<LoanSchedule> m_schedule;

@@ -1,8 +1,5 @@
 #include "CostChart.h"
 
-#include "core/Cents.h"
-
-#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -10,23 +7,7 @@
 
 namespace quorvex::offers {
 
-namespace {
-
-QString Money(std::int64_t cents, const NumSeparators& seps)
-{
-    return QString::fromStdString(FormatCents(cents, seps));
-}
-
-QColor Mix(const QColor& a, const QColor& b, float t)
-{
-    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t,
-                            a.greenF() + (b.greenF() - a.greenF()) * t,
-                            a.blueF() + (b.blueF() - a.blueF()) * t);
-}
-
-} // namespace
-
-CostChart::CostChart(QWidget* parent) : QWidget(parent)
+CostChart::CostChart(QWidget* parent) : ChartWidget(parent)
 {
     setAccessibleName(tr("Chart of the cumulative cost of leasing and of buying"));
     setFocusPolicy(Qt::NoFocus);
@@ -51,24 +32,6 @@ void CostChart::setSeries(const std::vector<std::int64_t>& leasing,
         setAccessibleDescription(tr("Nothing to compare."));
     }
     update();
-}
-
-QSize CostChart::sizeHint() const
-{
-    return {fontMetrics().averageCharWidth() * 60, fontMetrics().height() * 16};
-}
-
-QSize CostChart::minimumSizeHint() const
-{
-    return {fontMetrics().averageCharWidth() * 30, fontMetrics().height() * 10};
-}
-
-void CostChart::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
-        update();
-    }
-    QWidget::changeEvent(event);
 }
 
 void CostChart::paintEvent(QPaintEvent*)
@@ -112,14 +75,8 @@ void CostChart::paintEvent(QPaintEvent*)
         const double y = plot.top() + plot.height() * static_cast<double>(top - v) / span;
         return QPointF(x, y);
     };
-    p.setPen(QPen(pal.color(QPalette::Mid), 1));
-    p.drawLine(plot.bottomLeft(), plot.bottomRight());
-    p.drawLine(plot.topLeft(), plot.bottomLeft());
+    drawAxes(p, plot, topText, bottomText);
     p.setPen(text);
-    p.drawText(QRectF(0, plot.top() - fm.height() / 2.0, plot.left() - 4, fm.height()),
-               Qt::AlignRight | Qt::AlignVCenter, topText);
-    p.drawText(QRectF(0, plot.bottom() - fm.height() / 2.0, plot.left() - 4, fm.height()),
-               Qt::AlignRight | Qt::AlignVCenter, bottomText);
     p.drawText(QRectF(plot.left(), plot.bottom() + 2, plot.width(), fm.height()),
                Qt::AlignLeft | Qt::AlignTop, tr("month 0"));
     p.drawText(QRectF(plot.left(), plot.bottom() + 2, plot.width(), fm.height()),
@@ -132,7 +89,7 @@ void CostChart::paintEvent(QPaintEvent*)
         for (std::size_t m = 1; m < series.size(); ++m) {
             path.lineTo(point(m, series[m]));
         }
-        QPen pen(colour, std::max(2.0, fm.height() / 8.0));
+        QPen pen(colour, lineWidth());
         pen.setStyle(style);
         p.setPen(pen);
         p.drawPath(path);
@@ -144,7 +101,7 @@ void CostChart::paintEvent(QPaintEvent*)
     double x = plot.left();
     const double y = plot.bottom() + fm.height() * 1.5;
     const auto legend = [&](const QColor& colour, Qt::PenStyle style, const QString& label) {
-        QPen pen(colour, std::max(2.0, fm.height() / 8.0));
+        QPen pen(colour, lineWidth());
         pen.setStyle(style);
         p.setPen(pen);
         p.drawLine(QPointF(x, y + fm.height() / 2.0),

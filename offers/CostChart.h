@@ -3,16 +3,15 @@
 // colours, with the break-even noted. The table beside it is its text equivalent; its
 // accessible description sums it up.
 
+#include "ChartWidget.h"
 #include "core/NumText.h"
-
-#include <QWidget>
 
 #include <cstdint>
 #include <vector>
 
 namespace quorvex::offers {
 
-class CostChart : public QWidget
+class CostChart : public ChartWidget
 {
     Q_OBJECT
 
@@ -22,12 +21,9 @@ public:
     // Cumulative cents from month 0; empty series draw nothing.
     void setSeries(const std::vector<std::int64_t>& leasing,
                    const std::vector<std::int64_t>& buying, const NumSeparators& seps);
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     std::vector<std::int64_t> m_leasing;
