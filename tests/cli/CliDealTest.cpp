@@ -3,6 +3,7 @@
 // compare. The figures are those the core's tests work out by hand (quoted in the comments);
 // here the commands are held to them in text, json and csv, with their usage errors.
 
+#include "CliJson.h"
 #include "CliProcess.h"
 
 #include <gtest/gtest.h>
@@ -23,21 +24,9 @@ using quorvex::test::Words;
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-Json ParseJson(const std::string& text)
-{
-    return Json::parse(text, nullptr, false);
-}
-
-std::vector<std::string> Keys(const Json& object)
-{
-    std::vector<std::string> keys;
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        keys.push_back(it.key());
-    }
-    return keys;
-}
+using quorvex::test::Json;
+using quorvex::test::Keys;
+using quorvex::test::ParseJson;
 
 // Whole cents of a json amount (every one is a whole number of cents).
 std::int64_t Cents(const Json& value)

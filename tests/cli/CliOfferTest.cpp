@@ -4,6 +4,7 @@
 // hand; here they are checked to the bit or as shown.
 
 #include "CaseName.h"
+#include "CliJson.h"
 #include "CliProcess.h"
 
 #include "core/Cents.h"
@@ -33,7 +34,9 @@ namespace {
 
 using quorvex::test::PrintTo;
 
-using Json = nlohmann::ordered_json;
+using quorvex::test::Json;
+using quorvex::test::Keys;
+using quorvex::test::ParseJson;
 
 // The worked deal: net cap cost 23,500, residual 17,100, 36 months, money factor 0.0025; a
 // payment of 279.2777... before tax.
@@ -45,20 +48,6 @@ const std::string kImplied = "lease implied " + kDealInputs;
 std::string Error(const std::string& message)
 {
     return "error: " + message + "\n";
-}
-
-Json ParseJson(const std::string& text)
-{
-    return Json::parse(text, nullptr, false);
-}
-
-std::vector<std::string> Keys(const Json& object)
-{
-    std::vector<std::string> keys;
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        keys.push_back(it.key());
-    }
-    return keys;
 }
 
 std::uint64_t Bits(double value)

@@ -3,6 +3,7 @@
 // text under two locales, and usage errors.
 
 #include "CaseName.h"
+#include "CliJson.h"
 #include "CliProcess.h"
 
 #include "core/IntConv.h"
@@ -57,7 +58,9 @@ std::string Error(const std::string& message)
 }
 
 // Ordered, so that the order of the keys can be checked.
-using Json = nlohmann::ordered_json;
+using quorvex::test::Json;
+using quorvex::test::Keys;
+using quorvex::test::ParseJson;
 
 // A notice as json gives it.
 Json NoticeJson(int code, const std::string& id, const std::string& text)
@@ -74,20 +77,6 @@ Json ErrorJson(const std::string& message)
 std::uint64_t Bits(double value)
 {
     return std::bit_cast<std::uint64_t>(value);
-}
-
-Json ParseJson(const std::string& text)
-{
-    return nlohmann::ordered_json::parse(text, nullptr, false);
-}
-
-std::vector<std::string> Keys(const Json& object)
-{
-    std::vector<std::string> keys;
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        keys.push_back(it.key());
-    }
-    return keys;
 }
 
 } // namespace
