@@ -7,7 +7,6 @@
 #include "core/IntConv.h"
 #include "core/NumberSpelling.h"
 #include "core/ReadNumber.h"
-#include "core/TypedDecimal.h"
 
 #include <CLI/CLI.hpp>
 
@@ -52,14 +51,12 @@ FieldValue NumberOption::read() const
     if (const auto misspelling = CommaMisspelling(text)) {
         throw UsageError(misspelling->message, m_name);
     }
-    FieldValue field;
     try {
-        field.value = ReadWholeNumber(text, NumSeparators{});
+        const TypedNumber number = ReadWholeTypedNumber(text, NumSeparators{});
+        return {number.value, number.exact};
     } catch (const EConvertError& error) {
         throw UsageError(ErrorReportText(error.what()), m_name);
     }
-    field.exact = TypedDecimal(text.empty() ? std::string("0") : text, NumSeparators{});
-    return field;
 }
 
 } // namespace quorvex::cli

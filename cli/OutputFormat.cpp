@@ -82,6 +82,8 @@ void AppendJsonValue(std::string& out, const ReportValue& value)
         if (text.find_first_of(".e") == std::string_view::npos) {
             out += ".0";
         }
+    } else if (const auto* whole = std::get_if<std::int32_t>(&value)) {
+        out += std::to_string(*whole);
     } else {
         out += Dump(ValueJson(value));
     }
@@ -91,7 +93,10 @@ void AppendJsonValue(std::string& out, const ReportValue& value)
 // every line, and building the document took most of a line's time.
 void WriteJson(std::ostream& out, const Report& report)
 {
-    std::string json = "{\"schema\":" + std::to_string(kSchemaVersion);
+    std::string json;
+    // Room for a lease's whole document, so that it is not copied as it grows.
+    json.reserve(2048);
+    json += "{\"schema\":" + std::to_string(kSchemaVersion);
     for (const ReportRow& row : report.rows) {
         if (row.value) {
             json += ',';
@@ -124,7 +129,7 @@ void WriteJson(std::ostream& out, const Report& report)
         json += '}';
     }
     json += "],\"warnings\":";
-    json += Dump(WarningsJson(report.warnings));
+    json += report.warnings.empty() ? "[]" : Dump(WarningsJson(report.warnings));
     json += "}\n";
     out << json;
 }

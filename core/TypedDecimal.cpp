@@ -11,7 +11,11 @@ std::optional<Decimal> TypedDecimal(const std::string& text, const NumSeparators
     const std::string kept = KeepNumText(text, seps).text;
     // Checked as ConvertNumText checks it, so that both read the same texts.
     ConvertNumText(kept, seps);
+    return DecimalOfKeptText(kept, seps);
+}
 
+std::optional<Decimal> DecimalOfKeptText(const std::string& kept, const NumSeparators& seps)
+{
     // An empty run on either side of the separator stands for 0, as ConvertNumText reads it.
     std::string sign;
     std::string digits = "0";

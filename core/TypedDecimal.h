@@ -18,4 +18,8 @@ namespace quorvex {
 // text holds no number, as ParseNumText throws.
 std::optional<Decimal> TypedDecimal(const std::string& text, const NumSeparators& seps);
 
+// The same decimal of text that KeepNumText has kept and ConvertNumText has read, for a
+// reader that has done both already.
+std::optional<Decimal> DecimalOfKeptText(const std::string& kept, const NumSeparators& seps);
+
 } // namespace quorvex

@@ -1,10 +1,13 @@
 #include "core/ReadNumber.h"
 #include "core/Errors.h"
+#include "core/TypedDecimal.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quorvex {
 namespace {
@@ -46,6 +49,35 @@ TEST(ReadWholeNumberTest, ReadsOrRefusesWithTheFieldsWords)
             ADD_FAILURE() << "read although it should be refused";
         } catch (const EConvertError& error) {
             EXPECT_EQ(std::string(error.what()), c.message);
+        }
+    }
+}
+
+// Read once, a number with its decimal is what the two readings give apart: the same value
+// and refusals, and the decimal TypedDecimal gives the same text (an empty one as "0").
+TEST(ReadWholeNumberTest, TypedNumberIsBothReadingsAtOnce)
+{
+    std::vector<ReadCase> cases(std::begin(kCases), std::end(kCases));
+    cases.push_back({"999999999999999999999999999999999999999", kC, 1e39, ""});
+    cases.push_back({"0.0000000000000000000000000000019", kC, 1.9e-30, ""});
+    cases.push_back({"6.50", kC, 6.5, ""});
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (!c.value) {
+            try {
+                ReadWholeTypedNumber(c.text, c.seps);
+                ADD_FAILURE() << "read although it should be refused";
+            } catch (const EConvertError& error) {
+                EXPECT_EQ(std::string(error.what()), c.message);
+            }
+            continue;
+        }
+        const TypedNumber number = ReadWholeTypedNumber(c.text, c.seps);
+        EXPECT_EQ(number.value, ReadWholeNumber(c.text, c.seps));
+        const std::optional<Decimal> exact = TypedDecimal(c.text.empty() ? "0" : c.text, c.seps);
+        ASSERT_EQ(number.exact.has_value(), exact.has_value());
+        if (exact) {
+            EXPECT_EQ(number.exact->Text(), exact->Text());
         }
     }
 }
