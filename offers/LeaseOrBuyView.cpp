@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -33,8 +32,6 @@ QTableWidget* NewTable(int columns, const QStringList& headers, QWidget* parent)
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setTabKeyNavigation(false);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setStretchLastSection(true);
     return table;
 }
 
@@ -94,17 +91,20 @@ LeaseOrBuyView::LeaseOrBuyView(OfferBook& book, QWidget* parent) : QWidget(paren
     m_verdict->setAccessibleName(tr("Lease or buy"));
     layout->addWidget(m_verdict);
 
-    auto* split = new QSplitter(Qt::Horizontal, this);
-    m_figures = NewTable(2, {tr("Figure"), tr("Value")}, split);
+    // The tables as wide as their columns, the chart taking the rest.
+    auto* row = new QHBoxLayout;
+    m_figures = NewTable(2, {tr("Figure"), tr("Value")}, this);
     m_figures->setObjectName(QStringLiteral("leaseOrBuyFigures"));
     m_figures->setAccessibleName(tr("Costs of leasing and buying"));
-    m_chart = new CostChart(split);
+    m_chart = new CostChart(this);
     m_chart->setObjectName(QStringLiteral("costChart"));
-    m_series = NewTable(3, {tr("Month"), tr("Leasing"), tr("Buying")}, split);
+    m_series = NewTable(3, {tr("Month"), tr("Leasing"), tr("Buying")}, this);
     m_series->setObjectName(QStringLiteral("costSeries"));
     m_series->setAccessibleName(tr("Cumulative cost by month"));
-    split->setStretchFactor(1, 1);
-    layout->addWidget(split, 1);
+    row->addWidget(m_figures);
+    row->addWidget(m_chart, 1);
+    row->addWidget(m_series);
+    layout->addLayout(row, 1);
 
     connect(m_lease, &QComboBox::activated, this, &LeaseOrBuyView::refresh);
     connect(m_loan, &QComboBox::activated, this, &LeaseOrBuyView::refresh);
@@ -150,25 +150,40 @@ int LeaseOrBuyView::chosen(const QComboBox* combo) const
     return combo->currentIndex() >= 0 ? combo->currentData().toInt() : -1;
 }
 
+void LeaseOrBuyView::setSelectedOffer(int row)
+{
+    m_selected = row;
+    m_stale = true;
+    if (isVisible()) {
+        refillChoices();
+        refresh();
+    }
+}
+
 void LeaseOrBuyView::refillChoices()
 {
     for (QComboBox* combo : {m_lease, m_loan}) {
-        const int was = chosen(combo);
+        const auto wanted = [&](int row) {
+            const Offer& offer = m_book.offer(row);
+            return combo == m_loan ? offer.isLoan() : offer.isLease();
+        };
+        // The offer just selected in the list, else the one chosen here before.
+        const bool selected = m_selected >= 0 && m_selected < m_book.count() && wanted(m_selected);
+        const int keep = selected ? m_selected : chosen(combo);
         const QSignalBlocker block(combo);
         combo->clear();
         for (int row = 0; row < m_book.count(); ++row) {
-            const Offer& offer = m_book.offer(row);
-            const bool wanted = combo == m_loan ? offer.isLoan() : offer.command() == kLease;
-            if (wanted) {
+            if (wanted(row)) {
                 combo->addItem(OfferListModel::OfferName(m_book, row), row);
             }
         }
         if (combo == m_loan) {
             combo->addItem(tr("Buy the leased vehicle with a loan"), kBuyLeasedVehicle);
         }
-        const int index = combo->findData(was);
+        const int index = combo->findData(keep);
         combo->setCurrentIndex(index >= 0 ? index : (combo->count() > 0 ? 0 : -1));
     }
+    m_selected = -1;
 }
 
 void LeaseOrBuyView::refresh()
@@ -218,12 +233,16 @@ void LeaseOrBuyView::refresh()
         m_series->setItem(row, 1, cell(f.leasing, leasing));
         m_series->setItem(row, 2, cell(f.buying, buying));
     }
-    // Both tables show all their columns; the chart takes the rest of the width.
+    // Each table as wide as its columns sized to their contents: every column shows, and the
+    // chart takes the width left.
     for (QTableWidget* table : {m_figures, m_series}) {
         table->resizeColumnsToContents();
-        table->setMinimumWidth(table->horizontalHeader()->length() +
-                               table->verticalScrollBar()->sizeHint().width() +
-                               2 * table->frameWidth());
+        int columns = 0;
+        for (int c = 0; c < table->columnCount(); ++c) {
+            columns += table->columnWidth(c);
+        }
+        table->setFixedWidth(columns + table->verticalScrollBar()->sizeHint().width() +
+                             2 * table->frameWidth());
     }
 }
 

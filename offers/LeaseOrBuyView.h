@@ -23,6 +23,10 @@ class LeaseOrBuyView : public QWidget
 public:
     explicit LeaseOrBuyView(OfferBook& book, QWidget* parent = nullptr);
 
+    // The offer selected in the book's list: a lease becomes the lease compared, a loan the
+    // loan, as the other pages show the selected offer.
+    void setSelectedOffer(int row);
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -33,6 +37,8 @@ private:
 
     OfferBook& m_book;
     bool m_stale = true;
+    // Selected in the list since the choices were last filled; -1 for none.
+    int m_selected = -1;
     QComboBox* m_lease = nullptr;
     QComboBox* m_loan = nullptr;
     QLineEdit* m_horizon = nullptr;

@@ -144,6 +144,7 @@ MainWindow::MainWindow(QWidget* parent)
                 m_exportPdfAction->setEnabled(current.isValid());
                 m_printAction->setEnabled(current.isValid());
                 refreshSchedule();
+                m_leaseOrBuy->setSelectedOffer(current.isValid() ? current.row() : -1);
             });
     connect(m_book, &OfferBook::valuesChanged, this, [this](int row) {
         if (row == currentRow()) {
@@ -160,10 +161,16 @@ MainWindow::MainWindow(QWidget* parent)
 
     QSettings settings;
     if (!restoreGeometry(settings.value(kGeometryKey).toByteArray())) {
-        resize(fontMetrics().averageCharWidth() * 150, fontMetrics().height() * 42);
+        // Room for Lease or Buy's figures, chart and cumulative table side by side.
+        resize(fontMetrics().averageCharWidth() * 180, fontMetrics().height() * 42);
     }
     restoreState(settings.value(kStateKey).toByteArray());
-    splitter->restoreState(settings.value(kSplitterKey).toByteArray());
+    if (!splitter->restoreState(settings.value(kSplitterKey).toByteArray())) {
+        // The list as wide as an offer's two lines ("lease · 399.00 a month"), the pages the
+        // rest.
+        const int list = fontMetrics().averageCharWidth() * 30;
+        splitter->setSizes({list, width() - list});
+    }
     updateRecentMenu();
     updateTitle();
     selectRow(-1);

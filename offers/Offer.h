@@ -47,6 +47,8 @@ struct Offer
     QString value(const QString& key) const { return values.value(key); }
     QString command() const { return values.value(kCommand); }
     bool isLoan() const { return command() == kLoanPayment; }
+    // Quoted with a money factor or rate, or as a monthly payment.
+    bool isLease() const { return command() == kLease || command() == kLeaseImplied; }
 };
 
 // A new offer of each kind, as the New offer actions add it.

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTableWidget>
@@ -37,6 +39,7 @@ OfferEditor::OfferEditor(OfferBook& book, QWidget* parent) : QWidget(parent), m_
     auto* outer = new QHBoxLayout(this);
     // The whole deal has many fields: they scroll, the figures beside them stay.
     auto* scroll = new QScrollArea(this);
+    m_inputsScroll = scroll;
     scroll->setObjectName(QStringLiteral("inputsScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -113,6 +116,8 @@ OfferEditor::OfferEditor(OfferBook& book, QWidget* parent) : QWidget(parent), m_
     resultsLayout->addWidget(m_results, 1);
 
     scroll->setWidget(inputs);
+    // They scroll up and down only, so the area is as wide as they need.
+    inputs->installEventFilter(this);
     outer->addWidget(scroll, 3);
     outer->addWidget(resultsBox, 2);
 
@@ -138,6 +143,15 @@ OfferEditor::OfferEditor(OfferBook& book, QWidget* parent) : QWidget(parent), m_
         }
     });
     setRow(-1);
+}
+
+bool OfferEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_inputsScroll->widget() && event->type() == QEvent::LayoutRequest) {
+        m_inputsScroll->setMinimumWidth(m_inputsScroll->widget()->minimumSizeHint().width() +
+                                        m_inputsScroll->verticalScrollBar()->sizeHint().width());
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void OfferEditor::setRow(int row)

@@ -13,6 +13,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QScrollArea;
 class QTableWidget;
 
 namespace quorvex::offers {
@@ -32,6 +33,9 @@ public:
     // Puts the focus in the dealer's name, where a new offer starts.
     void focusFirstField();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void rebuildDeal();
     void refresh();
@@ -48,6 +52,7 @@ private:
     QLineEdit* m_dealer = nullptr;
     QDateEdit* m_date = nullptr;
     QPlainTextEdit* m_notes = nullptr;
+    QScrollArea* m_inputsScroll = nullptr;
     QGroupBox* m_dealBox = nullptr;
     QFormLayout* m_dealForm = nullptr;
     QComboBox* m_quote = nullptr;

@@ -124,7 +124,7 @@ int main(int argc, char** argv)
     splitter->setStretchFactor(1, 1);
     window.setCentralWidget(splitter);
     window.statusBar();
-    window.resize(window.fontMetrics().averageCharWidth() * 150,
+    window.resize(window.fontMetrics().averageCharWidth() * 180,
                   window.fontMetrics().height() * 42);
     window.show();
     return QApplication::exec();

@@ -915,10 +915,25 @@ private Q_SLOTS:
         keys(QKeySequence(Qt::ALT | Qt::Key_4));
         QWidget* page = window->findChild<QWidget*>(u"leaseOrBuy"_s);
         QVERIFY(page->isVisible());
-        // The only lease with a rate and the only loan are chosen already.
-        QCOMPARE(page->findChild<QComboBox*>(u"leaseChoice"_s)->currentText(), u"Lakeview Auto"_s);
+        auto* leaseChoice = page->findChild<QComboBox*>(u"leaseChoice"_s);
+        auto* verdict = page->findChild<QLabel*>(u"verdict"_s);
+        // The offer selected in the list, a lease quoted as a payment, against the only loan:
+        // its whole deal at the money factor the payment implies.
+        QCOMPARE(leaseChoice->currentText(), u"Northside Motors"_s);
+        QCOMPARE(leaseChoice->count(), 2);
         QCOMPARE(page->findChild<QComboBox*>(u"loanChoice"_s)->currentText(),
                  u"City Credit Union"_s);
+        const OfferFigures quoted = window->book().figures(0);
+        QVERIFY(quoted.leaseTerms);
+        const LeaseOrBuy overTerm = CompareLeaseOrBuy(
+            *quoted.leaseTerms, *window->book().figures(2).loanTerms, std::nullopt, std::nullopt);
+        QVERIFY2(verdict->text().contains(Cents(overTerm.breakEvenResale)),
+                 qPrintable(verdict->text()));
+        // Selecting another lease in the list makes it the lease compared.
+        auto* list = window->findChild<QAbstractItemView*>(u"offerList"_s);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(1, 0)).center());
+        QCOMPARE(leaseChoice->currentText(), u"Lakeview Auto"_s);
         const auto typeIn = [&](const QString& key, const QString& text) {
             auto* edit = page->findChild<QLineEdit*>(key);
             QTest::mouseClick(edit, Qt::LeftButton);
@@ -957,8 +972,7 @@ private Q_SLOTS:
         typeIn(u"resale-value"_s, Cents(expected.breakEvenResale));
         QCOMPARE(shown(u"difference"_s), u"0.00"_s);
         QCOMPARE(shown(u"buyingCost"_s), Cents(expected.leasingCost));
-        QVERIFY(
-            page->findChild<QLabel*>(u"verdict"_s)->text().startsWith(u"Both cost the same."_s));
+        QVERIFY(verdict->text().startsWith(u"Both cost the same."_s));
         // Buying the leased vehicle itself, financed as the lease's purchase.
         auto* loanChoice = page->findChild<QComboBox*>(u"loanChoice"_s);
         loanChoice->setFocus(Qt::TabFocusReason);
@@ -1107,6 +1121,32 @@ private Q_SLOTS:
                 QVERIFY(spoken.startsWith(results->item(r, 0)->text()));
                 QVERIFY(spoken.endsWith(results->item(r, 1)->text()));
             }
+        }
+    }
+
+    // At the size a first start opens with, no field is cut off at its right and no table
+    // column on Lease or Buy lies outside its table.
+    void fieldsAndColumnsShowWhole()
+    {
+        writeFile(u"three.quorvex"_s, kThreeOffers);
+        openByDialog(u"three.quorvex"_s);
+        QTRY_COMPARE(window->book().count(), 3);
+        auto* scroll = window->findChild<QScrollArea*>(u"inputsScroll"_s);
+        QVERIFY(scroll->isVisible());
+        const QList<QLineEdit*> edits = scroll->widget()->findChildren<QLineEdit*>();
+        QVERIFY(edits.size() > 5);
+        for (const QLineEdit* edit : edits) {
+            if (edit->isVisible()) {
+                const int right = edit->mapTo(scroll->viewport(), QPoint(edit->width(), 0)).x();
+                QVERIFY2(right <= scroll->viewport()->width(), qPrintable(edit->accessibleName()));
+            }
+        }
+        keys(QKeySequence(Qt::ALT | Qt::Key_4));
+        for (const QString& name : {u"leaseOrBuyFigures"_s, u"costSeries"_s}) {
+            auto* table = window->findChild<QTableWidget*>(name);
+            QVERIFY(table->isVisible() && table->rowCount() > 0);
+            QVERIFY2(table->horizontalHeader()->length() <= table->viewport()->width(),
+                     qPrintable(name));
         }
     }
 
