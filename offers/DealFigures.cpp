@@ -15,7 +15,6 @@
 #include "core/LoanPayoff.h"
 #include "core/Masks.h"
 #include "core/Notices.h"
-#include "core/TypedDecimal.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -296,20 +295,21 @@ public:
     }
 
 private:
-    double number(const QString& key) const { return m_numbers.value(key, 0.0); }
+    double number(const QString& key) const { return m_numbers.value(key).value; }
     bool given(const QString& key) const { return !m_offer.value(key).trimmed().isEmpty(); }
     bool flag(const QString& key) const { return m_offer.value(key) == kTrue; }
     // The field's exact decimal as typed, for the figures that add up to the cent; its text
     // has been read already, so only a number too long for a decimal is left to refuse.
     Decimal decimal(const QString& key) const
     {
-        const QString text = m_offer.value(key).trimmed();
-        const auto exact =
-            TypedDecimal(text.isEmpty() ? std::string("0") : text.toStdString(), m_seps);
-        if (!exact) {
+        const auto found = m_numbers.constFind(key);
+        if (found == m_numbers.constEnd()) {
+            return Decimal();
+        }
+        if (!found->exact) {
             throw EOverflow();
         }
-        return *exact;
+        return *found->exact;
     }
 
     // A count the field must hold as a whole number; refused otherwise.

@@ -8,6 +8,7 @@
 #include "OfferFigures.h"
 
 #include "core/NumText.h"
+#include "core/ReadNumber.h"
 
 #include <QMap>
 #include <QString>
@@ -27,8 +28,9 @@ struct LeaseBasics
     std::int32_t termMonths = 0;
 };
 
-// The offer's numbers as read, by key; a key missing was left empty.
-using FieldNumbers = QMap<QString, double>;
+// The offer's numbers as read, with their exact decimals, by key; a key missing was not read
+// and counts as 0.
+using FieldNumbers = QMap<QString, TypedNumber>;
 
 // Adds the lease's rows to f, from CalcLeaseDeal. Throws the core's refusals; sets
 // f.refusal for inputs that go together and are not all given.

@@ -89,7 +89,7 @@ private:
         for (const QString& key : NumberKeys(m_offer.command())) {
             const QString text = m_offer.value(key).trimmed();
             try {
-                m_numbers[key] = ReadWholeNumber(text.toStdString(), m_seps);
+                m_numbers[key] = ReadWholeTypedNumber(text.toStdString(), m_seps);
             } catch (const EConvertError&) {
                 QString grouping;
                 if (m_seps.thousand) {
@@ -102,7 +102,7 @@ private:
         }
     }
 
-    double number(const QString& key) const { return m_numbers.value(key, 0.0); }
+    double number(const QString& key) const { return m_numbers.value(key).value; }
     bool given(const QString& key) const { return !m_offer.value(key).trimmed().isEmpty(); }
     bool flag(const QString& key) const { return m_offer.value(key) == kTrue; }
 
@@ -252,7 +252,7 @@ private:
 
     const Offer& m_offer;
     NumSeparators m_seps;
-    QMap<QString, double> m_numbers;
+    FieldNumbers m_numbers;
     OfferFigures m_f;
 };
 
