@@ -151,6 +151,23 @@ private:
         return true;
     }
 
+    // The whole deal's rows in place of the steps' rows, at this money factor; false when the
+    // deal is refused.
+    bool wholeLease(const LeaseDeal& deal, double moneyFactor)
+    {
+        m_f.rows.clear();
+        const LeaseBasics basics{
+            deal.capCost,
+            number(QStringLiteral("down")),
+            number(QStringLiteral("trade-in")) + number(QStringLiteral("rebates")),
+            deal.residualValue,
+            moneyFactor,
+            deal.termMonths,
+        };
+        AddLeaseDeal(basics, m_offer, m_numbers, m_seps, m_f);
+        return m_f.refusal.isEmpty();
+    }
+
     void lease()
     {
         LeaseDeal deal;
@@ -162,17 +179,7 @@ private:
             return;
         }
         // The steps' capCostReduction row is the whole deal's, with the trade-in's equity.
-        m_f.rows.clear();
-        const LeaseBasics basics{
-            deal.capCost,
-            number(QStringLiteral("down")),
-            number(QStringLiteral("trade-in")) + number(QStringLiteral("rebates")),
-            deal.residualValue,
-            deal.moneyFactor,
-            deal.termMonths,
-        };
-        AddLeaseDeal(basics, m_offer, m_numbers, m_seps, m_f);
-        if (!m_f.refusal.isEmpty()) {
+        if (!wholeLease(deal, deal.moneyFactor)) {
             return;
         }
         // The money factor the payment implies is the one it was computed from; its rate is
@@ -212,17 +219,7 @@ private:
                              deal.termMonths, beforeTax, buyRate);
         // The money factor the quote implies stands for a quoted one: the whole deal around it
         // is the one a lease quoted with that money factor has.
-        m_f.rows.clear();
-        const LeaseBasics basics{
-            deal.capCost,
-            number(QStringLiteral("down")),
-            number(QStringLiteral("trade-in")) + number(QStringLiteral("rebates")),
-            deal.residualValue,
-            implied.moneyFactor,
-            deal.termMonths,
-        };
-        AddLeaseDeal(basics, m_offer, m_numbers, m_seps, m_f);
-        if (!m_f.refusal.isEmpty()) {
+        if (!wholeLease(deal, implied.moneyFactor)) {
             return;
         }
         addMoney(QStringLiteral("payment"), tr("Quoted payment before tax"), beforeTax);
