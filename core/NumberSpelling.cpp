@@ -83,10 +83,53 @@ std::optional<Misspelling> CommaMisspelling(std::string_view text)
     const bool decimalComma = CommaIsTheDecimal(text);
     Misspelling misspelling;
     misspelling.suggestion = Suggestion(text, decimalComma);
+    misspelling.badGrouping = !decimalComma;
     misspelling.message = "'" + std::string(text) + "': use '.' for the decimal point" +
                           (decimalComma ? "" : " and ',' only between groups of three digits") +
                           ": " + misspelling.suggestion;
     return misspelling;
+}
+
+std::optional<Misspelling> GroupingMisspelling(std::string_view text, const NumSeparators& seps)
+{
+    if (seps.decimal == U'.' && seps.thousand == U',') {
+        return CommaMisspelling(text);
+    }
+    if (!seps.thousand) {
+        return std::nullopt;
+    }
+    const std::string decimal = Utf8(seps.decimal);
+    const std::string thousand = Utf8(*seps.thousand);
+    // The text in "." and "," conventions, for the one rule of CommaMisspelling.
+    std::string plain;
+    for (std::size_t at = 0; at < text.size();) {
+        if (text.substr(at).starts_with(decimal)) {
+            plain += '.';
+            at += decimal.size();
+        } else if (text.substr(at).starts_with(thousand)) {
+            plain += ',';
+            at += thousand.size();
+        } else if (text[at] == '.' || text[at] == ',') {
+            return std::nullopt;
+        } else {
+            plain += text[at++];
+        }
+    }
+    std::optional<Misspelling> found = CommaMisspelling(plain);
+    if (!found) {
+        return std::nullopt;
+    }
+    std::string suggestion;
+    for (const char c : found->suggestion) {
+        suggestion += c == '.' ? decimal : c == ',' ? thousand : std::string(1, c);
+    }
+    found->suggestion = suggestion;
+    found->message =
+        "'" + std::string(text) + "': use '" + decimal + "' for the decimal point" +
+        (found->badGrouping ? " and '" + thousand + "' only between groups of three digits"
+                            : std::string()) +
+        ": " + suggestion;
+    return found;
 }
 
 bool AmbiguousUnderDecimalComma(std::string_view text)

@@ -11,6 +11,9 @@ constexpr double kMaxMoneyFactor = 0.01;
 // A rate below a tenth of a percent is no dealer's rate, but is a money factor's size.
 constexpr double kMinRate = 0.1;
 constexpr double kPercentPerMoneyFactor = 2400;
+// Longer than lenders offer: more likely years typed where months go, or the other way.
+constexpr double kMaxLeaseMonths = 60;
+constexpr double kMaxLoanMonths = 96;
 
 void Add(std::vector<PlausibilityWarning>& warnings, PlausibilityRule rule, DealInput input,
          double value, std::optional<DealInput> other = std::nullopt,
@@ -37,6 +40,45 @@ void CheckWhole(std::vector<PlausibilityWarning>& warnings, DealInput input,
 
 } // namespace
 
+std::optional<double>* InputOf(DealInputs& in, DealInput input)
+{
+    switch (input) {
+    case DealInput::Msrp:
+        return &in.msrp;
+    case DealInput::CapCost:
+        return &in.capCost;
+    case DealInput::Price:
+        return &in.price;
+    case DealInput::Down:
+        return &in.down;
+    case DealInput::TradeIn:
+        return &in.tradeIn;
+    case DealInput::Rebates:
+        return &in.rebates;
+    case DealInput::Residual:
+        return &in.residual;
+    case DealInput::ResidualPct:
+        return &in.residualPct;
+    case DealInput::MoneyFactor:
+        return &in.moneyFactor;
+    case DealInput::Rate:
+        return &in.rate;
+    case DealInput::BuyRate:
+        return &in.buyRate;
+    case DealInput::Payment:
+        return &in.payment;
+    case DealInput::Monthly:
+        return &in.monthly;
+    case DealInput::Term:
+        return &in.term;
+    case DealInput::Years:
+        return &in.years;
+    case DealInput::Months:
+        return &in.months;
+    }
+    return nullptr;
+}
+
 std::vector<PlausibilityWarning> CheckPlausibility(const DealInputs& in)
 {
     std::vector<PlausibilityWarning> warnings;
@@ -58,6 +100,14 @@ std::vector<PlausibilityWarning> CheckPlausibility(const DealInputs& in)
     CheckWhole(warnings, DealInput::Years, in.years);
     CheckWhole(warnings, DealInput::Months, in.months);
 
+    if (in.leaseTerm && in.term && *in.term > kMaxLeaseMonths) {
+        Add(warnings, PlausibilityRule::LongLease, DealInput::Term, *in.term);
+    }
+    if (in.months && *in.months > kMaxLoanMonths) {
+        Add(warnings, PlausibilityRule::LongLoan, DealInput::Months, *in.months);
+    } else if (in.years && *in.years * 12 > kMaxLoanMonths) {
+        Add(warnings, PlausibilityRule::LongLoan, DealInput::Years, *in.years);
+    }
     if (in.moneyFactor && *in.moneyFactor > kMaxMoneyFactor) {
         Add(warnings, PlausibilityRule::MoneyFactorLooksLikeRate, DealInput::MoneyFactor,
             *in.moneyFactor, DealInput::Rate);
@@ -112,6 +162,10 @@ const char* PlausibilityId(PlausibilityRule rule)
         return "down-at-or-above-price";
     case PlausibilityRule::ResidualAboveMsrp:
         return "residual-above-msrp";
+    case PlausibilityRule::LongLease:
+        return "lease-over-60-months";
+    case PlausibilityRule::LongLoan:
+        return "loan-over-96-months";
     }
     return "";
 }
@@ -144,6 +198,12 @@ std::string PlausibilityText(const PlausibilityWarning& w,
     case PlausibilityRule::ResidualAboveMsrp:
         return given + " puts the residual value above " + name(DealInput::Msrp) + " " +
                number(w.otherValue.value_or(0));
+    case PlausibilityRule::LongLease:
+        return given + " makes a lease longer than 60 months; the term is in months";
+    case PlausibilityRule::LongLoan:
+        return given + " makes a loan longer than 96 months (" +
+               number(w.input == DealInput::Years ? std::trunc(w.value) * 12 : w.value) +
+               " months); is the length in the right unit?";
     }
     return given;
 }

@@ -42,6 +42,8 @@ enum class PlausibilityRule
     Negative,                 // a negative amount or term
     DownAtOrAbovePrice,       // nothing is left to finance
     ResidualAboveMsrp,        // worth more at the end than new
+    LongLease,                // a lease over 60 months: most likely a length in the wrong unit
+    LongLoan,                 // a loan over 96 months: the same
 };
 
 struct PlausibilityWarning
@@ -60,7 +62,12 @@ struct DealInputs
     std::optional<double> moneyFactor, rate, buyRate, payment, monthly, term, years, months;
     // Whether a money factor could have been given instead of the rate.
     bool moneyFactorAccepted = false;
+    // Whether the term is a lease's (months and years are a loan's).
+    bool leaseTerm = false;
 };
+
+// Where an input's value goes.
+std::optional<double>* InputOf(DealInputs& inputs, DealInput input);
 
 // The warnings, in the order of the inputs above.
 std::vector<PlausibilityWarning> CheckPlausibility(const DealInputs& inputs);

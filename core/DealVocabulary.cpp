@@ -1,0 +1,167 @@
+#include "DealVocabulary.h"
+
+#include <algorithm>
+#include <array>
+
+namespace quorvex {
+
+namespace {
+
+constexpr std::uint8_t kLease = DealKindBit(DealKind::Lease);
+constexpr std::uint8_t kImplied = DealKindBit(DealKind::LeaseImplied);
+constexpr std::uint8_t kLoan = DealKindBit(DealKind::Loan);
+constexpr std::uint8_t kLeases = kLease | kImplied;
+constexpr std::uint8_t kAll = kLeases | kLoan;
+
+constexpr std::array<std::string_view, 3> kTaxMethods{"monthly", "upfront", "capitalized"};
+
+using V = ValueKind;
+using In = DealInput;
+
+// clang-format off
+constexpr std::array<DealKey, kDealKeyCount> kKeys{{
+    {"msrp", V::Money, kLeases, "$", "MSRP",
+     "Manufacturer's suggested retail price", In::Msrp},
+    {"cap-cost", V::Money, kLeases, "$", "Capitalized cost (price)",
+     "The lease price agreed, before fees", In::CapCost},
+    {"price", V::Money, kLoan, "$", "Price", "The vehicle's price", In::Price},
+    {"down", V::Money, kAll, "$", "Down payment", "Cash paid down", In::Down},
+    {"trade-in", V::Money, kLeases, "$", "Trade-in credit",
+     "A trade-in's credit with nothing owed on it", In::TradeIn},
+    {"rebates", V::Money, kLeases, "$", "Rebates", "Rebates and other reductions", In::Rebates},
+    {"term", V::Months, kLeases, "months", "Lease term (months)", "The lease's length",
+     In::Term},
+    {"years", V::Years, kLoan, "years", "Length of loan (years)",
+     "The loan's length in whole years (or months)", In::Years},
+    {"months", V::Months, kLoan, "months", "Length of loan (months)",
+     "The loan's length in months (or years)", In::Months},
+    {"residual", V::Money, kLeases, "$", "Residual value",
+     "The vehicle's value at the lease's end (estimated from the term when left out)",
+     In::Residual},
+    {"residual-pct", V::Percent, kLeases, "%", "Residual (% of MSRP)",
+     "The residual value as a percentage of the MSRP", In::ResidualPct},
+    {"money-factor", V::MoneyFactor, kLease, "", "Money factor",
+     "The lease's rate as a money factor (or give the rate)", In::MoneyFactor},
+    {"rate", V::Percent, kLease | kLoan, "%", "Annual rate (%)",
+     "Annual interest rate in percent (a lease: instead of the money factor)", In::Rate},
+    {"payment", V::Money, kImplied | kLoan, "$", "Quoted monthly payment",
+     "The monthly payment the dealer quoted", In::Payment},
+    {"payment-includes-tax", V::Flag, kImplied, "", "The quoted payment includes sales tax",
+     "The quoted payment includes the monthly sales tax"},
+    {"buy-rate", V::MoneyFactor, kImplied, "", "Buy rate (lender's money factor)",
+     "The lender's money factor, to show the dealer's markup", In::BuyRate},
+    {"buy-rate", V::Percent, kLoan, "%", "Buy rate (lender's APR, %)",
+     "The lender's APR in percent, to show the dealer's markup"},
+    {"tax-rate", V::Percent, kAll, "%", "Sales tax rate (%)",
+     "Sales tax rate in percent (none when left out)"},
+    {"tax-method", V::Choice, kLeases, "", "Sales tax",
+     "How the lease's sales tax is paid: monthly, upfront or capitalized", std::nullopt,
+     kTaxMethods},
+    {"tax-reduction", V::Flag, kLeases, "", "The cap cost reduction is taxed",
+     "The whole cap cost reduction is taxed too"},
+    {"acquisition-fee", V::Money, kLeases, "$", "Acquisition fee", "The lessor's bank fee"},
+    {"doc-fee", V::Money, kLeases, "$", "Documentation fee",
+     "The dealer's documentation fee"},
+    {"disposition-fee", V::Money, kLeases, "$", "Disposition fee (at the end)",
+     "Due when the vehicle is returned"},
+    {"capitalize-fees", V::Flag, kLeases, "", "The acquisition and doc fees are capitalized",
+     "The acquisition and doc fees go into the capitalized cost"},
+    {"tax-fees", V::Flag, kLeases, "", "The fees are taxed",
+     "The fees are taxed at the sales tax rate"},
+    {"no-first-payment-at-signing", V::Flag, kLeases, "",
+     "The first payment is not due at signing", "The lease starts a month after signing"},
+    {"fees", V::Money, kLoan, "$", "Fees (doc, title, registration)",
+     "Documentation, title and registration fees (financed unless paid)"},
+    {"fees-paid", V::Flag, kLoan, "", "The fees are paid at signing",
+     "The fees are paid at signing, not financed"},
+    {"tax-paid", V::Flag, kLoan, "", "The sales tax is paid at signing",
+     "The sales tax is paid at signing, not financed"},
+    {"trade-in-value", V::Money, kAll, "$", "Trade-in value", "What the trade-in is worth"},
+    {"trade-in-owed", V::Money, kAll, "$", "Still owed on the trade-in",
+     "What is still owed on the trade-in"},
+    {"tax-trade-in-credit", V::Flag, kLoan, "", "Sales tax on the price less the trade-in",
+     "The tax is on the price less the trade-in's value"},
+    {"deposits", V::Count, kLeases, "", "Security deposits (count)",
+     "How many refundable security deposits"},
+    {"deposit-reduction", V::MoneyFactor, kLeases, "", "Money factor reduction per deposit",
+     "The money factor each deposit takes off, as the lender states it"},
+    {"deposit-rounding", V::Money, kLeases, "$", "Deposit rounded up to",
+     "Each deposit is rounded up to a multiple of this (50 when left out)"},
+    {"miles-per-year", V::Miles, kLeases, "miles", "Expected miles a year",
+     "The miles a year you expect to drive"},
+    {"allowed-miles-per-year", V::Miles, kLeases, "miles", "Allowed miles a year",
+     "The miles a year the lease allows"},
+    {"excess-rate", V::Money, kLeases, "$/mile", "Charge per excess mile",
+     "The charge for each mile over the allowance"},
+    {"extra", V::Money, kLoan, "$", "Extra payment each month",
+     "Paid each month over the payment"},
+    {"lump", V::Money, kLoan, "$", "Lump sum", "One extra payment, in the month at-month"},
+    {"at-month", V::Count, kLoan, "", "Lump sum paid in month",
+     "The month the lump sum is paid in"},
+    {"horizon-months", V::Months, kLeases, "months", "Compared over (months)",
+     "Lease or buy: the months compared (the lease term when left out)"},
+    {"resale-value", V::Money, kLeases, "$", "Resale value then",
+     "Lease or buy: the vehicle's value at the end of the months compared"},
+    {"loan-rate", V::Percent, kLeases, "%", "Loan's annual rate (%)",
+     "Lease or buy: the annual rate of a loan for the leased vehicle"},
+    {"loan-months", V::Months, kLeases, "months", "Loan's length (months)",
+     "Lease or buy: the length of that loan"},
+    {"loan-down", V::Money, kLeases, "$", "Loan's down payment",
+     "Lease or buy: that loan's down payment (the lease's cash down when left out)"},
+}};
+// clang-format on
+
+} // namespace
+
+std::string_view DealCommand(DealKind kind)
+{
+    switch (kind) {
+    case DealKind::Lease:
+        return "lease";
+    case DealKind::LeaseImplied:
+        return "lease implied";
+    case DealKind::Loan:
+        break;
+    }
+    return "loan payment";
+}
+
+std::optional<DealKind> DealKindOfCommand(std::string_view words)
+{
+    for (const DealKind kind : {DealKind::Lease, DealKind::LeaseImplied, DealKind::Loan}) {
+        if (words == DealCommand(kind)) {
+            return kind;
+        }
+    }
+    return std::nullopt;
+}
+
+std::span<const DealKey> DealKeys()
+{
+    return kKeys;
+}
+
+bool Takes(const DealKey& key, DealKind kind)
+{
+    return (key.kinds & DealKindBit(kind)) != 0;
+}
+
+const DealKey* FindDealKey(std::string_view name, DealKind kind)
+{
+    const auto found = std::find_if(kKeys.begin(), kKeys.end(), [&](const DealKey& key) {
+        return key.name == name && Takes(key, kind);
+    });
+    return found == kKeys.end() ? nullptr : &*found;
+}
+
+std::size_t IndexOf(const DealKey& key)
+{
+    return static_cast<std::size_t>(&key - kKeys.data());
+}
+
+std::span<const std::string_view> TaxMethodNames()
+{
+    return kTaxMethods;
+}
+
+} // namespace quorvex
