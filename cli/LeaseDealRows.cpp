@@ -17,8 +17,6 @@ namespace quorvex::cli {
 
 namespace {
 
-// Miles to the 2 decimals the excess is worked out to, the decimals only when there are any.
-constexpr char kMiles[] = ",##0.##";
 
 std::vector<ReportRow>::iterator Find(Report& report, std::string_view key)
 {
@@ -165,7 +163,7 @@ void AddMileageRows(Report& report, const MileageTerms& terms, const MileageChar
     report.addValue("milesPerYear", terms.expectedPerYear.ToDouble());
     report.addValue("allowedMilesPerYear", terms.allowedPerYear.ToDouble());
     report.addValue("excessRate", terms.excessRate.ToDouble());
-    AddDecimal(report, "excessMiles", "Excess Miles over the Term", m.excessMiles, kMiles);
+    AddDecimal(report, "excessMiles", "Excess Miles over the Term", m.excessMiles, masks::kMiles);
 }
 
 } // namespace

@@ -11,6 +11,8 @@ inline constexpr char kMoneyFactor[] = "0.000000";
 inline constexpr char kMoneyFactorFromRate[] = "#0.000000";
 // An annual rate in percent.
 inline constexpr char kRate[] = "#0.0000";
+// Miles to the 2 decimals the excess is worked out to, the decimals only when there are any.
+inline constexpr char kMiles[] = ",##0.##";
 // A count of months, grouped.
 inline constexpr char kMonths[] = ",##0";
 

@@ -140,7 +140,7 @@ public:
         }
         if (d.mileage) {
             add(QStringLiteral("excessMiles"), tr("Expected excess miles"),
-                d.mileage->excessMiles.ToDouble(), "#,##0.00");
+                d.mileage->excessMiles.ToDouble(), masks::kMiles);
             cents(QStringLiteral("excessMileage"), tr("Expected excess mileage charge"),
                   d.mileage->charge);
         }
