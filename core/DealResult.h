@@ -1,0 +1,90 @@
+#pragma once
+// The one figures function: a deal request, once read, to every figure of the deal. The
+// command line's text, JSON and CSV, the window's results, its comparison and the deal sheet
+// are views of this result; none of them computes.
+//
+// A lease runs the wizard's steps in their order (MSRP to money factor; a lease quoted as a
+// payment takes its money factor from the quote instead), then the whole deal around that bare
+// lease. A loan runs the Monthly Payment calculator's checks, its figures by the calculator's
+// rule, and the financed deal with its exact schedule, the APR of a quoted payment and the
+// payoff with extra payments.
+
+#include "DealReading.h"
+#include "LeaseDeal.h"
+#include "LeaseImplied.h"
+#include "LeaseSteps.h"
+#include "LeaseTax.h"
+#include "LoanDeal.h"
+#include "LoanImplied.h"
+#include "LoanPayoff.h"
+#include "Notices.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace quorvex {
+
+struct LeaseResult
+{
+    // The rows of the steps, as the wizard's results panel shows them.
+    LeaseRow msrp, capCost, capCostReduction, termMonths, residualValue;
+    std::optional<LeaseRow> moneyFactor; // a lease quoted with a money factor or rate
+    // The wizard's bare lease: the first five steps' values, and for a lease quoted with a
+    // money factor its payment worked out.
+    LeaseDeal steps;
+    // A lease quoted with a money factor and a tax rate: the tax on the bare payment.
+    std::optional<LeaseTax> bareTax;
+    // A lease quoted as a payment: the payment before tax, and what it implies.
+    double quotedBeforeTax = 0;
+    std::optional<LeaseImplied> implied;
+    // The whole deal around the bare lease, at the money factor quoted or implied.
+    LeaseDealTerms terms;
+    LeaseDealFigures whole;
+    // The annual rate equivalent to the money factor the payment is worked out with.
+    double equivalentRate = 0;
+};
+
+struct LoanResult
+{
+    LoanDealTerms terms;
+    // The Monthly Payment calculator's figures, by its rule: the payment unrounded, the total
+    // cost = payment × months + down payment, the total interest = payment × months − the
+    // amount financed.
+    double calculatorPayment = 0;
+    double calculatorTotalCost = 0;
+    double calculatorTotalInterest = 0;
+    // The financed deal: its schedule's payments summed (the total of payments), at the rate
+    // given or the APR the quoted payment implies.
+    LoanDeal deal;
+    std::optional<LoanImplied> implied;
+    std::optional<LoanPayoff> payoff; // with extra payments or a lump sum
+    // The months as given and the years they came from, if any.
+    std::int32_t months = 0;
+};
+
+struct DealResult
+{
+    DealKind kind = DealKind::Lease;
+    // The notices of the steps that moved on, in their order.
+    std::vector<LeaseNotice> notices;
+    // The step or check that stayed: nothing else is worked out.
+    std::optional<LeaseNotice> leaseRefusal;
+    std::optional<LoanNotice> loanRefusal;
+    // A lease quoted as a payment with no payment.
+    bool paymentMissing = false;
+    std::optional<LeaseResult> lease;
+    std::optional<LoanResult> loan;
+
+    bool computed() const { return lease || loan; }
+};
+
+// The figures of a request read without refusals. Throws the core's refusals (EDealRefused,
+// EPaymentBelowDepreciation, EPaymentBelowPrincipal, EScheduleRefused) and floating-point
+// faults (EMathError) as they arise.
+DealResult CalcDeal(const DealReading& reading);
+
+// The message a lease quoted as a payment gives without one.
+inline constexpr char kQuotedPaymentMissing[] = "You must enter the quoted monthly payment";
+
+} // namespace quorvex
