@@ -4,32 +4,38 @@ namespace quorvex::offers {
 
 namespace {
 
-const QStringList kLeaseDealKeys{
-    QStringLiteral("msrp"),     QStringLiteral("cap-cost"),     QStringLiteral("down"),
-    QStringLiteral("trade-in"), QStringLiteral("rebates"),      QStringLiteral("term"),
-    QStringLiteral("residual"), QStringLiteral("residual-pct"),
-};
+std::optional<DealKind> KindOf(const QString& command)
+{
+    return DealKindOfCommand(command.toStdString());
+}
 
-// The whole deal around the bare lease: fees, trade-in, deposits and mileage.
-const QStringList kLeaseWholeDealKeys{
-    QStringLiteral("acquisition-fee"),
-    QStringLiteral("doc-fee"),
-    QStringLiteral("disposition-fee"),
-    QStringLiteral("trade-in-value"),
-    QStringLiteral("trade-in-owed"),
-    QStringLiteral("deposits"),
-    QStringLiteral("deposit-reduction"),
-    QStringLiteral("deposit-rounding"),
-    QStringLiteral("miles-per-year"),
-    QStringLiteral("allowed-miles-per-year"),
-    QStringLiteral("excess-rate"),
-    // Lease or buy against a loan offer: the months compared and the vehicle's value then.
-    kHorizonMonths,
-    kResaleValue,
-    kLoanRate,
-    kLoanMonths,
-    kLoanDown,
-};
+QString KeyText(std::string_view key)
+{
+    return QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()));
+}
+
+// The vocabulary's keys of the command's kind, numbers or choices, in its order; the loan's
+// years and months are the one length field.
+QStringList KeysOf(const QString& command, bool numbers)
+{
+    const std::optional<DealKind> kind = KindOf(command);
+    QStringList keys;
+    if (!kind) {
+        return keys;
+    }
+    for (const DealKey& key : DealKeys()) {
+        const bool number = key.kind != ValueKind::Flag && key.kind != ValueKind::Choice;
+        if (!Takes(key, *kind) || number != numbers) {
+            continue;
+        }
+        const QString name =
+            key.name == "years" || key.name == "months" ? kLoanTerm : KeyText(key.name);
+        if (!keys.contains(name)) {
+            keys.push_back(name);
+        }
+    }
+    return keys;
+}
 
 } // namespace
 
@@ -51,58 +57,46 @@ Offer NewLoanOffer()
 {
     Offer offer;
     offer.values[kCommand] = kLoanPayment;
-    offer.values[kLoanTermUnit] = QStringLiteral("years");
+    // Dealers quote loans in months (72 months, not 6 years).
+    offer.values[kLoanTermUnit] = QStringLiteral("months");
     return offer;
 }
 
 QStringList NumberKeys(const QString& command)
 {
-    if (command == kLease) {
-        return kLeaseDealKeys +
-               QStringList{QStringLiteral("money-factor"), QStringLiteral("rate"),
-                           QStringLiteral("tax-rate")} +
-               kLeaseWholeDealKeys;
-    }
-    if (command == kLeaseImplied) {
-        return kLeaseDealKeys +
-               QStringList{QStringLiteral("payment"), QStringLiteral("tax-rate"),
-                           QStringLiteral("buy-rate")} +
-               kLeaseWholeDealKeys;
-    }
-    if (command == kLoanPayment) {
-        return {QStringLiteral("price"),
-                QStringLiteral("down"),
-                kLoanTerm,
-                QStringLiteral("rate"),
-                QStringLiteral("payment"),
-                QStringLiteral("buy-rate"),
-                QStringLiteral("fees"),
-                QStringLiteral("tax-rate"),
-                QStringLiteral("trade-in-value"),
-                QStringLiteral("trade-in-owed"),
-                QStringLiteral("extra"),
-                QStringLiteral("lump"),
-                QStringLiteral("at-month")};
-    }
-    return {};
+    return KeysOf(command, true);
 }
 
 QStringList ChoiceKeys(const QString& command)
 {
-    QStringList leaseChoices{QStringLiteral("tax-method"), QStringLiteral("tax-reduction"),
-                             QStringLiteral("capitalize-fees"), QStringLiteral("tax-fees"),
-                             QStringLiteral("no-first-payment-at-signing")};
-    if (command == kLease) {
-        return leaseChoices;
-    }
-    if (command == kLeaseImplied) {
-        return QStringList{QStringLiteral("payment-includes-tax")} + leaseChoices;
-    }
+    QStringList keys = KeysOf(command, false);
     if (command == kLoanPayment) {
-        return {kLoanTermUnit, QStringLiteral("fees-paid"), QStringLiteral("tax-paid"),
-                QStringLiteral("tax-trade-in-credit")};
+        keys.prepend(kLoanTermUnit);
     }
-    return {};
+    return keys;
+}
+
+DealRequest RequestOf(const Offer& offer)
+{
+    DealRequest request;
+    request.kind = KindOf(offer.command()).value_or(DealKind::Lease);
+    for (const QString& key : NumberKeys(offer.command())) {
+        const QString text = offer.value(key).trimmed();
+        if (text.isEmpty()) {
+            continue;
+        }
+        const QString requestKey =
+            key == kLoanTerm ? offer.value(kLoanTermUnit, QStringLiteral("months")) : key;
+        request.set(requestKey.toStdString(), text.toStdString());
+    }
+    for (const QString& key : ChoiceKeys(offer.command())) {
+        const QString value = offer.value(key);
+        if (key == kLoanTermUnit || value.isEmpty()) {
+            continue;
+        }
+        request.set(key.toStdString(), value.toStdString());
+    }
+    return request;
 }
 
 } // namespace quorvex::offers

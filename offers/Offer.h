@@ -3,6 +3,8 @@
 // quorvex-cli option the field stands for, and whatever a file held that the window does not
 // read, so that saving gives it back.
 
+#include "core/DealRequest.h"
+
 #include <QJsonObject>
 #include <QMap>
 #include <QString>
@@ -45,6 +47,10 @@ struct Offer
     QJsonObject extraDeal;
 
     QString value(const QString& key) const { return values.value(key); }
+    QString value(const QString& key, const QString& otherwise) const
+    {
+        return values.value(key, otherwise);
+    }
     QString command() const { return values.value(kCommand); }
     bool isLoan() const { return command() == kLoanPayment; }
     // Quoted with a money factor or rate, or as a monthly payment.
@@ -54,6 +60,10 @@ struct Offer
 // A new offer of each kind, as the New offer actions add it.
 Offer NewLeaseOffer();
 Offer NewLoanOffer();
+
+// The offer's deal as a request: every field given, its text as typed (in the user's number
+// conventions), a flag "true".
+DealRequest RequestOf(const Offer& offer);
 
 // The number fields each command reads, in the order the editor shows them and the file
 // writes them.

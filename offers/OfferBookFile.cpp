@@ -1,9 +1,11 @@
-// Each offer is {"dealer", "date", "notes", "deal"}; the deal is one quorvex-cli request,
-// {"command": "lease", "msrp": 30000, ...}, its keys the long options without their dashes,
-// so that a book's deals can be fed to the command line as they stand.
+// Each offer is {"dealer", "date", "notes", "deal"}; the deal is one deal request,
+// {"command": "lease", "msrp": 30000, ...}, read and written by the core as a batch line is,
+// so that a book's deals can be fed to quorvex-cli batch as they stand.
 
 #include "OfferBookFile.h"
 
+#include "core/DealReading.h"
+#include "core/DealRequest.h"
 #include "core/Errors.h"
 #include "core/ReadNumber.h"
 
@@ -28,117 +30,82 @@ const QString kDealKey = QStringLiteral("deal");
 const QString kYears = QStringLiteral("years");
 const QString kMonths = QStringLiteral("months");
 const QString kTaxMethod = QStringLiteral("tax-method");
-const QString kTaxRate = QStringLiteral("tax-rate");
-
-const QStringList kFlagKeys{QStringLiteral("tax-reduction"),
-                            QStringLiteral("payment-includes-tax"),
-                            QStringLiteral("capitalize-fees"),
-                            QStringLiteral("tax-fees"),
-                            QStringLiteral("no-first-payment-at-signing"),
-                            QStringLiteral("fees-paid"),
-                            QStringLiteral("tax-paid"),
-                            QStringLiteral("tax-trade-in-credit")};
-// Flags that mean something without a sales tax rate.
-const QStringList kUntaxedFlagKeys{
-    QStringLiteral("payment-includes-tax"), QStringLiteral("capitalize-fees"),
-    QStringLiteral("no-first-payment-at-signing"), QStringLiteral("fees-paid")};
 
 class BookText
 {
     Q_DECLARE_TR_FUNCTIONS(quorvex::offers::BookText)
 };
 
-// A text in C conventions (as the command line writes numbers) as the field shows it.
-QString FieldTextOf(const QString& cText, const NumSeparators& seps)
+// A number's text with "." for the point, as the file holds it, in the field's conventions.
+QString FieldTextOf(const std::string& cText, ValueKind kind, const NumSeparators& seps)
 {
-    try {
-        return PlainNumberText(ReadWholeNumber(cText.toStdString(), NumSeparators{}), seps);
-    } catch (const EConvertError&) {
-        return cText; // kept as typed; the field marks it
+    const FieldReading read = ReadField(cText, kind, NumSeparators{});
+    if (!read.refusal.empty() || !read.number->exact) {
+        return QString::fromStdString(cText); // kept as typed; the field marks it
     }
+    std::string text = read.number->exact->Text();
+    if (const auto point = text.find('.'); point != std::string::npos) {
+        text.replace(point, 1, Utf8(seps.decimal));
+    }
+    return QString::fromStdString(text);
 }
 
-// The file's key for an offer value: the loan's length goes under years or months.
-QString FileKey(const Offer& offer, const QString& key)
+// A field's text as the file holds it: the exact decimal typed, with "." for the point; a
+// text that cannot be read is kept as typed, so that nothing typed is lost.
+std::string FileTextOf(const std::string& typed, ValueKind kind, const NumSeparators& seps)
 {
-    if (key == kLoanTerm) {
-        return offer.value(kLoanTermUnit) == kMonths ? kMonths : kYears;
+    const FieldReading read = ReadField(typed, kind, seps);
+    if (!read.refusal.empty() || !read.number->exact) {
+        return typed;
     }
-    return key;
+    return read.number->exact->Text();
 }
 
-// Reads one deal into the offer; the error names what is wrong.
+QJsonObject ObjectOfJson(const std::string& json)
+{
+    return QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
+}
+
+// Reads one deal into the offer, by the reader every front end shares; the error names what
+// is wrong.
 QString ReadDeal(const QJsonObject& deal, const NumSeparators& seps, Offer& offer)
 {
-    const QJsonValue command = deal.value(kCommand);
-    if (!command.isString() ||
-        (command.toString() != kLease && command.toString() != kLeaseImplied &&
-         command.toString() != kLoanPayment)) {
-        return BookText::tr(
-            "its deal has no command this program reads (\"lease\", \"lease implied\" or "
-            "\"loan payment\")");
+    if (deal.contains(kYears) && deal.contains(kMonths)) {
+        return BookText::tr("its loan gives both years and months");
     }
-    offer.values[kCommand] = command.toString();
-    QStringList read;
-    for (const QString& key : NumberKeys(command.toString())) {
-        QStringList fileKeys{key};
-        if (key == kLoanTerm) {
-            fileKeys = {kYears, kMonths};
-        }
-        for (const QString& fileKey : fileKeys) {
-            if (!deal.contains(fileKey)) {
-                continue;
-            }
-            if (key == kLoanTerm && read.contains(kLoanTerm)) {
-                return BookText::tr("its loan gives both years and months");
-            }
-            const QJsonValue v = deal.value(fileKey);
-            if (v.isDouble()) {
-                offer.values[key] = PlainNumberText(v.toDouble(), seps);
-            } else if (v.isString()) {
-                offer.values[key] = FieldTextOf(v.toString(), seps);
-            } else {
-                return BookText::tr("\"%1\" is neither a number nor a text").arg(fileKey);
-            }
-            if (key == kLoanTerm) {
-                offer.values[kLoanTermUnit] = fileKey;
-            }
-            read.push_back(key);
-            read.push_back(fileKey);
-        }
+    const DealRequestReading read = ReadDealRequestJson(
+        QJsonDocument(deal).toJson(QJsonDocument::Compact).toStdString());
+    if (!read.error.empty()) {
+        return BookText::tr("its deal cannot be read: %1").arg(QString::fromStdString(read.error));
     }
-    if (command.toString() == kLoanPayment && !offer.values.contains(kLoanTermUnit)) {
-        offer.values[kLoanTermUnit] = kYears;
-    }
-    for (const QString& key : ChoiceKeys(command.toString())) {
-        if (!deal.contains(key) || key == kLoanTermUnit) {
+    const DealRequest& request = read.request;
+    offer.values[kCommand] = QString::fromLatin1(DealCommand(request.kind).data(),
+                                                 qsizetype(DealCommand(request.kind).size()));
+    for (const DealKey& key : DealKeys()) {
+        const std::optional<std::string>& text = request.values[IndexOf(key)];
+        if (!text || !Takes(key, request.kind)) {
             continue;
         }
-        const QJsonValue v = deal.value(key);
-        if (kFlagKeys.contains(key)) {
-            if (!v.isBool()) {
-                return BookText::tr("\"%1\" is neither true nor false").arg(key);
+        QString name = QString::fromLatin1(key.name.data(), qsizetype(key.name.size()));
+        if (key.kind == ValueKind::Flag) {
+            offer.values[name] = kTrue;
+        } else if (key.kind == ValueKind::Choice) {
+            offer.values[name] = QString::fromStdString(*text);
+        } else {
+            if (name == kYears || name == kMonths) {
+                offer.values[kLoanTermUnit] = name;
+                name = kLoanTerm;
             }
-            offer.values[key] = v.toBool() ? kTrue : QString();
-        } else if (key == kTaxMethod) {
-            const QString method = v.toString();
-            if (method != QLatin1String("monthly") && method != QLatin1String("upfront") &&
-                method != QLatin1String("capitalized")) {
-                return BookText::tr(
-                    "\"tax-method\" is none of \"monthly\", \"upfront\" and \"capitalized\"");
-            }
-            offer.values[key] = method;
+            offer.values[name] = FieldTextOf(*text, key.kind, seps);
         }
-        read.push_back(key);
     }
-    if (command.toString() == kLease && !offer.values.contains(kTaxMethod)) {
+    if (offer.isLoan() && !offer.values.contains(kLoanTermUnit)) {
+        offer.values[kLoanTermUnit] = kMonths;
+    }
+    if (offer.isLease() && !offer.values.contains(kTaxMethod)) {
         offer.values[kTaxMethod] = QStringLiteral("monthly");
     }
-    for (auto it = deal.begin(); it != deal.end(); ++it) {
-        if (it.key() != kCommand && !read.contains(it.key())) {
-            offer.extraDeal.insert(it.key(), it.value());
-        }
-    }
+    offer.extraDeal = ObjectOfJson(request.unknownJson);
     return {};
 }
 
@@ -177,40 +144,25 @@ QString ReadOffer(const QJsonValue& value, const NumSeparators& seps, Offer& off
     return {};
 }
 
-QJsonValue NumberValue(const QString& text, const NumSeparators& seps)
-{
-    try {
-        return ReadWholeNumber(text.trimmed().toStdString(), seps);
-    } catch (const EConvertError&) {
-        // Kept as typed, so that nothing typed is lost; read as the command line reads text.
-        return text;
-    }
-}
-
 QJsonObject WriteDeal(const Offer& offer, const NumSeparators& seps)
 {
-    QJsonObject deal = offer.extraDeal;
-    const QString command = offer.command();
-    deal.insert(kCommand, command);
-    for (const QString& key : NumberKeys(command)) {
-        const QString fileKey = FileKey(offer, key);
-        deal.remove(fileKey);
-        if (!offer.value(key).trimmed().isEmpty()) {
-            deal.insert(fileKey, NumberValue(offer.value(key), seps));
+    DealRequest request = RequestOf(offer);
+    // The usual method goes without saying until there is a tax to pay by it.
+    if (!request.given("tax-rate") && offer.value(kTaxMethod) == QLatin1String("monthly")) {
+        request.set("tax-method", std::nullopt);
+    }
+    for (const DealKey& key : DealKeys()) {
+        std::optional<std::string>& text = request.values[IndexOf(key)];
+        if (text && key.kind != ValueKind::Flag && key.kind != ValueKind::Choice) {
+            *text = FileTextOf(*text, key.kind, seps);
         }
     }
-    const bool taxed = !offer.value(kTaxRate).trimmed().isEmpty();
-    for (const QString& key : ChoiceKeys(command)) {
-        if (key == kLoanTermUnit) {
-            continue;
-        }
-        deal.remove(key);
-        // The tax's method and the taxed reduction go with a tax rate, as on the command line.
-        if (key == kTaxMethod && taxed) {
-            deal.insert(key, offer.value(key));
-        } else if (kFlagKeys.contains(key) && offer.value(key) == kTrue &&
-                   (taxed || kUntaxedFlagKeys.contains(key))) {
-            deal.insert(key, true);
+    // Every choice is kept, whatever else is empty: a tax method chosen before its rate is
+    // typed is still the one chosen.
+    QJsonObject deal = ObjectOfJson(WriteDealRequestJson(request));
+    for (auto it = offer.extraDeal.begin(); it != offer.extraDeal.end(); ++it) {
+        if (!deal.contains(it.key())) {
+            deal.insert(it.key(), it.value());
         }
     }
     return deal;

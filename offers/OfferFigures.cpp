@@ -1,25 +1,21 @@
-// The lease runs the wizard's step rules in their order, as quorvex-cli lease does, and a
-// loan the Monthly Payment calculator's checks. Every figure is the core's.
+// The offer's figures as the window shows them: its fields read by the core's one reader, its
+// figures the core's one figures function, and here only their rows and captions.
 
 #include "OfferFigures.h"
 
-#include "DealFigures.h"
+#include "FieldCaptions.h"
 
 #include "core/Cents.h"
+#include "core/DealReading.h"
+#include "core/DealResult.h"
+#include "core/EffectiveMonthly.h"
 #include "core/Errors.h"
-#include "core/IntConv.h"
-#include "core/Lease.h"
-#include "core/LeaseImplied.h"
-#include "core/LeaseSteps.h"
-#include "core/LeaseTax.h"
 #include "core/LineBreaks.h"
-#include "core/Loan.h"
-#include "core/LoanCalculators.h"
 #include "core/Masks.h"
 #include "core/Notices.h"
-#include "core/ReadNumber.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 namespace quorvex::offers {
 
@@ -31,9 +27,9 @@ QString CoreText(const std::string& text)
     return QString::fromStdString(LoneCrsAsNewlines(text));
 }
 
-QString SepText(char32_t c)
+QString KeyText(std::string_view key)
 {
-    return QString::fromStdString(Utf8(c));
+    return QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()));
 }
 
 class Figures
@@ -45,184 +41,166 @@ public:
 
     OfferFigures compute()
     {
-        readFields();
+        const DealRequest request = RequestOf(m_offer);
+        const DealReading reading = ReadDeal(request, {m_seps});
+        for (const FieldRefusal& refusal : reading.refusals) {
+            if (refusal.together) {
+                m_f.refusal = QString::fromStdString(refusal.message);
+            } else {
+                m_f.fieldErrors[FieldKey(refusal.key)] = QString::fromStdString(refusal.message);
+            }
+        }
         if (!m_f.fieldErrors.isEmpty()) {
             m_f.refusal = tr("Some fields cannot be read; their figures wait for a number.");
+        }
+        if (!m_f.refusal.isEmpty()) {
             return m_f;
         }
+        for (const PlausibilityWarning& warning : reading.warnings) {
+            m_f.warnings.push_back(warningText(warning, request.kind));
+        }
         try {
-            const QString command = m_offer.command();
-            if (command == kLease) {
-                lease();
-            } else if (command == kLeaseImplied) {
-                leaseImplied();
-            } else if (command == kLoanPayment) {
-                loan();
-            } else {
-                m_f.refusal = tr("This offer is neither a lease nor a loan.");
+            const DealResult result = CalcDeal(reading);
+            if (result.leaseRefusal) {
+                m_f.refusal = CoreText(NoticeText(*result.leaseRefusal));
+            } else if (result.loanRefusal) {
+                m_f.refusal = CoreText(NoticeText(*result.loanRefusal));
+            } else if (result.paymentMissing) {
+                m_f.refusal = tr("Enter the monthly payment the dealer quoted.");
+            }
+            for (const LeaseNotice notice : result.notices) {
+                m_f.warnings.push_back(CoreText(NoticeText(notice)));
+            }
+            if (result.lease) {
+                lease(*result.lease);
+            } else if (result.loan) {
+                loan(*result.loan);
             }
         } catch (const EPaymentBelowDepreciation& refused) {
+            m_f.refusal = CoreText(refused.Text(m_seps));
+        } catch (const EPaymentBelowPrincipal& refused) {
             m_f.refusal = CoreText(refused.Text(m_seps));
         } catch (const Exception& fault) {
             m_f.refusal = CoreText(ErrorReportText(fault.what()));
         }
         if (!m_f.refusal.isEmpty()) {
-            m_f.rows.clear();
-            m_f.monthlyPayment.reset();
-            m_f.totalOfPayments.reset();
-            m_f.totalPaid.reset();
-            m_f.annualRate.reset();
-            m_f.markupCost.reset();
-            m_f.dueAtSigning.reset();
-            m_f.totalCost.reset();
-            m_f.effectiveMonthlyCost.reset();
-            m_f.leaseTerms.reset();
-            m_f.loanTerms.reset();
-            m_f.schedule.reset();
+            const OfferFigures refused{m_f.fieldErrors, m_f.refusal, m_f.warnings};
+            return refused;
         }
         return m_f;
     }
 
 private:
-    void readFields()
+    // The window's field of the key: a loan's length is one field, whichever its unit.
+    static QString FieldKey(std::string_view key)
     {
-        for (const QString& key : NumberKeys(m_offer.command())) {
-            const QString text = m_offer.value(key).trimmed();
-            try {
-                m_numbers[key] = ReadWholeTypedNumber(text.toStdString(), m_seps);
-            } catch (const EConvertError&) {
-                QString grouping;
-                if (m_seps.thousand) {
-                    grouping = tr(" and “%1” between thousands").arg(SepText(*m_seps.thousand));
-                }
-                m_f.fieldErrors[key] = tr("“%1” is not a number: write digits, with “%2” for "
-                                          "the decimal point%3.")
-                                           .arg(text, SepText(m_seps.decimal), grouping);
-            }
+        if (key == "years" || key == "months") {
+            return kLoanTerm;
         }
+        return KeyText(key);
     }
 
-    double number(const QString& key) const { return m_numbers.value(key).value; }
-    bool given(const QString& key) const { return !m_offer.value(key).trimmed().isEmpty(); }
-    bool flag(const QString& key) const { return m_offer.value(key) == kTrue; }
+    QString warningText(const PlausibilityWarning& warning, DealKind kind) const
+    {
+        const auto name = [&](DealInput input) {
+            for (const DealKey& key : DealKeys()) {
+                if (key.input == input && Takes(key, kind)) {
+                    return FieldCaption(FieldKey(key.name), m_offer.command()).toStdString();
+                }
+            }
+            return std::string();
+        };
+        const auto number = [&](double value) { return FormatGeneral(value, m_seps); };
+        return QString::fromStdString(PlausibilityText(warning, name, number));
+    }
 
     void add(const QString& key, const QString& caption, double value, const char* mask)
     {
-        m_f.rows.push_back({key, caption, value, text(value, mask)});
+        m_f.rows.push_back(
+            {key, caption, value, QString::fromStdString(FormatNumText(mask, value, m_seps))});
     }
-    void addMoney(const QString& key, const QString& caption, double value)
+    void money(const QString& key, const QString& caption, double value)
     {
         add(key, caption, value, masks::kMoney);
     }
-    QString text(double value, const char* mask) const
+    void cents(const QString& key, const QString& caption, std::int64_t value)
     {
-        return QString::fromStdString(FormatNumText(mask, value, m_seps));
+        m_f.rows.push_back(
+            {key, caption, FromCents(value), QString::fromStdString(FormatCents(value, m_seps))});
+    }
+    void count(const QString& key, const QString& caption, std::int32_t value)
+    {
+        m_f.rows.push_back({key, caption, static_cast<double>(value), QString::number(value)});
     }
 
-    // A step that moved on passes its notice on as a warning; one that stays is the refusal.
-    bool take(const LeaseStep& step)
+    void lease(const LeaseResult& lease)
     {
-        const QString text = step.notice ? CoreText(NoticeText(*step.notice)) : QString();
-        if (!step.moveOn) {
-            m_f.refusal = text;
-            return false;
+        const LeaseDealTerms& t = lease.terms;
+        const LeaseDealFigures& d = lease.whole;
+        if (!m_offer.value(QStringLiteral("trade-in-value")).trimmed().isEmpty()) {
+            cents(QStringLiteral("tradeInEquity"), tr("Trade-in equity"), d.tradeIn.equity);
         }
-        if (step.notice) {
-            m_f.warnings.push_back(text);
+        if (d.capitalizedFees != 0) {
+            cents(QStringLiteral("capitalizedFees"), tr("Fees capitalized"), d.capitalizedFees);
         }
-        return true;
+        if (d.capitalizedTax != 0) {
+            cents(QStringLiteral("taxCapitalized"), tr("Tax capitalized"), d.capitalizedTax);
+        }
+        cents(QStringLiteral("capCost"), tr("Gross capitalized cost"), d.grossCapCost);
+        cents(QStringLiteral("capCostReduction"), tr("Cap cost reduction"), d.capCostReduction);
+        cents(QStringLiteral("netCapCost"), tr("Net capitalized cost"), d.netCapCost);
+        count(QStringLiteral("termMonths"), tr("Lease term (months)"), t.termMonths);
+        cents(QStringLiteral("residualValue"), tr("Residual value"), t.residualValue.Cents());
+        add(QStringLiteral("moneyFactor"), tr("Money factor"), d.moneyFactor.ToDouble(),
+            masks::kMoneyFactor);
+        money(QStringLiteral("depreciationFee"), tr("Depreciation fee"), d.payment.depreciationFee);
+        money(QStringLiteral("financeFee"), tr("Finance (lease) fee"), d.payment.financeFee);
+        cents(QStringLiteral("leasePayment"), tr("Payment before tax"), d.basePayment);
+        if (d.monthlyTax != 0) {
+            cents(QStringLiteral("monthlyTax"), tr("Monthly sales tax"), d.monthlyTax);
+        }
+        if (d.dueAtSigning.upfrontTax != 0) {
+            cents(QStringLiteral("taxDueAtSigning"), tr("Tax due at signing"),
+                  d.dueAtSigning.upfrontTax);
+        }
+        cents(QStringLiteral("monthlyPayment"), tr("Monthly payment"), d.monthlyPayment);
+        m_f.monthlyPayment = FromCents(d.monthlyPayment);
+        deposits(d);
+        if (d.mileage) {
+            add(QStringLiteral("excessMiles"), tr("Expected excess miles"),
+                d.mileage->excessMiles.ToDouble(), masks::kMiles);
+            cents(QStringLiteral("excessMileage"), tr("Expected excess mileage charge"),
+                  d.mileage->charge);
+        }
+        dueAtSigning(d);
+        if (d.totalCost.dispositionFee != 0) {
+            cents(QStringLiteral("dispositionFee"), tr("Disposition fee at the end"),
+                  d.totalCost.dispositionFee);
+        }
+        if (d.totalCost.dispositionFeeTax != 0) {
+            cents(QStringLiteral("dispositionFeeTax"), tr("Tax on the disposition fee"),
+                  d.totalCost.dispositionFeeTax);
+        }
+        cents(QStringLiteral("totalCost"), tr("Total cost of the lease"), d.totalCost.total);
+        cents(QStringLiteral("effectiveMonthlyCost"), tr("Effective monthly cost"),
+              d.effectiveMonthlyCost);
+        m_f.dueAtSigning = d.dueAtSigning.total;
+        m_f.totalCost = d.totalCost.total;
+        m_f.effectiveMonthlyCost = d.effectiveMonthlyCost;
+        m_f.leaseTerms = std::make_shared<const LeaseDealTerms>(t);
+        if (lease.implied) {
+            implied(lease);
+        } else {
+            m_f.annualRate = lease.equivalentRate;
+            add(QStringLiteral("annualRate"), tr("Equivalent annual rate (%)"),
+                lease.equivalentRate, masks::kRate);
+        }
     }
 
-    // Steps 1 to 5; false, with the refusal set, when one stays.
-    bool leaseDeal(LeaseDeal& deal)
+    void implied(const LeaseResult& lease)
     {
-        const double termValue = number(QStringLiteral("term"));
-        if (!take(PassMsrp(number(QStringLiteral("msrp")), deal)) ||
-            !take(PassCapCost(number(QStringLiteral("cap-cost")), deal)) ||
-            !take(PassReduction(number(QStringLiteral("down")), number(QStringLiteral("trade-in")),
-                                number(QStringLiteral("rebates")), deal)) ||
-            !take(PassTerm(termValue, TruncToInt32(termValue), deal)) ||
-            !take(PassResidual(number(QStringLiteral("residual")),
-                               number(QStringLiteral("residual-pct")), deal))) {
-            return false;
-        }
-        addMoney(QStringLiteral("capCostReduction"), tr("Cap cost reduction"),
-                 deal.capCostReduction);
-        return true;
-    }
-
-    // The whole deal's rows in place of the steps' rows, at this money factor; false when the
-    // deal is refused.
-    bool wholeLease(const LeaseDeal& deal, double moneyFactor)
-    {
-        m_f.rows.clear();
-        const LeaseBasics basics{
-            deal.capCost,
-            number(QStringLiteral("down")),
-            number(QStringLiteral("trade-in")) + number(QStringLiteral("rebates")),
-            deal.residualValue,
-            moneyFactor,
-            deal.termMonths,
-        };
-        AddLeaseDeal(basics, m_offer, m_numbers, m_seps, m_f);
-        return m_f.refusal.isEmpty();
-    }
-
-    void lease()
-    {
-        LeaseDeal deal;
-        if (!leaseDeal(deal)) {
-            return;
-        }
-        if (!take(PassMoneyFactor(number(QStringLiteral("money-factor")),
-                                  number(QStringLiteral("rate")), deal))) {
-            return;
-        }
-        // The steps' capCostReduction row is the whole deal's, with the trade-in's equity.
-        if (!wholeLease(deal, deal.moneyFactor)) {
-            return;
-        }
-        // The money factor the payment implies is the one it was computed from; its rate is
-        // the equivalent annual rate.
-        const double payment = *m_f.leasePaymentBeforeTax;
-        const LeaseImplied implied = CalcLeaseImplied(*m_f.netCapCost, 0.0, deal.residualValue,
-                                                      deal.termMonths, payment, std::nullopt);
-        m_f.annualRate = implied.rate;
-        add(QStringLiteral("annualRate"), tr("Equivalent annual rate (%)"), implied.rate,
-            masks::kRate);
-    }
-
-    void leaseImplied()
-    {
-        LeaseDeal deal;
-        if (!leaseDeal(deal)) {
-            return;
-        }
-        const double quoted = number(QStringLiteral("payment"));
-        if (quoted == 0) {
-            m_f.refusal = tr("Enter the monthly payment the dealer quoted.");
-            return;
-        }
-        const bool includesTax = flag(QStringLiteral("payment-includes-tax"));
-        if (includesTax && !given(QStringLiteral("tax-rate"))) {
-            m_f.refusal = tr("Enter the sales tax rate that the quoted payment includes.");
-            return;
-        }
-        const double beforeTax =
-            includesTax ? PaymentBeforeTax(quoted, number(QStringLiteral("tax-rate"))) : quoted;
-        std::optional<double> buyRate;
-        if (given(QStringLiteral("buy-rate"))) {
-            buyRate = number(QStringLiteral("buy-rate"));
-        }
-        const LeaseImplied implied =
-            CalcLeaseImplied(deal.capCost, deal.capCostReduction, deal.residualValue,
-                             deal.termMonths, beforeTax, buyRate);
-        // The money factor the quote implies stands for a quoted one: the whole deal around it
-        // is the one a lease quoted with that money factor has.
-        if (!wholeLease(deal, implied.moneyFactor)) {
-            return;
-        }
-        addMoney(QStringLiteral("payment"), tr("Quoted payment before tax"), beforeTax);
+        const LeaseImplied& implied = *lease.implied;
+        money(QStringLiteral("payment"), tr("Quoted payment before tax"), lease.quotedBeforeTax);
         add(QStringLiteral("impliedMoneyFactor"), tr("Implied money factor"), implied.moneyFactor,
             masks::kMoneyFactor);
         add(QStringLiteral("impliedRate"), tr("Implied annual rate (%)"), implied.rate,
@@ -233,23 +211,111 @@ private:
             add(QStringLiteral("markup"), tr("Markup over the buy rate"), m.markup,
                 masks::kMoneyFactor);
             add(QStringLiteral("markupRate"), tr("Markup rate (%)"), m.markupRate, masks::kRate);
-            addMoney(QStringLiteral("markupCost"), tr("Markup cost over the term"), m.markupCost);
+            money(QStringLiteral("markupCost"), tr("Markup cost over the term"), m.markupCost);
             m_f.markupCost = m.markupCost;
         }
     }
 
-    void loan()
+    void deposits(const LeaseDealFigures& d)
     {
-        const double term = number(kLoanTerm);
-        const bool inMonths = m_offer.value(kLoanTermUnit) == QLatin1String("months");
-        const std::int32_t months =
-            inMonths ? TruncToInt32(term) : SaturatingMul(TruncToInt32(term), 12);
-        AddLoanDeal(months, m_offer, m_numbers, m_seps, m_f);
+        if (!d.deposits) {
+            return;
+        }
+        const LeaseDepositsResult& dep = *d.deposits;
+        cents(QStringLiteral("depositEach"), tr("Each security deposit"), dep.each);
+        cents(QStringLiteral("depositsTotal"), tr("Security deposits (refundable)"), dep.total);
+        add(QStringLiteral("moneyFactorDrop"), tr("Money factor drop"),
+            dep.moneyFactorDrop.ToDouble(), masks::kMoneyFactor);
+        cents(QStringLiteral("monthlySaving"), tr("Deposits' monthly saving"), dep.monthlySaving);
+        cents(QStringLiteral("termSaving"), tr("Deposits' saving over the term"), dep.termSaving);
+        add(QStringLiteral("depositReturnRate"), tr("Deposits' return (% a year)"),
+            dep.returnRate.ToDouble(), masks::kRate);
+    }
+
+    void dueAtSigning(const LeaseDealFigures& d)
+    {
+        static const QHash<QString, const char*> captions{
+            {QStringLiteral("firstPayment"), QT_TR_NOOP("Due at signing: first payment")},
+            {QStringLiteral("firstPaymentTax"), QT_TR_NOOP("Due at signing: its sales tax")},
+            {QStringLiteral("cashDown"), QT_TR_NOOP("Due at signing: cash down")},
+            {QStringLiteral("acquisitionFee"), QT_TR_NOOP("Due at signing: acquisition fee")},
+            {QStringLiteral("docFee"), QT_TR_NOOP("Due at signing: doc fee")},
+            {QStringLiteral("feeTax"), QT_TR_NOOP("Due at signing: tax on the fees")},
+            {QStringLiteral("upfrontTax"), QT_TR_NOOP("Due at signing: sales tax")},
+            {QStringLiteral("deposits"), QT_TR_NOOP("Due at signing: security deposits")},
+        };
+        for (const MoneyLine& line : DueAtSigningLines(d.dueAtSigning)) {
+            const QString key = KeyText(line.key);
+            if (line.cents != 0) {
+                cents(QStringLiteral("dueAtSigning.") + key, tr(captions.value(key)), line.cents);
+            }
+        }
+        cents(QStringLiteral("dueAtSigning"), tr("Due at signing"), d.dueAtSigning.total);
+    }
+
+    void loan(const LoanResult& loan)
+    {
+        const LoanDealTerms& t = loan.terms;
+        const LoanDeal& d = loan.deal;
+        if (t.tradeInValue != Decimal() || t.tradeInOwed != Decimal()) {
+            cents(QStringLiteral("tradeInEquity"), tr("Trade-in equity"), d.tradeIn.equity);
+        }
+        if (d.salesTax != 0) {
+            cents(QStringLiteral("salesTax"), tr("Sales tax"), d.salesTax);
+        }
+        if (d.feesFinanced != 0) {
+            cents(QStringLiteral("feesFinanced"), tr("Fees financed"), d.feesFinanced);
+        }
+        if (d.taxFinanced != 0) {
+            cents(QStringLiteral("taxFinanced"), tr("Sales tax financed"), d.taxFinanced);
+        }
+        cents(QStringLiteral("amountFinanced"), tr("Amount financed"), d.amountFinanced);
+        count(QStringLiteral("months"), tr("Loan term (months)"), loan.months);
+        add(QStringLiteral("annualRate"), tr("Annual rate (%)"), t.annualRate.ToDouble(),
+            masks::kRate);
+        if (loan.implied) {
+            add(QStringLiteral("impliedRate"), tr("APR of the quoted payment (%)"),
+                loan.implied->apr.ToDouble(), masks::kRate);
+            if (loan.implied->markup) {
+                const LoanRateMarkup& m = *loan.implied->markup;
+                add(QStringLiteral("markupRate"), tr("Markup over the buy rate (points)"),
+                    m.points.ToDouble(), masks::kRate);
+                cents(QStringLiteral("buyRatePayment"), tr("Payment at the buy rate"),
+                      m.buyRatePayment);
+                cents(QStringLiteral("markupCost"), tr("Markup cost over the loan"), m.cost);
+                m_f.markupCost = FromCents(m.cost);
+            }
+        }
+        cents(QStringLiteral("monthlyPayment"), tr("Monthly payment"), d.payment);
+        cents(QStringLiteral("totalPayments"), tr("Total of payments"), d.totalPayments);
+        cents(QStringLiteral("totalInterest"), tr("Total interest"), d.totalInterest);
+        if (d.paidAtSigning != 0) {
+            cents(QStringLiteral("paidAtSigning"), tr("Fees and tax paid at signing"),
+                  d.paidAtSigning);
+        }
+        const std::int64_t due = AddCents(d.cashDown, d.paidAtSigning);
+        cents(QStringLiteral("dueAtSigning"), tr("Due at signing"), due);
+        cents(QStringLiteral("totalCost"), tr("Total cost with cash down"), d.totalCost);
+        const std::int64_t effective = EffectiveMonthlyCost(d.totalCost, loan.months);
+        cents(QStringLiteral("effectiveMonthlyCost"), tr("Effective monthly cost"), effective);
+        m_f.monthlyPayment = FromCents(d.payment);
+        m_f.annualRate = (loan.implied ? loan.implied->apr : t.annualRate).ToDouble();
+        m_f.dueAtSigning = due;
+        m_f.totalCost = d.totalCost;
+        m_f.effectiveMonthlyCost = effective;
+        m_f.schedule = d.schedule;
+        m_f.loanTerms = std::make_shared<const LoanDealTerms>(t);
+        if (loan.payoff) {
+            const LoanPayoff& payoff = *loan.payoff;
+            count(QStringLiteral("payoffMonth"), tr("Paid off in month"), payoff.payoffMonth);
+            count(QStringLiteral("monthsSaved"), tr("Months saved"), payoff.monthsSaved);
+            cents(QStringLiteral("interestSaved"), tr("Interest saved"), payoff.interestSaved);
+            m_f.schedule = payoff.withExtras;
+        }
     }
 
     const Offer& m_offer;
     NumSeparators m_seps;
-    FieldNumbers m_numbers;
     OfferFigures m_f;
 };
 

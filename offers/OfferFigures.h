@@ -45,18 +45,12 @@ struct OfferFigures
 
     // What the comparison ranks, when computed.
     std::optional<double> monthlyPayment; // with its tax when the tax is paid monthly
-    std::optional<double> totalOfPayments;
-    std::optional<double> totalPaid;  // the payments, the cash down and tax due at signing
-    std::optional<double> annualRate; // percent a year: the loan's, or the lease's equivalent
+    std::optional<double> annualRate;     // percent a year: the loan's, or the lease's equivalent
     std::optional<double> markupCost;
     // In cents, from the whole deal: comparable across leases and loans.
     std::optional<std::int64_t> dueAtSigning;
     std::optional<std::int64_t> totalCost;
     std::optional<std::int64_t> effectiveMonthlyCost;
-    // A lease's payment before tax, unrounded, and its net cap cost: what its equivalent
-    // annual rate is read back from.
-    std::optional<double> leasePaymentBeforeTax;
-    std::optional<double> netCapCost;
     // The deal as the core read it, for the lease-or-buy comparison.
     std::shared_ptr<const LeaseDealTerms> leaseTerms;
     std::shared_ptr<const LoanDealTerms> loanTerms;

@@ -290,7 +290,6 @@ private Q_SLOTS:
                            {u"leasePayment"_s, Cents(deal.basePayment)},
                            {u"monthlyTax"_s, Cents(deal.monthlyTax)},
                            {u"monthlyPayment"_s, Cents(deal.monthlyPayment)},
-                           {u"totalOfPayments"_s, Cents(deal.monthlyPayment * 36)},
                            {u"dueAtSigning"_s, Cents(deal.dueAtSigning.total)},
                            {u"totalCost"_s, Cents(deal.totalCost.total)},
                            {u"effectiveMonthlyCost"_s, Cents(deal.effectiveMonthlyCost)}};
@@ -451,13 +450,14 @@ private Q_SLOTS:
             const LoanDeal deal = CalcLoanDeal(terms);
             QTest::newRow("loan in years")
                 << true
-                << Fields{{u"price"_s, u"25,000"_s},
+                << Fields{{u"loan-term-unit"_s, u"years"_s},
+                          {u"price"_s, u"25,000"_s},
                           {u"down"_s, u"5000"_s},
                           {u"loan-term"_s, u"5"_s},
                           {u"rate"_s, u"6.5"_s}}
                 << Figures{{u"amountFinanced"_s, Money(20000)},
                            {u"monthlyPayment"_s, Money(CalcPayment(60, 12, 20000, 6.5))},
-                           {u"totalOfPayments"_s, Cents(deal.totalPayments)},
+                           {u"totalPayments"_s, Cents(deal.totalPayments)},
                            {u"totalInterest"_s, Cents(deal.totalInterest)},
                            {u"totalCost"_s, Cents(deal.totalCost)},
                            {u"effectiveMonthlyCost"_s,
