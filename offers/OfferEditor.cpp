@@ -176,7 +176,19 @@ QLineEdit* OfferEditor::addNumberField(const QString& key)
     field->setPlaceholderText(FieldHint(key));
     field->setAlignment(Qt::AlignRight);
     InstallWindowUndoKeys(field);
-    m_dealForm->addRow(caption + QLatin1Char(':'), field);
+    QWidget* row = field;
+    if (key == kLoanTerm) {
+        // The unit is part of the length: "60" means nothing until it says months or years.
+        QComboBox* unit = makeChoice(
+            kLoanTermUnit, tr("Length of loan counted in"),
+            {{QStringLiteral("months"), tr("months")}, {QStringLiteral("years"), tr("years")}});
+        row = new QWidget(m_dealBox);
+        auto* layout = new QHBoxLayout(row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(field, 1);
+        layout->addWidget(unit);
+    }
+    m_dealForm->addRow(caption + QLatin1Char(':'), row);
     m_numbers[key] = field;
     connect(field, &QLineEdit::textEdited, this,
             [this, key](const QString& text) { m_book.setValue(m_row, key, text); });
@@ -186,13 +198,20 @@ QLineEdit* OfferEditor::addNumberField(const QString& key)
 QComboBox* OfferEditor::addChoice(const QString& key, const QString& caption,
                                   const QList<std::pair<QString, QString>>& items)
 {
+    QComboBox* combo = makeChoice(key, caption, items);
+    m_dealForm->addRow(caption + QLatin1Char(':'), combo);
+    return combo;
+}
+
+QComboBox* OfferEditor::makeChoice(const QString& key, const QString& caption,
+                                   const QList<std::pair<QString, QString>>& items)
+{
     auto* combo = new QComboBox(m_dealBox);
     combo->setObjectName(key);
     combo->setAccessibleName(caption);
     for (const auto& [value, text] : items) {
         combo->addItem(text, value);
     }
-    m_dealForm->addRow(caption + QLatin1Char(':'), combo);
     m_choices[key] = combo;
     connect(combo, &QComboBox::activated, this, [this, key, combo, caption](int index) {
         const QString value = combo->itemData(index).toString();
@@ -237,11 +256,7 @@ void OfferEditor::rebuildDeal()
             continue; // on the Lease or Buy page
         }
         addNumberField(key);
-        if (key == kLoanTerm) {
-            addChoice(
-                kLoanTermUnit, tr("Length counted in"),
-                {{QStringLiteral("years"), tr("years")}, {QStringLiteral("months"), tr("months")}});
-        } else if (key == QLatin1String("payment") && command == kLeaseImplied) {
+        if (key == QLatin1String("payment") && command == kLeaseImplied) {
             addFlag(QStringLiteral("payment-includes-tax"),
                     tr("The quoted payment includes sales tax"));
         }

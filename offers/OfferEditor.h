@@ -41,6 +41,9 @@ private:
     void refresh();
     void refreshResults();
     QLineEdit* addNumberField(const QString& key);
+    // A choice with its own row, or one to place beside a field.
+    QComboBox* makeChoice(const QString& key, const QString& caption,
+                          const QList<std::pair<QString, QString>>& items);
     QComboBox* addChoice(const QString& key, const QString& caption,
                          const QList<std::pair<QString, QString>>& items);
     QCheckBox* addFlag(const QString& key, const QString& caption);
