@@ -28,7 +28,7 @@ void CheckTogether(const DealRequest& request, DealReading& reading)
 {
     const auto given = [&](std::string_view key) { return request.given(key); };
     const auto refuse = [&](std::string_view key, const char* message) {
-        reading.refusals.push_back({key, message});
+        reading.refusals.push_back({key, message, true});
     };
     if (request.kind == DealKind::Loan) {
         if (given("years") && given("months")) {

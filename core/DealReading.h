@@ -35,6 +35,8 @@ struct FieldRefusal
 {
     std::string_view key;
     std::string message;
+    // Inputs that go together and are not all given, rather than a text that cannot be read.
+    bool together = false;
 };
 
 class DealReading
