@@ -14,6 +14,8 @@ constexpr double kPercentPerMoneyFactor = 2400;
 // Longer than lenders offer: more likely years typed where months go, or the other way.
 constexpr double kMaxLeaseMonths = 60;
 constexpr double kMaxLoanMonths = 96;
+// Shorter than lenders offer: years typed where months go.
+constexpr double kMinMonths = 12;
 
 void Add(std::vector<PlausibilityWarning>& warnings, PlausibilityRule rule, DealInput input,
          double value, std::optional<DealInput> other = std::nullopt,
@@ -102,9 +104,13 @@ std::vector<PlausibilityWarning> CheckPlausibility(const DealInputs& in)
 
     if (in.leaseTerm && in.term && *in.term > kMaxLeaseMonths) {
         Add(warnings, PlausibilityRule::LongLease, DealInput::Term, *in.term);
+    } else if (in.leaseTerm && in.term && *in.term > 0 && *in.term < kMinMonths) {
+        Add(warnings, PlausibilityRule::ShortLease, DealInput::Term, *in.term);
     }
     if (in.months && *in.months > kMaxLoanMonths) {
         Add(warnings, PlausibilityRule::LongLoan, DealInput::Months, *in.months);
+    } else if (in.months && *in.months > 0 && *in.months < kMinMonths) {
+        Add(warnings, PlausibilityRule::ShortLoan, DealInput::Months, *in.months);
     } else if (in.years && *in.years * 12 > kMaxLoanMonths) {
         Add(warnings, PlausibilityRule::LongLoan, DealInput::Years, *in.years);
     }
@@ -166,6 +172,10 @@ const char* PlausibilityId(PlausibilityRule rule)
         return "lease-over-60-months";
     case PlausibilityRule::LongLoan:
         return "loan-over-96-months";
+    case PlausibilityRule::ShortLease:
+        return "lease-under-12-months";
+    case PlausibilityRule::ShortLoan:
+        return "loan-under-12-months";
     }
     return "";
 }
@@ -204,6 +214,10 @@ std::string PlausibilityText(const PlausibilityWarning& w,
         return given + " makes a loan longer than 96 months (" +
                number(w.input == DealInput::Years ? std::trunc(w.value) * 12 : w.value) +
                " months); is the length in the right unit?";
+    case PlausibilityRule::ShortLease:
+        return given + " makes a lease shorter than a year; the term is in months";
+    case PlausibilityRule::ShortLoan:
+        return given + " makes a loan shorter than a year; is the length in years?";
     }
     return given;
 }

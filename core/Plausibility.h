@@ -44,6 +44,8 @@ enum class PlausibilityRule
     ResidualAboveMsrp,        // worth more at the end than new
     LongLease,                // a lease over 60 months: most likely a length in the wrong unit
     LongLoan,                 // a loan over 96 months: the same
+    ShortLease,               // a lease under 12 months: years typed as months
+    ShortLoan,                // a loan under 12 months: the same
 };
 
 struct PlausibilityWarning

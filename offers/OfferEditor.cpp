@@ -92,6 +92,7 @@ OfferEditor::OfferEditor(OfferBook& book, QWidget* parent) : QWidget(parent), m_
     });
     inputsLayout->addWidget(m_dealBox);
     m_fieldErrors = new QLabel(inputs);
+    m_fieldErrors->setObjectName(QStringLiteral("fieldErrors"));
     m_fieldErrors->setWordWrap(true);
     m_fieldErrors->setAccessibleName(tr("Fields that cannot be read"));
     inputsLayout->addWidget(m_fieldErrors);
@@ -100,6 +101,7 @@ OfferEditor::OfferEditor(OfferBook& book, QWidget* parent) : QWidget(parent), m_
     auto* resultsBox = new QGroupBox(tr("Figures"), this);
     auto* resultsLayout = new QVBoxLayout(resultsBox);
     m_status = new QLabel(resultsBox);
+    m_status->setObjectName(QStringLiteral("status"));
     m_status->setWordWrap(true);
     m_status->setAccessibleName(tr("Notices"));
     m_results = new QTableWidget(0, 2, resultsBox);
