@@ -83,7 +83,9 @@ QString ReadDeal(const QJsonObject& deal, const NumSeparators& seps, Offer& offe
                                                  qsizetype(DealCommand(request.kind).size()));
     for (const DealKey& key : DealKeys()) {
         const std::optional<std::string>& text = request.values[IndexOf(key)];
-        if (!text || !Takes(key, request.kind)) {
+        // A blank text is a field left empty, as the window writes none.
+        if (!text || !Takes(key, request.kind) ||
+            QString::fromStdString(*text).trimmed().isEmpty()) {
             continue;
         }
         QString name = QString::fromLatin1(key.name.data(), qsizetype(key.name.size()));

@@ -43,8 +43,10 @@ public:
     {
         const DealRequest request = RequestOf(m_offer);
         const DealReading reading = ReadDeal(request, {m_seps});
+        const QStringList fields = NumberKeys(m_offer.command());
         for (const FieldRefusal& refusal : reading.refusals) {
-            if (refusal.together) {
+            // A choice the window cannot show (from a file) is the offer's refusal.
+            if (refusal.together || !fields.contains(FieldKey(refusal.key))) {
                 m_f.refusal = QString::fromStdString(refusal.message);
             } else {
                 m_f.fieldErrors[FieldKey(refusal.key)] = QString::fromStdString(refusal.message);

@@ -43,6 +43,9 @@ quorvex_fuzz_options() {
     local max_len=512
     if [ "$target" = numedit ]; then
         max_len=256
+    elif [ "$target" = offerbook ]; then
+        # A book's round trip loses a choice only when a deal holds many keys at once.
+        max_len=8192
     fi
     echo "-max_len=$max_len -timeout=10 -dict=$root/fuzz/corpus/quorvex.dict -print_final_stats=1"
 }
