@@ -62,7 +62,7 @@ constexpr std::uint8_t DealKindBit(DealKind kind)
 // The rows in the order the window shows them and a book writes them.
 std::span<const DealKey> DealKeys();
 // The number of rows: DealKeys().size().
-inline constexpr std::size_t kDealKeyCount = 46;
+inline constexpr std::size_t kDealKeyCount = 47;
 
 // The row of a key for a deal kind; none when that kind does not take the key.
 const DealKey* FindDealKey(std::string_view name, DealKind kind);

@@ -260,15 +260,15 @@ void OfferEditor::rebuildDeal()
         addNumberField(key);
         if (key == QLatin1String("payment") && command == kLeaseImplied) {
             addFlag(QStringLiteral("payment-includes-tax"),
-                    tr("The quoted payment includes sales tax"));
+                    FieldCaption(QStringLiteral("payment-includes-tax")));
         }
     }
     if (command == kLease || command == kLeaseImplied) {
-        addChoice(QStringLiteral("tax-method"), tr("Sales tax paid"),
+        addChoice(QStringLiteral("tax-method"), FieldCaption(QStringLiteral("tax-method")),
                   {{QStringLiteral("monthly"), tr("on each payment")},
                    {QStringLiteral("upfront"), tr("on all payments, at signing")},
                    {QStringLiteral("capitalized"), tr("added to the capitalized cost")}});
-        addFlag(QStringLiteral("tax-reduction"), tr("The cap cost reduction is taxed too"));
+        addFlag(QStringLiteral("tax-reduction"), FieldCaption(QStringLiteral("tax-reduction")));
         for (const char* key : {"capitalize-fees", "tax-fees", "no-first-payment-at-signing"}) {
             addFlag(QLatin1String(key), FieldCaption(QLatin1String(key)));
         }

@@ -5,8 +5,11 @@
 
 #include "ModalAnswer.h"
 
+#include "FieldCaptions.h"
 #include "MainWindow.h"
 #include "OfferBook.h"
+
+#include "core/DealVocabulary.h"
 
 #include <QUndoStack>
 
@@ -416,6 +419,30 @@ private Q_SLOTS:
                                         .arg(it.value())
                                         .arg(options)
                                         .arg(fromBook)));
+            }
+        }
+    }
+
+    // The window labels each key of the vocabulary as the vocabulary captions it.
+    void captionsAreTheVocabularys()
+    {
+        for (const quorvex::DealKey& key : quorvex::DealKeys()) {
+            const QString name = QString::fromLatin1(key.name.data(), qsizetype(key.name.size()));
+            for (const quorvex::DealKind kind :
+                 {quorvex::DealKind::Lease, quorvex::DealKind::LeaseImplied,
+                  quorvex::DealKind::Loan}) {
+                if (!quorvex::Takes(key, kind)) {
+                    continue;
+                }
+                const QString command = QString::fromLatin1(quorvex::DealCommand(kind).data());
+                const QString caption =
+                    QString::fromLatin1(key.caption.data(), qsizetype(key.caption.size()));
+                if (name == u"years"_s || name == u"months"_s) {
+                    // One field, its unit beside it.
+                    QVERIFY(caption.startsWith(FieldCaption(u"loan-term"_s, command)));
+                } else {
+                    QCOMPARE(FieldCaption(name, command), caption);
+                }
             }
         }
     }
