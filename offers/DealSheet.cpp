@@ -35,16 +35,11 @@ QString Row(const QString& caption, const QString& value)
 QString ChoiceText(const QString& key, const QString& value)
 {
     if (key == QLatin1String("tax-method")) {
-        if (value == QLatin1String("upfront")) {
-            return Sheet::tr("on all payments, at signing");
-        }
-        if (value == QLatin1String("capitalized")) {
-            return Sheet::tr("added to the capitalized cost");
-        }
-        return Sheet::tr("on each payment");
+        // No method chosen is the usual one.
+        return ChoiceItemText(key, value.isEmpty() ? QStringLiteral("monthly") : value);
     }
     if (key == kLoanTermUnit) {
-        return value == QLatin1String("months") ? Sheet::tr("months") : Sheet::tr("years");
+        return ChoiceItemText(key, value);
     }
     return value == kTrue ? Sheet::tr("yes") : Sheet::tr("no");
 }

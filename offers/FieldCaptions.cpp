@@ -2,6 +2,8 @@
 
 #include "Offer.h"
 
+#include "core/DealVocabulary.h"
+
 #include <QCoreApplication>
 #include <QHash>
 
@@ -84,6 +86,24 @@ public:
         return caption(key);
     }
 
+    static QString item(const QString& key, std::string_view value)
+    {
+        if (key == QLatin1String("tax-method")) {
+            if (value == "monthly") {
+                return tr("on each payment");
+            }
+            if (value == "upfront") {
+                return tr("on all payments, at signing");
+            }
+            if (value == "capitalized") {
+                return tr("added to the capitalized cost");
+            }
+        } else if (key == kLoanTermUnit) {
+            return value == "years" ? tr("years") : tr("months");
+        }
+        return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+    }
+
     static QString hint(const QString& key)
     {
         if (key == kHorizonMonths) {
@@ -135,6 +155,33 @@ QString FieldCaption(const QString& key, const QString& command)
 QString FieldHint(const QString& key)
 {
     return Captions::hint(key);
+}
+
+QList<std::pair<QString, QString>> ChoiceItems(const QString& key)
+{
+    QList<std::pair<QString, QString>> items;
+    if (key == kLoanTermUnit) {
+        // Months first: dealers quote loans in months.
+        for (const std::string_view unit : {"months", "years"}) {
+            items.push_back({QString::fromLatin1(unit.data(), qsizetype(unit.size())),
+                             Captions::item(key, unit)});
+        }
+        return items;
+    }
+    const DealKey* row = FindDealKey(key.toStdString(), DealKind::Lease);
+    if (row == nullptr) {
+        return items;
+    }
+    for (const std::string_view value : row->choices) {
+        items.push_back({QString::fromLatin1(value.data(), qsizetype(value.size())),
+                         Captions::item(key, value)});
+    }
+    return items;
+}
+
+QString ChoiceItemText(const QString& key, const QString& value)
+{
+    return Captions::item(key, value.toStdString());
 }
 
 } // namespace quorvex::offers

@@ -1,7 +1,10 @@
 #pragma once
 // The captions of the offer's fields, in the user's language, by the option they stand for.
 
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 namespace quorvex::offers {
 
@@ -10,5 +13,10 @@ QString FieldCaption(const QString& key);
 QString FieldCaption(const QString& key, const QString& command);
 // A short hint shown in an empty field.
 QString FieldHint(const QString& key);
+
+// A choice's values with their texts in the user's language, in the vocabulary's order.
+QList<std::pair<QString, QString>> ChoiceItems(const QString& key);
+// The text of one value of a choice; the value itself when it is none of them.
+QString ChoiceItemText(const QString& key, const QString& value);
 
 } // namespace quorvex::offers

@@ -181,9 +181,8 @@ QLineEdit* OfferEditor::addNumberField(const QString& key)
     QWidget* row = field;
     if (key == kLoanTerm) {
         // The unit is part of the length: "60" means nothing until it says months or years.
-        QComboBox* unit = makeChoice(
-            kLoanTermUnit, tr("Length of loan counted in"),
-            {{QStringLiteral("months"), tr("months")}, {QStringLiteral("years"), tr("years")}});
+        QComboBox* unit =
+            makeChoice(kLoanTermUnit, tr("Length of loan counted in"), ChoiceItems(kLoanTermUnit));
         row = new QWidget(m_dealBox);
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -265,9 +264,7 @@ void OfferEditor::rebuildDeal()
     }
     if (command == kLease || command == kLeaseImplied) {
         addChoice(QStringLiteral("tax-method"), FieldCaption(QStringLiteral("tax-method")),
-                  {{QStringLiteral("monthly"), tr("on each payment")},
-                   {QStringLiteral("upfront"), tr("on all payments, at signing")},
-                   {QStringLiteral("capitalized"), tr("added to the capitalized cost")}});
+                  ChoiceItems(QStringLiteral("tax-method")));
         addFlag(QStringLiteral("tax-reduction"), FieldCaption(QStringLiteral("tax-reduction")));
         for (const char* key : {"capitalize-fees", "tax-fees", "no-first-payment-at-signing"}) {
             addFlag(QLatin1String(key), FieldCaption(QLatin1String(key)));
