@@ -104,6 +104,8 @@ public:
         return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
     }
 
+    static QString loanRateHint() { return tr("or give the quoted payment"); }
+
     static QString hint(const QString& key)
     {
         if (key == kHorizonMonths) {
@@ -154,6 +156,14 @@ QString FieldCaption(const QString& key, const QString& command)
 
 QString FieldHint(const QString& key)
 {
+    return Captions::hint(key);
+}
+
+QString FieldHint(const QString& key, const QString& command)
+{
+    if (command == kLoanPayment && key == QLatin1String("rate")) {
+        return Captions::loanRateHint();
+    }
     return Captions::hint(key);
 }
 

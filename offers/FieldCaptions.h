@@ -13,6 +13,7 @@ QString FieldCaption(const QString& key);
 QString FieldCaption(const QString& key, const QString& command);
 // A short hint shown in an empty field.
 QString FieldHint(const QString& key);
+QString FieldHint(const QString& key, const QString& command);
 
 // A choice's values with their texts in the user's language, in the vocabulary's order.
 QList<std::pair<QString, QString>> ChoiceItems(const QString& key);

@@ -175,7 +175,7 @@ QLineEdit* OfferEditor::addNumberField(const QString& key)
     field->setObjectName(key);
     const QString caption = FieldCaption(key, m_shownCommand);
     field->setAccessibleName(caption);
-    field->setPlaceholderText(FieldHint(key));
+    field->setPlaceholderText(FieldHint(key, m_shownCommand));
     field->setAlignment(Qt::AlignRight);
     InstallWindowUndoKeys(field);
     QWidget* row = field;

@@ -65,6 +65,10 @@ public:
             const DealResult result = CalcDeal(reading);
             if (result.leaseRefusal) {
                 m_f.refusal = CoreText(NoticeText(*result.leaseRefusal));
+            } else if (result.loanRefusal == LoanNotice::YearsMissing &&
+                       m_offer.value(kLoanTermUnit) != QLatin1String("years")) {
+                // The calculator's words name years; this field counts months.
+                m_f.refusal = tr("You must enter the Length of Loan in months");
             } else if (result.loanRefusal) {
                 m_f.refusal = CoreText(NoticeText(*result.loanRefusal));
             } else if (result.paymentMissing) {
