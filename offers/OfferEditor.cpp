@@ -343,8 +343,15 @@ void OfferEditor::refreshResults()
             field->removeAction(mark);
             mark->deleteLater();
         }
-        field->setToolTip(error);
-        field->setAccessibleDescription(error);
+        // A value that is most likely a slip is marked as well, more gently.
+        const QString warning = figures.fieldWarnings.value(it.key());
+        field->setToolTip(error.isEmpty() ? warning : error);
+        field->setAccessibleDescription(error.isEmpty() ? warning : error);
+        if (error.isEmpty() && !warning.isEmpty()) {
+            auto* mark = new QAction(style()->standardIcon(QStyle::SP_MessageBoxInformation),
+                                     warning, field);
+            field->addAction(mark, QLineEdit::TrailingPosition);
+        }
         if (!error.isEmpty()) {
             auto* mark =
                 new QAction(style()->standardIcon(QStyle::SP_MessageBoxWarning), error, field);

@@ -59,7 +59,11 @@ public:
             return m_f;
         }
         for (const PlausibilityWarning& warning : reading.warnings) {
-            m_f.warnings.push_back(warningText(warning, request.kind));
+            const QString text = warningText(warning, request.kind);
+            m_f.warnings.push_back(text);
+            if (const QString key = keyOf(warning.input, request.kind); !key.isEmpty()) {
+                m_f.fieldWarnings[key] = text;
+            }
         }
         try {
             const DealResult result = CalcDeal(reading);
@@ -90,7 +94,8 @@ public:
             m_f.refusal = CoreText(ErrorReportText(fault.what()));
         }
         if (!m_f.refusal.isEmpty()) {
-            const OfferFigures refused{m_f.fieldErrors, m_f.refusal, m_f.warnings};
+            const OfferFigures refused{m_f.fieldErrors, m_f.refusal, m_f.warnings,
+                                       m_f.fieldWarnings};
             return refused;
         }
         return m_f;
@@ -106,15 +111,21 @@ private:
         return KeyText(key);
     }
 
+    // The field of the input, for a deal of this kind.
+    static QString keyOf(DealInput input, DealKind kind)
+    {
+        for (const DealKey& key : DealKeys()) {
+            if (key.input == input && Takes(key, kind)) {
+                return FieldKey(key.name);
+            }
+        }
+        return {};
+    }
+
     QString warningText(const PlausibilityWarning& warning, DealKind kind) const
     {
         const auto name = [&](DealInput input) {
-            for (const DealKey& key : DealKeys()) {
-                if (key.input == input && Takes(key, kind)) {
-                    return FieldCaption(FieldKey(key.name), m_offer.command()).toStdString();
-                }
-            }
-            return std::string();
+            return FieldCaption(keyOf(input, kind), m_offer.command()).toStdString();
         };
         const auto number = [&](double value) { return FormatGeneral(value, m_seps); };
         return QString::fromStdString(PlausibilityText(warning, name, number));

@@ -41,6 +41,8 @@ struct OfferFigures
     QString refusal;
     // The core's notices, for figures computed all the same.
     QStringList warnings;
+    // The warnings about one field's value (a slip it most likely is), by key.
+    QMap<QString, QString> fieldWarnings;
     QList<Figure> rows;
 
     // What the comparison ranks, when computed.

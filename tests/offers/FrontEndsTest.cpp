@@ -514,6 +514,14 @@ private Q_SLOTS:
         // The window: the refusal or warning beside the field or the offer.
         typeIn({command, typedInputs});
         const QString marks = fieldMarks();
+        const QString fieldKey = key == u"years"_s || key == u"months"_s ? u"loan-term"_s : key;
+        auto* field = editor()->findChild<QLineEdit*>(fieldKey);
+        QVERIFY(field != nullptr);
+        if (!text.isEmpty()) {
+            // The field itself is marked, and a screen reader reads why.
+            QCOMPARE(field->accessibleDescription().isEmpty(),
+                     refusal.isEmpty() && warning.isEmpty());
+        }
         const CliRun cli = RunCli(Arguments(deal));
         if (!refusal.isEmpty()) {
             QVERIFY2(marks.contains(refusal), qPrintable(marks));
