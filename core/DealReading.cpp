@@ -31,36 +31,38 @@ void CheckTogether(const DealRequest& request, DealReading& reading)
         reading.refusals.push_back({key, message, true});
     };
     if (request.kind == DealKind::Loan) {
-        if (given("years") && given("months")) {
-            refuse("years", "Give the length of the loan in years or in months, not both.");
+        if (given(keys::kYears) && given(keys::kMonths)) {
+            refuse(keys::kYears, "Give the length of the loan in years or in months, not both.");
         }
-        if (given("lump") != given("at-month")) {
-            refuse(given("lump") ? "at-month" : "lump",
+        if (given(keys::kLump) != given(keys::kAtMonth)) {
+            refuse(given(keys::kLump) ? keys::kAtMonth : keys::kLump,
                    "Enter the lump sum and the month it is paid in together.");
         }
     } else {
-        const int mileage = static_cast<int>(given("miles-per-year")) +
-                            static_cast<int>(given("allowed-miles-per-year")) +
-                            static_cast<int>(given("excess-rate"));
+        const int mileage = static_cast<int>(given(keys::kMilesPerYear)) +
+                            static_cast<int>(given(keys::kAllowedMilesPerYear)) +
+                            static_cast<int>(given(keys::kExcessRate));
         if (mileage != 0 && mileage != 3) {
-            refuse("miles-per-year", "Enter the expected miles a year, the allowed miles a year "
-                                     "and the charge per excess mile together.");
+            refuse(keys::kMilesPerYear, "Enter the expected miles a year, the allowed miles a year "
+                                        "and the charge per excess mile together.");
         }
-        if (given("deposits") && reading.whole("deposits") > 0 && !given("deposit-reduction")) {
-            refuse("deposit-reduction",
+        if (given(keys::kDeposits) && reading.whole(keys::kDeposits) > 0 &&
+            !given(keys::kDepositReduction)) {
+            refuse(keys::kDepositReduction,
                    "Enter the money factor reduction per deposit that the lender states.");
         }
-        if (given("trade-in") && (given("trade-in-value") || given("trade-in-owed"))) {
-            refuse("trade-in", "Give the trade-in as a credit, or as its value and what is owed "
-                               "on it, not both.");
+        if (given(keys::kTradeIn) && (given(keys::kTradeInValue) || given(keys::kTradeInOwed))) {
+            refuse(keys::kTradeIn,
+                   "Give the trade-in as a credit, or as its value and what is owed "
+                   "on it, not both.");
         }
-        if (request.kind == DealKind::LeaseImplied && given("payment-includes-tax") &&
-            !given("tax-rate")) {
-            refuse("tax-rate", "Enter the sales tax rate that the quoted payment includes.");
+        if (request.kind == DealKind::LeaseImplied && given(keys::kPaymentIncludesTax) &&
+            !given(keys::kTaxRate)) {
+            refuse(keys::kTaxRate, "Enter the sales tax rate that the quoted payment includes.");
         }
     }
-    if (given("trade-in-owed") && !given("trade-in-value")) {
-        refuse("trade-in-value", "Enter the trade-in's value with what is still owed on it.");
+    if (given(keys::kTradeInOwed) && !given(keys::kTradeInValue)) {
+        refuse(keys::kTradeInValue, "Enter the trade-in's value with what is still owed on it.");
     }
 }
 
@@ -155,10 +157,10 @@ std::string_view DealReading::choice(std::string_view key) const
 
 std::int32_t DealReading::loanMonths() const
 {
-    if (given("months")) {
-        return whole("months");
+    if (given(keys::kMonths)) {
+        return whole(keys::kMonths);
     }
-    return SaturatingMul(whole("years"), 12);
+    return SaturatingMul(whole(keys::kYears), 12);
 }
 
 DealReading ReadDeal(const DealRequest& request, const ReadingRules& rules)

@@ -22,33 +22,33 @@ public:
         }
         double moneyFactor = 0;
         if (m_r.kind == DealKind::Lease) {
-            const LeaseStep step =
-                PassMoneyFactor(m_r.number("money-factor"), m_r.number("rate"), lease.steps);
+            const LeaseStep step = PassMoneyFactor(m_r.number(keys::kMoneyFactor),
+                                                   m_r.number(keys::kRate), lease.steps);
             if (!take(step)) {
                 return;
             }
             lease.moneyFactor = step.row;
             CalculateLease(lease.steps);
-            if (m_r.given("tax-rate")) {
+            if (m_r.given(keys::kTaxRate)) {
                 const LeaseDeal& d = lease.steps;
                 lease.bareTax = CalcLeaseTax(
-                    taxMethod(), m_r.number("tax-rate"), m_r.flag("tax-reduction"), d.capCost,
-                    d.capCostReduction, d.residualValue, d.moneyFactor, d.termMonths);
+                    taxMethod(), m_r.number(keys::kTaxRate), m_r.flag(keys::kTaxReduction),
+                    d.capCost, d.capCostReduction, d.residualValue, d.moneyFactor, d.termMonths);
             }
             moneyFactor = lease.steps.moneyFactor;
         } else {
             // Zero is "not entered", as for every required value.
-            const double quoted = m_r.number("payment");
+            const double quoted = m_r.number(keys::kPayment);
             if (quoted == 0) {
                 m_result.paymentMissing = true;
                 return;
             }
-            lease.quotedBeforeTax = m_r.flag("payment-includes-tax")
-                                        ? PaymentBeforeTax(quoted, m_r.number("tax-rate"))
+            lease.quotedBeforeTax = m_r.flag(keys::kPaymentIncludesTax)
+                                        ? PaymentBeforeTax(quoted, m_r.number(keys::kTaxRate))
                                         : quoted;
             std::optional<double> buyRate;
-            if (m_r.given("buy-rate")) {
-                buyRate = m_r.number("buy-rate");
+            if (m_r.given(keys::kBuyRate)) {
+                buyRate = m_r.number(keys::kBuyRate);
             }
             const LeaseDeal& d = lease.steps;
             lease.implied = CalcLeaseImplied(d.capCost, d.capCostReduction, d.residualValue,
@@ -82,10 +82,10 @@ private:
     // A trade-in's positive equity is a reduction, as a plain trade-in credit is.
     double tradeInCredit() const
     {
-        if (!m_r.given("trade-in-value")) {
-            return m_r.number("trade-in");
+        if (!m_r.given(keys::kTradeInValue)) {
+            return m_r.number(keys::kTradeIn);
         }
-        const Decimal equity = m_r.decimal("trade-in-value") - m_r.decimal("trade-in-owed");
+        const Decimal equity = m_r.decimal(keys::kTradeInValue) - m_r.decimal(keys::kTradeInOwed);
         return equity > Decimal() ? equity.ToDouble() : 0.0;
     }
 
@@ -93,17 +93,17 @@ private:
     bool steps(LeaseResult& lease)
     {
         LeaseDeal& d = lease.steps;
-        const double term = m_r.number("term");
-        const LeaseStep msrp = PassMsrp(m_r.number("msrp"), d);
+        const double term = m_r.number(keys::kTerm);
+        const LeaseStep msrp = PassMsrp(m_r.number(keys::kMsrp), d);
         if (!take(msrp)) {
             return false;
         }
-        const LeaseStep capCost = PassCapCost(m_r.number("cap-cost"), d);
+        const LeaseStep capCost = PassCapCost(m_r.number(keys::kCapCost), d);
         if (!take(capCost)) {
             return false;
         }
         const LeaseStep reduction =
-            PassReduction(m_r.number("down"), tradeInCredit(), m_r.number("rebates"), d);
+            PassReduction(m_r.number(keys::kDown), tradeInCredit(), m_r.number(keys::kRebates), d);
         if (!take(reduction)) {
             return false;
         }
@@ -112,7 +112,7 @@ private:
             return false;
         }
         const LeaseStep residual =
-            PassResidual(m_r.number("residual"), m_r.number("residual-pct"), d);
+            PassResidual(m_r.number(keys::kResidual), m_r.number(keys::kResidualPct), d);
         if (!take(residual)) {
             return false;
         }
@@ -126,44 +126,44 @@ private:
 
     TaxMethod taxMethod() const
     {
-        return TaxMethodFromName(m_r.choice("tax-method")).value_or(TaxMethod::Monthly);
+        return TaxMethodFromName(m_r.choice(keys::kTaxMethod)).value_or(TaxMethod::Monthly);
     }
 
     LeaseDealTerms wholeTerms(const LeaseDeal& d, double moneyFactor) const
     {
         LeaseDealTerms t;
         t.capCost = Decimal::FromDouble(d.capCost);
-        t.cashDown = Decimal::FromDouble(m_r.number("down"));
-        t.rebates = Decimal::FromDouble(m_r.number("rebates"));
-        if (m_r.given("trade-in-value")) {
-            t.tradeInValue = m_r.decimal("trade-in-value");
-            t.tradeInOwed = m_r.decimal("trade-in-owed");
+        t.cashDown = Decimal::FromDouble(m_r.number(keys::kDown));
+        t.rebates = Decimal::FromDouble(m_r.number(keys::kRebates));
+        if (m_r.given(keys::kTradeInValue)) {
+            t.tradeInValue = m_r.decimal(keys::kTradeInValue);
+            t.tradeInOwed = m_r.decimal(keys::kTradeInOwed);
         } else {
-            t.tradeInValue = Decimal::FromDouble(m_r.number("trade-in"));
+            t.tradeInValue = Decimal::FromDouble(m_r.number(keys::kTradeIn));
         }
         t.residualValue = Decimal::FromDouble(d.residualValue);
         t.moneyFactor = Decimal::FromDouble(moneyFactor);
         t.termMonths = d.termMonths;
-        t.fees.acquisition = m_r.decimal("acquisition-fee");
-        t.fees.doc = m_r.decimal("doc-fee");
-        t.fees.disposition = m_r.decimal("disposition-fee");
-        t.fees.capitalize = m_r.flag("capitalize-fees");
-        t.fees.taxed = m_r.flag("tax-fees");
-        t.firstPaymentAtSigning = !m_r.flag("no-first-payment-at-signing");
-        if (m_r.given("tax-rate")) {
+        t.fees.acquisition = m_r.decimal(keys::kAcquisitionFee);
+        t.fees.doc = m_r.decimal(keys::kDocFee);
+        t.fees.disposition = m_r.decimal(keys::kDispositionFee);
+        t.fees.capitalize = m_r.flag(keys::kCapitalizeFees);
+        t.fees.taxed = m_r.flag(keys::kTaxFees);
+        t.firstPaymentAtSigning = !m_r.flag(keys::kNoFirstPaymentAtSigning);
+        if (m_r.given(keys::kTaxRate)) {
             t.taxMethod = taxMethod();
-            t.taxRate = m_r.decimal("tax-rate");
-            t.taxReduction = m_r.flag("tax-reduction");
+            t.taxRate = m_r.decimal(keys::kTaxRate);
+            t.taxReduction = m_r.flag(keys::kTaxReduction);
         }
-        t.deposits.count = m_r.whole("deposits");
-        t.deposits.reductionEach = m_r.decimal("deposit-reduction");
-        if (m_r.given("deposit-rounding")) {
-            t.deposits.rounding = m_r.decimal("deposit-rounding");
+        t.deposits.count = m_r.whole(keys::kDeposits);
+        t.deposits.reductionEach = m_r.decimal(keys::kDepositReduction);
+        if (m_r.given(keys::kDepositRounding)) {
+            t.deposits.rounding = m_r.decimal(keys::kDepositRounding);
         }
-        if (m_r.given("miles-per-year")) {
-            t.mileage =
-                MileageTerms{m_r.decimal("miles-per-year"), m_r.decimal("allowed-miles-per-year"),
-                             m_r.decimal("excess-rate")};
+        if (m_r.given(keys::kMilesPerYear)) {
+            t.mileage = MileageTerms{m_r.decimal(keys::kMilesPerYear),
+                                     m_r.decimal(keys::kAllowedMilesPerYear),
+                                     m_r.decimal(keys::kExcessRate)};
         }
         return t;
     }
@@ -175,39 +175,41 @@ private:
 void CalcLoan(const DealReading& r, DealResult& result)
 {
     const std::int32_t months = r.loanMonths();
-    const bool quoted = r.given("payment");
-    // The calculator's checks, in its order; a quoted payment stands for the rate.
-    const double length = r.given("months") ? r.number("months") : r.number("years");
+    const bool quoted = r.given(keys::kPayment);
+    // The calculator's checks, in its order; a quoted payment stands for the rate, and a rate
+    // given as 0 is entered: a 0 % loan, as dealers offer them.
+    const double length = r.given(keys::kMonths) ? r.number(keys::kMonths) : r.number(keys::kYears);
+    const bool rateEntered = quoted || r.given(keys::kRate);
     if (const auto missing =
-            MissingPaymentInput(r.number("price"), length, quoted ? 1.0 : r.number("rate"))) {
+            MissingPaymentInput(r.number(keys::kPrice), length, rateEntered ? 1.0 : 0.0)) {
         result.loanRefusal = missing;
         return;
     }
     LoanResult loan;
     loan.months = months;
     LoanDealTerms& t = loan.terms;
-    t.price = r.decimal("price");
-    t.cashDown = r.decimal("down");
-    t.tradeInValue = r.decimal("trade-in-value");
-    t.tradeInOwed = r.decimal("trade-in-owed");
-    t.fees = r.decimal("fees");
-    t.feesPaid = r.flag("fees-paid");
-    t.taxRate = r.decimal("tax-rate");
-    t.taxTradeInCredit = r.flag("tax-trade-in-credit");
-    t.taxPaid = r.flag("tax-paid");
+    t.price = r.decimal(keys::kPrice);
+    t.cashDown = r.decimal(keys::kDown);
+    t.tradeInValue = r.decimal(keys::kTradeInValue);
+    t.tradeInOwed = r.decimal(keys::kTradeInOwed);
+    t.fees = r.decimal(keys::kFees);
+    t.feesPaid = r.flag(keys::kFeesPaid);
+    t.taxRate = r.decimal(keys::kTaxRate);
+    t.taxTradeInCredit = r.flag(keys::kTaxTradeInCredit);
+    t.taxPaid = r.flag(keys::kTaxPaid);
     t.months = months;
-    t.annualRate = r.decimal("rate");
+    t.annualRate = r.decimal(keys::kRate);
     if (quoted) {
         // The amount financed does not depend on the rate: it is read at the rate given, or
         // at 0 % when the quoted payment is to give the rate.
         const LoanDeal financed = CalcLoanDeal(t);
         std::optional<Decimal> buyRate;
-        if (r.given("buy-rate")) {
-            buyRate = r.decimal("buy-rate");
+        if (r.given(keys::kBuyRate)) {
+            buyRate = r.decimal(keys::kBuyRate);
         }
-        loan.implied =
-            CalcLoanImplied(months, financed.amountFinanced, r.decimal("payment").Cents(), buyRate);
-        if (!r.given("rate")) {
+        loan.implied = CalcLoanImplied(months, financed.amountFinanced,
+                                       r.decimal(keys::kPayment).Cents(), buyRate);
+        if (!r.given(keys::kRate)) {
             t.annualRate = loan.implied->apr;
         }
     }
@@ -215,16 +217,16 @@ void CalcLoan(const DealReading& r, DealResult& result)
     // The calculator's figures: on the price less the down payment as it computes them, or on
     // the amount the deal finances when fees, tax or a trade-in change it.
     const bool plain = loan.deal.amountFinanced == (t.price - t.cashDown).Cents();
-    const double amount = plain ? AmountFinanced(r.number("price"), r.number("down"))
+    const double amount = plain ? AmountFinanced(r.number(keys::kPrice), r.number(keys::kDown))
                                 : FromCents(loan.deal.amountFinanced);
-    const double rate = r.given("rate") ? r.number("rate") : t.annualRate.ToDouble();
+    const double rate = r.given(keys::kRate) ? r.number(keys::kRate) : t.annualRate.ToDouble();
     loan.calculatorPayment = MonthlyPayment(months, amount, rate);
-    loan.calculatorTotalCost = TotalCost(months, loan.calculatorPayment, r.number("down")) +
+    loan.calculatorTotalCost = TotalCost(months, loan.calculatorPayment, r.number(keys::kDown)) +
                                FromCents(loan.deal.paidAtSigning);
     loan.calculatorTotalInterest = TotalInterest(months, loan.calculatorPayment, amount);
 
-    const ExtraPayments extra{r.decimal("extra").Cents(), r.decimal("lump").Cents(),
-                              r.whole("at-month")};
+    const ExtraPayments extra{r.decimal(keys::kExtra).Cents(), r.decimal(keys::kLump).Cents(),
+                              r.whole(keys::kAtMonth)};
     if (extra.monthly != 0 || extra.lump != 0) {
         loan.payoff = CalcLoanPayoff(months, loan.deal.amountFinanced, t.annualRate, extra);
     }

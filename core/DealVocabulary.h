@@ -14,6 +14,55 @@
 
 namespace quorvex {
 
+// The keys themselves, for front ends that name one in code.
+namespace keys {
+inline constexpr std::string_view kMsrp = "msrp";
+inline constexpr std::string_view kCapCost = "cap-cost";
+inline constexpr std::string_view kPrice = "price";
+inline constexpr std::string_view kDown = "down";
+inline constexpr std::string_view kTradeIn = "trade-in";
+inline constexpr std::string_view kRebates = "rebates";
+inline constexpr std::string_view kTerm = "term";
+inline constexpr std::string_view kYears = "years";
+inline constexpr std::string_view kMonths = "months";
+inline constexpr std::string_view kResidual = "residual";
+inline constexpr std::string_view kResidualPct = "residual-pct";
+inline constexpr std::string_view kMoneyFactor = "money-factor";
+inline constexpr std::string_view kRate = "rate";
+inline constexpr std::string_view kPayment = "payment";
+inline constexpr std::string_view kPaymentIncludesTax = "payment-includes-tax";
+inline constexpr std::string_view kBuyRate = "buy-rate";
+inline constexpr std::string_view kFees = "fees";
+inline constexpr std::string_view kTaxRate = "tax-rate";
+inline constexpr std::string_view kTaxMethod = "tax-method";
+inline constexpr std::string_view kTaxReduction = "tax-reduction";
+inline constexpr std::string_view kAcquisitionFee = "acquisition-fee";
+inline constexpr std::string_view kDocFee = "doc-fee";
+inline constexpr std::string_view kDispositionFee = "disposition-fee";
+inline constexpr std::string_view kCapitalizeFees = "capitalize-fees";
+inline constexpr std::string_view kTaxFees = "tax-fees";
+inline constexpr std::string_view kNoFirstPaymentAtSigning = "no-first-payment-at-signing";
+inline constexpr std::string_view kFeesPaid = "fees-paid";
+inline constexpr std::string_view kTaxPaid = "tax-paid";
+inline constexpr std::string_view kTradeInValue = "trade-in-value";
+inline constexpr std::string_view kTradeInOwed = "trade-in-owed";
+inline constexpr std::string_view kTaxTradeInCredit = "tax-trade-in-credit";
+inline constexpr std::string_view kDeposits = "deposits";
+inline constexpr std::string_view kDepositReduction = "deposit-reduction";
+inline constexpr std::string_view kDepositRounding = "deposit-rounding";
+inline constexpr std::string_view kMilesPerYear = "miles-per-year";
+inline constexpr std::string_view kAllowedMilesPerYear = "allowed-miles-per-year";
+inline constexpr std::string_view kExcessRate = "excess-rate";
+inline constexpr std::string_view kExtra = "extra";
+inline constexpr std::string_view kLump = "lump";
+inline constexpr std::string_view kAtMonth = "at-month";
+inline constexpr std::string_view kHorizonMonths = "horizon-months";
+inline constexpr std::string_view kResaleValue = "resale-value";
+inline constexpr std::string_view kLoanRate = "loan-rate";
+inline constexpr std::string_view kLoanMonths = "loan-months";
+inline constexpr std::string_view kLoanDown = "loan-down";
+} // namespace keys
+
 // What a request quotes: a lease with its money factor or rate, a lease quoted as a monthly
 // payment, or a loan.
 enum class DealKind : std::uint8_t
