@@ -299,6 +299,13 @@ private:
         QVERIFY(box->isChecked());
     }
 
+    // Once a dialog has closed, the window is the active one again, as a desktop makes it.
+    void reactivate()
+    {
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
     // The deal typed in as a new offer.
     void typeIn(const Deal& deal)
     {
@@ -389,6 +396,7 @@ private Q_SLOTS:
         const QString book = dir->filePath(u"seeded.quorvex"_s);
         AnswerFileDialog(book);
         QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+        reactivate();
         QFile file(book);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QJsonArray offers =
@@ -421,6 +429,109 @@ private Q_SLOTS:
                                         .arg(fromBook)));
             }
         }
+    }
+
+    // A book the window writes with every key of every kind set runs through batch whole.
+    void everyKeyRunsThroughBatch()
+    {
+        // A value for each key; keys that exclude each other go to different offers.
+        const QMap<QString, QString> values{{u"msrp"_s, u"36000"_s},
+                                            {u"cap-cost"_s, u"32000"_s},
+                                            {u"price"_s, u"32000"_s},
+                                            {u"down"_s, u"1500"_s},
+                                            {u"trade-in"_s, u"500"_s},
+                                            {u"rebates"_s, u"250"_s},
+                                            {u"term"_s, u"39"_s},
+                                            {u"years"_s, u"5"_s},
+                                            {u"months"_s, u"60"_s},
+                                            {u"residual"_s, u"19800"_s},
+                                            {u"residual-pct"_s, u"55"_s},
+                                            {u"money-factor"_s, u"0.00215"_s},
+                                            {u"rate"_s, u"5.9"_s},
+                                            {u"payment"_s, u"640"_s},
+                                            {u"buy-rate"_s, u"0.0018"_s},
+                                            {u"fees"_s, u"450"_s},
+                                            {u"tax-rate"_s, u"7.25"_s},
+                                            {u"tax-method"_s, u"upfront"_s},
+                                            {u"acquisition-fee"_s, u"695"_s},
+                                            {u"doc-fee"_s, u"85.50"_s},
+                                            {u"disposition-fee"_s, u"395"_s},
+                                            {u"trade-in-value"_s, u"9000"_s},
+                                            {u"trade-in-owed"_s, u"10250"_s},
+                                            {u"deposits"_s, u"3"_s},
+                                            {u"deposit-reduction"_s, u"0.00007"_s},
+                                            {u"deposit-rounding"_s, u"25"_s},
+                                            {u"miles-per-year"_s, u"15000"_s},
+                                            {u"allowed-miles-per-year"_s, u"12000"_s},
+                                            {u"excess-rate"_s, u"0.25"_s},
+                                            {u"extra"_s, u"50"_s},
+                                            {u"lump"_s, u"1000"_s},
+                                            {u"at-month"_s, u"6"_s},
+                                            {u"horizon-months"_s, u"36"_s},
+                                            {u"resale-value"_s, u"20500"_s},
+                                            {u"loan-rate"_s, u"5.5"_s},
+                                            {u"loan-months"_s, u"60"_s},
+                                            {u"loan-down"_s, u"2000"_s}};
+        // Each kind twice: with one of each pair that excludes the other, then the other.
+        const QList<QPair<quorvex::DealKind, QString>> offers{
+            {quorvex::DealKind::Lease, u"trade-in"_s},
+            {quorvex::DealKind::Lease, u"trade-in-value"_s},
+            {quorvex::DealKind::LeaseImplied, u"trade-in"_s},
+            {quorvex::DealKind::LeaseImplied, u"trade-in-value"_s},
+            {quorvex::DealKind::Loan, u"years"_s},
+            {quorvex::DealKind::Loan, u"months"_s}};
+        QJsonArray bookOffers;
+        for (const auto& [kind, excluded] : offers) {
+            QJsonObject deal{
+                {u"command"_s, QString::fromLatin1(quorvex::DealCommand(kind).data())}};
+            for (const quorvex::DealKey& key : quorvex::DealKeys()) {
+                const QString name =
+                    QString::fromLatin1(key.name.data(), qsizetype(key.name.size()));
+                const bool other = name == excluded ||
+                                   (excluded == u"trade-in"_s && name.startsWith(u"trade-in-"_s));
+                if (!quorvex::Takes(key, kind) || other) {
+                    continue;
+                }
+                if (key.kind == quorvex::ValueKind::Flag) {
+                    deal[name] = true;
+                } else if (name == u"buy-rate"_s && kind == quorvex::DealKind::Loan) {
+                    deal[name] = u"4.9"_s;
+                } else {
+                    QVERIFY2(values.contains(name), qPrintable(name));
+                    deal[name] = values[name];
+                }
+            }
+            bookOffers.push_back(QJsonObject{{u"dealer"_s, u"Every key"_s}, {u"deal"_s, deal}});
+        }
+        const QString written = dir->filePath(u"every-key-in.quorvex"_s);
+        QFile in(written);
+        QVERIFY(in.open(QIODevice::WriteOnly));
+        in.write(QJsonDocument(QJsonObject{{u"schema"_s, 1}, {u"offers"_s, bookOffers}}).toJson());
+        in.close();
+
+        AnswerFileDialog(written);
+        QTest::keySequence(window.get(), QKeySequence::Open);
+        reactivate();
+        QCOMPARE(window->book().count(), offers.size());
+        const QString saved = dir->filePath(u"every-key.quorvex"_s);
+        AnswerFileDialog(saved);
+        QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+        reactivate();
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray lines;
+        const QJsonArray savedOffers =
+            QJsonDocument::fromJson(file.readAll()).object()[u"offers"_s].toArray();
+        QCOMPARE(savedOffers.size(), offers.size());
+        for (qsizetype i = 0; i < savedOffers.size(); ++i) {
+            // Every key the book was given is written back.
+            const QJsonObject deal = savedOffers[i][u"deal"_s].toObject();
+            QCOMPARE(deal.keys(), bookOffers[i][u"deal"_s].toObject().keys());
+            lines += QJsonDocument(deal).toJson(QJsonDocument::Compact) + '\n';
+        }
+        const CliRun batch = RunCli({u"batch"_s}, lines);
+        QVERIFY2(batch.exitCode == 0, batch.out.constData());
+        QVERIFY2(!batch.out.contains("\"error\""), batch.out.constData());
     }
 
     // The window labels each key of the vocabulary as the vocabulary captions it.
