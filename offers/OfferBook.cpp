@@ -105,6 +105,15 @@ void OfferBook::removeOffer(int row)
     m_undo->push(new InsertCommand(*this, row, offer(row), tr("Remove Offer"), false));
 }
 
+const OfferFigures& OfferBook::figures(int row) const
+{
+    auto& slot = m_figures.at(static_cast<std::size_t>(row));
+    if (!slot) {
+        slot = std::make_unique<const OfferFigures>(ComputeFigures(offer(row), m_seps));
+    }
+    return *slot;
+}
+
 bool OfferBook::isModified() const
 {
     return !m_undo->isClean();
@@ -113,6 +122,7 @@ bool OfferBook::isModified() const
 void OfferBook::clear()
 {
     m_book = {};
+    m_figures.clear();
     m_undo->clear();
     setFilePath({});
     Q_EMIT bookReset();
@@ -138,6 +148,8 @@ bool OfferBook::load(const QString& path, QString& error)
         return false;
     }
     m_book = std::move(*reading.book);
+    m_figures.clear();
+    m_figures.resize(static_cast<std::size_t>(m_book.offers.size()));
     m_undo->clear();
     setFilePath(QFileInfo(path).absoluteFilePath());
     Q_EMIT bookReset();
@@ -185,18 +197,21 @@ void OfferBook::applyValues(int row, const QMap<QString, QString>& values)
     for (auto it = values.begin(); it != values.end(); ++it) {
         m_book.offers[row].values[it.key()] = it.value();
     }
+    m_figures.at(static_cast<std::size_t>(row)).reset();
     Q_EMIT valuesChanged(row);
 }
 
 void OfferBook::applyInsert(int row, const Offer& offer)
 {
     m_book.offers.insert(row, offer);
+    m_figures.insert(m_figures.begin() + row, nullptr);
     Q_EMIT offerInserted(row);
 }
 
 void OfferBook::applyRemove(int row)
 {
     m_book.offers.removeAt(row);
+    m_figures.erase(m_figures.begin() + row);
     Q_EMIT offerRemoved(row);
 }
 

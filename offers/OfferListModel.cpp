@@ -43,7 +43,7 @@ QVariant OfferListModel::data(const QModelIndex& index, int role) const
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) {
         return {};
     }
-    const OfferFigures figures = m_book.figures(row);
+    const OfferFigures& figures = m_book.figures(row);
     const QString kind = m_book.offer(row).isLoan() ? tr("loan") : tr("lease");
     const QString payment =
         figures.monthlyPayment
