@@ -49,7 +49,9 @@ public:
     void clear();
     // Replaces the book with the file's; on any error nothing changes and the error says why.
     bool load(const QString& path, QString& error);
-    // Writes the book atomically; on any error the file on disk stays as it was.
+    // Writes the book atomically; on any error the file on disk stays as it was and the error
+    // gives the system's reason. Copies left beside the book by saves cut short go once it is
+    // written.
     bool save(const QString& path, QString& error);
     // The same, reporting each chunk written: a test's way in between the chunks.
     bool save(const QString& path, QString& error, const std::function<void(qint64)>& written);

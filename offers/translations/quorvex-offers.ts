@@ -1154,6 +1154,13 @@ cost</source>
     </message>
 </context>
 <context>
+    <name>quorvex::offers::NotesField</name>
+    <message>
+        <source>This note is %L1 characters long: the first %L2 are shown, read-only, and the whole note is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quorvex::offers::OfferBook</name>
     <message>
         <source>Typing</source>

@@ -1,12 +1,15 @@
-// The comparison of a book while its offers are edited: each edit changes its own row and the
-// cheapest's mark, never resets the table, and the row selected stays selected.
+// Books as they grow: the comparison while offers are edited (each edit changes its own row and
+// the cheapest's mark, never resets the table, and the row selected stays selected), and a
+// note longer than the notes field shows.
 
 #include "CompareModel.h"
 #include "MainWindow.h"
+#include "NotesField.h"
 #include "OfferBook.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QListView>
 #include <QSettings>
@@ -180,6 +183,48 @@ private Q_SLOTS:
         QCOMPARE(cheapestDealer(), u"City Credit Union"_s);
         QCOMPARE(selectedDealer(), u"Northside Motors"_s);
         QCOMPARE(resets.count(), 0);
+    }
+
+    void longNoteIsShownCutAndKeptWhole_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("as long as is shown") << int{NotesField::kLongestShown} << false;
+        QTest::newRow("one more") << int{NotesField::kLongestShown} + 1 << true;
+        QTest::newRow("7 MiB") << 7 * 1024 * 1024 << true;
+    }
+
+    void longNoteIsShownCutAndKeptWhole()
+    {
+        QFETCH(int, length);
+        QFETCH(bool, cut);
+        QString note(length, u'n');
+        note[0] = u'A';
+        const QString path = dir->filePath(u"note.quorvex"_s);
+        const QString saved = dir->filePath(u"saved.quorvex"_s);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(R"({"schema": 1, "offers": [{"notes": ")" + note.toUtf8() +
+                       R"(", "deal": {"command": "loan payment"}}]})");
+        }
+        QVERIFY(window->openFile(path));
+        auto* field = window->findChild<NotesField*>();
+        QVERIFY(field != nullptr);
+        QCOMPARE(field->isReadOnly(), cut);
+        QCOMPARE(field->toPlainText().size(), cut ? NotesField::kLongestShown + 1 : length);
+        QCOMPARE(field->accessibleDescription().isEmpty(), !cut);
+        // Keys typed into it: a note shown whole takes them, a cut one is left as it is.
+        QTest::mouseClick(field->viewport(), Qt::LeftButton);
+        QTest::keyClick(field, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClicks(field, u"x"_s);
+        const QString expected = cut ? note : u"x"_s + note;
+        QCOMPARE(window->book().value(0, u"notes"_s), expected);
+        QString error;
+        QVERIFY2(window->book().save(saved, error), qPrintable(error));
+        OfferBook reread{quorvex::NumSeparators{}};
+        QVERIFY2(reread.load(saved, error), qPrintable(error));
+        QCOMPARE(reread.value(0, u"notes"_s), expected);
     }
 };
 
