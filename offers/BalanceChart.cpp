@@ -10,7 +10,28 @@ namespace quorvex::offers {
 BalanceChart::BalanceChart(QWidget* parent) : ChartWidget(parent)
 {
     setAccessibleName(tr("Chart of the loan's balance and payments"));
-    setFocusPolicy(Qt::NoFocus);
+    setMonths(0, tr("No schedule to draw."));
+}
+
+std::array<QColor, 3> BalanceChart::SeriesColours(const QPalette& palette)
+{
+    const QColor base = palette.color(QPalette::Base);
+    const QColor balance = SeriesColour(palette.color(QPalette::Highlight), base);
+    return {balance, SeriesColour(Mix(base, balance, 0.55F), base),
+            SeriesColour(Mix(base, palette.color(QPalette::Text), 0.55F), base)};
+}
+
+QString BalanceChart::reading(int month) const
+{
+    if (!m_schedule || month < 1 || static_cast<std::size_t>(month) > m_schedule->rows.size()) {
+        return m_schedule ? tr("Month 0: balance %1").arg(Money(m_schedule->amountFinanced, m_seps))
+                          : QString();
+    }
+    const LoanScheduleRow& row = m_schedule->rows[static_cast<std::size_t>(month) - 1];
+    return tr("Month %1: balance %2; payment %3, of it interest %4 and principal %5")
+        .arg(month)
+        .arg(Money(row.balance, m_seps), Money(row.payment, m_seps), Money(row.interest, m_seps),
+             Money(row.principal, m_seps));
 }
 
 void BalanceChart::setSchedule(const std::optional<LoanSchedule>& schedule,
@@ -20,7 +41,8 @@ void BalanceChart::setSchedule(const std::optional<LoanSchedule>& schedule,
     m_seps = seps;
     if (m_schedule && !m_schedule->rows.empty()) {
         const LoanScheduleRow& first = m_schedule->rows.front();
-        setAccessibleDescription(
+        setMonths(
+            static_cast<int>(m_schedule->rows.size()),
             tr("The balance falls from %1 to %8 over %2 months. The first payment, %3, is %4 "
                "interest and %5 principal; in all, %6 of interest and %7 of principal are paid.")
                 .arg(Money(m_schedule->amountFinanced, seps))
@@ -29,7 +51,7 @@ void BalanceChart::setSchedule(const std::optional<LoanSchedule>& schedule,
                      Money(first.principal, seps), Money(m_schedule->totalInterest, seps),
                      Money(m_schedule->totalPrincipal, seps), Money(0, seps)));
     } else {
-        setAccessibleDescription(tr("No schedule to draw."));
+        setMonths(0, tr("No schedule to draw."));
     }
     update();
 }
@@ -41,9 +63,7 @@ void BalanceChart::paintEvent(QPaintEvent*)
     const QPalette& pal = palette();
     p.fillRect(rect(), pal.color(QPalette::Base));
     const QColor text = pal.color(QPalette::Text);
-    const QColor balanceColour = pal.color(QPalette::Highlight);
-    const QColor principalColour = Mix(pal.color(QPalette::Base), balanceColour, 0.55F);
-    const QColor interestColour = Mix(pal.color(QPalette::Base), text, 0.55F);
+    const auto [balanceColour, principalColour, interestColour] = SeriesColours(pal);
     const QFontMetrics fm = fontMetrics();
     if (!m_schedule || m_schedule->rows.empty()) {
         p.setPen(text);
@@ -116,6 +136,8 @@ void BalanceChart::paintEvent(QPaintEvent*)
     legend(balanceColour, tr("Balance"));
     legend(principalColour, tr("Principal"));
     legend(interestColour, tr("Interest"));
+    setPlotArea(QRectF(balanceArea.left(), plot.top(), balanceArea.width(), plot.height()));
+    drawReading(p, plot);
 }
 
 } // namespace quorvex::offers

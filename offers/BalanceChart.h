@@ -7,6 +7,7 @@
 #include "core/LoanSchedule.h"
 #include "core/NumText.h"
 
+#include <array>
 #include <optional>
 
 namespace quorvex::offers {
@@ -20,8 +21,12 @@ public:
 
     void setSchedule(const std::optional<LoanSchedule>& schedule, const NumSeparators& seps);
 
+    // The colours of the balance, the principal and the interest under the palette.
+    static std::array<QColor, 3> SeriesColours(const QPalette& palette);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    QString reading(int month) const override;
 
 private:
     std::optional<LoanSchedule> m_schedule;

@@ -15,15 +15,55 @@ namespace quorvex::offers {
 CompareModel::CompareModel(OfferBook& book, QObject* parent)
     : QAbstractTableModel(parent), m_book(book)
 {
-    // Any edit may change which offer is cheapest: every row is read again.
-    const auto reset = [this] {
+    connect(&book, &OfferBook::valuesChanged, this,
+            [this](int row) { refreshRows(row, m_cheapest); });
+    // The rows move under the cheapest's mark: it moves with them, then is worked out again.
+    connect(&book, &OfferBook::offerInserted, this, [this](int row) {
+        const int before = m_cheapest >= row ? m_cheapest + 1 : m_cheapest;
+        m_cheapest = kNotKnown;
+        beginInsertRows({}, row, row);
+        endInsertRows();
+        refreshRows(-1, before);
+    });
+    connect(&book, &OfferBook::offerRemoved, this, [this](int row) {
+        int before = m_cheapest;
+        if (m_cheapest == row) {
+            before = -1;
+        } else if (m_cheapest > row) {
+            before = m_cheapest - 1;
+        }
+        m_cheapest = kNotKnown;
+        beginRemoveRows({}, row, row);
+        endRemoveRows();
+        refreshRows(-1, before);
+    });
+    connect(&book, &OfferBook::bookReset, this, [this] {
         beginResetModel();
+        m_cheapest = kNotKnown;
         endResetModel();
+    });
+}
+
+void CompareModel::refreshRows(int changed, int before)
+{
+    int after = kNotKnown;
+    if (before != kNotKnown) {
+        m_cheapest = kNotKnown;
+        after = cheapestRow();
+    }
+    const auto rowChanged = [this](int row) {
+        if (row >= 0 && row < rowCount()) {
+            Q_EMIT dataChanged(index(row, 0), index(row, ColumnCount - 1));
+        }
     };
-    connect(&book, &OfferBook::valuesChanged, this, reset);
-    connect(&book, &OfferBook::offerInserted, this, reset);
-    connect(&book, &OfferBook::offerRemoved, this, reset);
-    connect(&book, &OfferBook::bookReset, this, reset);
+    rowChanged(changed);
+    if (after != before) {
+        for (const int row : {before, after}) {
+            if (row != changed) {
+                rowChanged(row);
+            }
+        }
+    }
 }
 
 int CompareModel::rowCount(const QModelIndex& parent) const
@@ -38,22 +78,26 @@ int CompareModel::columnCount(const QModelIndex& parent) const
 
 bool CompareModel::isCheapest(int row) const
 {
-    const OfferFigures mine = m_book.figures(row);
-    if (!mine.effectiveMonthlyCost) {
-        return false;
+    return row >= 0 && row == cheapestRow();
+}
+
+int CompareModel::cheapestRow() const
+{
+    if (m_cheapest != kNotKnown) {
+        return m_cheapest;
     }
-    for (int other = 0; other < m_book.count(); ++other) {
-        if (other == row) {
-            continue;
-        }
-        const auto theirs = m_book.figures(other).effectiveMonthlyCost;
+    int best = -1;
+    std::int64_t least = 0;
+    for (int row = 0; row < m_book.count(); ++row) {
+        const auto cost = m_book.figures(row).effectiveMonthlyCost;
         // Ties go to the first offer in the book.
-        if (theirs && (*theirs < *mine.effectiveMonthlyCost ||
-                       (*theirs == *mine.effectiveMonthlyCost && other < row))) {
-            return false;
+        if (cost && (best < 0 || *cost < least)) {
+            best = row;
+            least = *cost;
         }
     }
-    return true;
+    m_cheapest = best;
+    return best;
 }
 
 QVariant CompareModel::data(const QModelIndex& index, int role) const
@@ -62,7 +106,7 @@ QVariant CompareModel::data(const QModelIndex& index, int role) const
         return {};
     }
     const int row = index.row();
-    const OfferFigures f = m_book.figures(row);
+    const OfferFigures& f = m_book.figures(row);
     const bool loan = m_book.offer(row).isLoan();
     // Missing figures sort last, after the dearest.
     const QVariant missing(std::numeric_limits<double>::max());

@@ -1,5 +1,7 @@
 #include "CostChart.h"
 
+#include "core/AxisTicks.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -10,8 +12,41 @@ namespace quorvex::offers {
 CostChart::CostChart(QWidget* parent) : ChartWidget(parent)
 {
     setAccessibleName(tr("Chart of the cumulative cost of leasing and of buying"));
-    setFocusPolicy(Qt::NoFocus);
-    setAccessibleDescription(tr("Nothing to compare."));
+    setMonths(0, tr("Nothing to compare."));
+}
+
+std::pair<QColor, QColor> CostChart::SeriesColours(const QPalette& palette)
+{
+    const QColor base = palette.color(QPalette::Base);
+    return {SeriesColour(palette.color(QPalette::Highlight), base),
+            SeriesColour(Mix(base, palette.color(QPalette::Text), 0.7F), base)};
+}
+
+int CostChart::breakEvenMonth() const
+{
+    const std::size_t months = std::min(m_leasing.size(), m_buying.size());
+    int sign = 0;
+    for (std::size_t m = 0; m < months; ++m) {
+        const std::int64_t d = m_leasing[m] - m_buying[m];
+        const int now = d > 0 ? 1 : (d < 0 ? -1 : 0);
+        if (now != 0 && sign != 0 && now != sign) {
+            return static_cast<int>(m);
+        }
+        if (now != 0) {
+            sign = now;
+        }
+    }
+    return -1;
+}
+
+QString CostChart::reading(int month) const
+{
+    const auto at = [&](const std::vector<std::int64_t>& series) {
+        return static_cast<std::size_t>(month) < series.size()
+                   ? Money(series[static_cast<std::size_t>(month)], m_seps)
+                   : QStringLiteral("—");
+    };
+    return tr("Month %1: leasing %2, buying %3").arg(month).arg(at(m_leasing), at(m_buying));
 }
 
 void CostChart::setSeries(const std::vector<std::int64_t>& leasing,
@@ -21,15 +56,19 @@ void CostChart::setSeries(const std::vector<std::int64_t>& leasing,
     m_buying = buying;
     m_seps = seps;
     if (!leasing.empty() && !buying.empty()) {
-        setAccessibleDescription(
-            tr("Leasing costs %1 in all by month %2; buying costs %3 in all by month %4, the "
-               "sale of the vehicle less the loan's payoff counted then.")
-                .arg(Money(leasing.back(), seps))
-                .arg(leasing.size() - 1)
-                .arg(Money(buying.back(), seps))
-                .arg(buying.size() - 1));
+        const int breakEven = breakEvenMonth();
+        const QString crossing =
+            breakEven >= 0 ? tr(" The cheaper way changes at month %1.").arg(breakEven) : QString();
+        setMonths(static_cast<int>(std::max(leasing.size(), buying.size())) - 1,
+                  tr("Leasing costs %1 in all by month %2; buying costs %3 in all by month %4, the "
+                     "sale of the vehicle less the loan's payoff counted then.")
+                          .arg(Money(leasing.back(), seps))
+                          .arg(leasing.size() - 1)
+                          .arg(Money(buying.back(), seps))
+                          .arg(buying.size() - 1) +
+                      crossing);
     } else {
-        setAccessibleDescription(tr("Nothing to compare."));
+        setMonths(0, tr("Nothing to compare."));
     }
     update();
 }
@@ -41,46 +80,65 @@ void CostChart::paintEvent(QPaintEvent*)
     const QPalette& pal = palette();
     p.fillRect(rect(), pal.color(QPalette::Base));
     const QColor text = pal.color(QPalette::Text);
-    const QColor leaseColour = pal.color(QPalette::Highlight);
-    const QColor buyColour = Mix(pal.color(QPalette::Base), text, 0.7F);
+    const auto [leaseColour, buyColour] = SeriesColours(pal);
     const QFontMetrics fm = fontMetrics();
     if (m_leasing.empty() || m_buying.empty()) {
         p.setPen(text);
         p.drawText(rect(), Qt::AlignCenter, tr("Choose a lease and a loan offer."));
         return;
     }
-    std::int64_t top = 1;
-    std::int64_t bottom = 0;
+    std::int64_t high = 1;
+    std::int64_t low = 0;
     for (const auto* series : {&m_leasing, &m_buying}) {
         for (const std::int64_t v : *series) {
-            top = std::max(top, v);
-            bottom = std::min(bottom, v);
+            high = std::max(high, v);
+            low = std::min(low, v);
         }
     }
-    const QString topText = Money(top, m_seps);
-    const QString bottomText = Money(bottom, m_seps);
-    const int labelWidth =
-        std::max(fm.horizontalAdvance(topText), fm.horizontalAdvance(bottomText));
+    // Whole currency units on the value axis, the months in round steps up to the last.
+    const std::vector<std::int64_t> ticks = RoundTicks(low, high, 5, 100);
+    const std::int64_t top = ticks.back();
+    const std::int64_t bottom = ticks.front();
+    QStringList labels;
+    int labelWidth = 0;
+    for (const std::int64_t t : ticks) {
+        labels << QString::fromStdString(
+            FormatNumText(",##0", static_cast<double>(t / 100), m_seps));
+        labelWidth = std::max(labelWidth, fm.horizontalAdvance(labels.back()));
+    }
     const int margin = fm.height();
     const QRectF plot(margin + labelWidth, margin, width() - 2 * margin - labelWidth,
                       height() - 2 * margin - fm.height() * 3);
     if (plot.width() < 10 || plot.height() < 20) {
         return;
     }
+    setPlotArea(plot);
     const std::size_t months = std::max(m_leasing.size(), m_buying.size()) - 1;
     const double span = static_cast<double>(top - bottom);
-    const auto point = [&](std::size_t month, std::int64_t v) {
-        const double x = plot.left() + plot.width() * static_cast<double>(month) /
-                                           static_cast<double>(std::max<std::size_t>(1, months));
-        const double y = plot.top() + plot.height() * static_cast<double>(top - v) / span;
-        return QPointF(x, y);
+    const auto yOf = [&](std::int64_t v) {
+        return plot.top() + plot.height() * static_cast<double>(top - v) / span;
     };
-    drawAxes(p, plot, topText, bottomText);
-    p.setPen(text);
-    p.drawText(QRectF(plot.left(), plot.bottom() + 2, plot.width(), fm.height()),
-               Qt::AlignLeft | Qt::AlignTop, tr("month 0"));
-    p.drawText(QRectF(plot.left(), plot.bottom() + 2, plot.width(), fm.height()),
-               Qt::AlignRight | Qt::AlignTop, tr("month %1").arg(months));
+    const auto point = [&](std::size_t month, std::int64_t v) {
+        return QPointF(monthX(static_cast<int>(month)), yOf(v));
+    };
+    std::vector<double> ys;
+    for (const std::int64_t t : ticks) {
+        ys.push_back(yOf(t));
+    }
+    std::vector<int> monthTicks;
+    for (const std::int64_t m : RoundTicks(0, static_cast<std::int64_t>(months), 6)) {
+        if (m <= static_cast<std::int64_t>(months)) {
+            monthTicks.push_back(static_cast<int>(m));
+        }
+    }
+    drawGrid(p, plot, ys, labels, monthTicks);
+    if (const int breakEven = breakEvenMonth(); breakEven >= 0) {
+        const double x = monthX(breakEven);
+        p.setPen(QPen(text, 1, Qt::DashDotLine));
+        p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        p.drawText(QRectF(x + 4, plot.top(), plot.right() - x, fm.height()),
+                   Qt::AlignLeft | Qt::AlignTop, tr("break-even, month %1").arg(breakEven));
+    }
 
     const auto draw = [&](const std::vector<std::int64_t>& series, const QColor& colour,
                           Qt::PenStyle style) {
@@ -113,6 +171,7 @@ void CostChart::paintEvent(QPaintEvent*)
     };
     legend(leaseColour, Qt::SolidLine, tr("Leasing"));
     legend(buyColour, Qt::DashLine, tr("Buying"));
+    drawReading(p, plot);
 }
 
 } // namespace quorvex::offers

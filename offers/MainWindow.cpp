@@ -3,6 +3,7 @@
 #include "BalanceChart.h"
 #include "CompareModel.h"
 #include "DealSheet.h"
+#include "FirstShow.h"
 #include "LeaseOrBuyView.h"
 #include "LocaleSeparators.h"
 #include "OfferBook.h"
@@ -69,7 +70,6 @@ MainWindow::MainWindow(QWidget* parent)
     m_listModel = new OfferListModel(*m_book, this);
     m_compareModel = new CompareModel(*m_book, this);
     m_compareSort = new QSortFilterProxyModel(this);
-    m_compareSort->setSourceModel(m_compareModel);
     m_compareSort->setSortRole(Qt::UserRole);
     m_scheduleModel = new ScheduleModel(this);
 
@@ -84,6 +84,8 @@ MainWindow::MainWindow(QWidget* parent)
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setMinimumWidth(fontMetrics().averageCharWidth() * 22);
     m_list->setSpacing(2);
+    // Every offer takes two lines: a long book is laid out from the first alone.
+    m_list->setUniformItemSizes(true);
 
     m_tabs = new QTabWidget(splitter);
     m_tabs->setObjectName(QStringLiteral("tabs"));
@@ -103,7 +105,11 @@ MainWindow::MainWindow(QWidget* parent)
     m_compare->verticalHeader()->hide();
     m_compare->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_compare->horizontalHeader()->setStretchLastSection(true);
+    // Sized to the rows in sight and a few pages more, not to a thousand rows at every edit.
+    m_compare->horizontalHeader()->setResizeContentsPrecision(100);
     m_tabs->addTab(m_compare, tr("&Compare"));
+    // Sorted and sized when first seen: every offer's figures are needed for it.
+    OnFirstShow(m_compare, [this] { m_compareSort->setSourceModel(m_compareModel); });
 
     auto* schedulePage = new QWidget(m_tabs);
     auto* scheduleLayout = new QVBoxLayout(schedulePage);

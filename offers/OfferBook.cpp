@@ -1,10 +1,16 @@
 #include "OfferBook.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QUndoCommand>
 #include <QUndoStack>
+
+#include <cerrno>
+
+using namespace Qt::StringLiterals;
 
 namespace quorvex::offers {
 
@@ -65,6 +71,29 @@ private:
     bool m_insert;
 };
 
+// The system's own words for a failed call, where it set errno: QSaveFile says only "Unknown
+// error" for a write that its flush or commit found failed.
+QString FailureReason(const QFileDevice& file, int code)
+{
+    return code != 0 ? qt_error_string(code) : file.errorString();
+}
+
+// A save cut short (the program killed, the machine off) leaves its whole or partial copy
+// beside the book, named as QSaveFile names it: the book's name, a dot and six letters.
+void RemoveAbandonedSaves(const QString& path)
+{
+    const QFileInfo book(path);
+    const QRegularExpression left(u"^"_s + QRegularExpression::escape(book.fileName()) +
+                                  u"\\.[A-Za-z]{6}$"_s);
+    const QFileInfoList candidates = book.absoluteDir().entryInfoList(
+        {book.fileName() + u".??????"_s}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& candidate : candidates) {
+        if (left.match(candidate.fileName()).hasMatch() && !candidate.isSymLink()) {
+            QFile::remove(candidate.absoluteFilePath());
+        }
+    }
+}
+
 } // namespace
 
 OfferBook::OfferBook(const NumSeparators& seps, QObject* parent)
@@ -105,6 +134,15 @@ void OfferBook::removeOffer(int row)
     m_undo->push(new InsertCommand(*this, row, offer(row), tr("Remove Offer"), false));
 }
 
+const OfferFigures& OfferBook::figures(int row) const
+{
+    auto& slot = m_figures.at(static_cast<std::size_t>(row));
+    if (!slot) {
+        slot = std::make_unique<const OfferFigures>(ComputeFigures(offer(row), m_seps));
+    }
+    return *slot;
+}
+
 bool OfferBook::isModified() const
 {
     return !m_undo->isClean();
@@ -113,6 +151,7 @@ bool OfferBook::isModified() const
 void OfferBook::clear()
 {
     m_book = {};
+    m_figures.clear();
     m_undo->clear();
     setFilePath({});
     Q_EMIT bookReset();
@@ -138,6 +177,8 @@ bool OfferBook::load(const QString& path, QString& error)
         return false;
     }
     m_book = std::move(*reading.book);
+    m_figures.clear();
+    m_figures.resize(static_cast<std::size_t>(m_book.offers.size()));
     m_undo->clear();
     setFilePath(QFileInfo(path).absoluteFilePath());
     Q_EMIT bookReset();
@@ -155,15 +196,19 @@ bool OfferBook::save(const QString& path, QString& error,
 {
     const QByteArray bytes = WriteOfferBook(m_book, m_seps);
     QSaveFile file(path);
+    // errno is read right after each call that fails, before anything else can change it.
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
-        error = tr("The file cannot be written: %1.").arg(file.errorString());
+        error = tr("The file cannot be written: %1.").arg(FailureReason(file, errno));
         return false;
     }
     constexpr qint64 kChunk = qint64{64} * 1024;
     for (qint64 at = 0; at < bytes.size(); at += kChunk) {
         const qint64 size = std::min(kChunk, bytes.size() - at);
-        if (file.write(bytes.constData() + at, size) != size) {
-            error = tr("The file cannot be written: %1.").arg(file.errorString());
+        // Flushed chunk by chunk: a full disk is seen at the chunk that does not fit.
+        errno = 0;
+        if (file.write(bytes.constData() + at, size) != size || !file.flush()) {
+            error = tr("The file cannot be written: %1.").arg(FailureReason(file, errno));
             file.cancelWriting();
             return false;
         }
@@ -171,10 +216,12 @@ bool OfferBook::save(const QString& path, QString& error,
             written(at + size);
         }
     }
+    errno = 0;
     if (!file.commit()) {
-        error = tr("The file cannot be written: %1.").arg(file.errorString());
+        error = tr("The file cannot be written: %1.").arg(FailureReason(file, errno));
         return false;
     }
+    RemoveAbandonedSaves(path);
     m_undo->setClean();
     setFilePath(QFileInfo(path).absoluteFilePath());
     return true;
@@ -185,18 +232,21 @@ void OfferBook::applyValues(int row, const QMap<QString, QString>& values)
     for (auto it = values.begin(); it != values.end(); ++it) {
         m_book.offers[row].values[it.key()] = it.value();
     }
+    m_figures.at(static_cast<std::size_t>(row)).reset();
     Q_EMIT valuesChanged(row);
 }
 
 void OfferBook::applyInsert(int row, const Offer& offer)
 {
     m_book.offers.insert(row, offer);
+    m_figures.insert(m_figures.begin() + row, nullptr);
     Q_EMIT offerInserted(row);
 }
 
 void OfferBook::applyRemove(int row)
 {
     m_book.offers.removeAt(row);
+    m_figures.erase(m_figures.begin() + row);
     Q_EMIT offerRemoved(row);
 }
 

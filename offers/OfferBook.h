@@ -1,6 +1,8 @@
 #pragma once
 // The document of Quorvex Offers: the offers, the file they came from, and every edit as an
 // undoable command on one stack, whose clean state is what "modified" means. No widgets.
+// Each offer's figures are worked out when first asked for and kept until that offer changes:
+// the list, the comparison and the editor all read them, for every cell they paint.
 
 #include "Offer.h"
 #include "OfferBookFile.h"
@@ -12,6 +14,8 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QUndoStack;
 
@@ -27,7 +31,8 @@ public:
     int count() const { return static_cast<int>(m_book.offers.size()); }
     const Offer& offer(int row) const { return m_book.offers.at(row); }
     QString value(int row, const QString& key) const { return offer(row).value(key); }
-    OfferFigures figures(int row) const { return ComputeFigures(offer(row), m_seps); }
+    // Valid until this offer changes or the book is replaced.
+    const OfferFigures& figures(int row) const;
     const NumSeparators& separators() const { return m_seps; }
 
     // Undoable edits. Typing into one field of one offer makes one step, however many keys.
@@ -44,7 +49,9 @@ public:
     void clear();
     // Replaces the book with the file's; on any error nothing changes and the error says why.
     bool load(const QString& path, QString& error);
-    // Writes the book atomically; on any error the file on disk stays as it was.
+    // Writes the book atomically; on any error the file on disk stays as it was and the error
+    // gives the system's reason. Copies left beside the book by saves cut short go once it is
+    // written.
     bool save(const QString& path, QString& error);
     // The same, reporting each chunk written: a test's way in between the chunks.
     bool save(const QString& path, QString& error, const std::function<void(qint64)>& written);
@@ -67,6 +74,9 @@ private:
 
     NumSeparators m_seps;
     BookData m_book;
+    // One slot per offer, empty until its figures are asked for; on the heap, so that a
+    // reference stays good while other offers come and go.
+    mutable std::vector<std::unique_ptr<const OfferFigures>> m_figures;
     QString m_filePath;
     QUndoStack* m_undo = nullptr;
 };

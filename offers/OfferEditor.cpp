@@ -1,6 +1,7 @@
 #include "OfferEditor.h"
 
 #include "FieldCaptions.h"
+#include "NotesField.h"
 #include "OfferBook.h"
 #include "WindowUndoKeys.h"
 
@@ -60,8 +61,7 @@ OfferEditor::OfferEditor(OfferBook& book, QWidget* parent) : QWidget(parent), m_
     m_date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     m_date->setAccessibleName(FieldCaption(kDate));
     offerForm->addRow(tr("Da&te:"), m_date);
-    m_notes = new QPlainTextEdit(offerBox);
-    m_notes->setTabChangesFocus(true);
+    m_notes = new NotesField(offerBox);
     m_notes->setAccessibleName(FieldCaption(kNotes));
     m_notes->setMaximumHeight(m_notes->fontMetrics().lineSpacing() * 5);
     offerForm->addRow(tr("N&otes:"), m_notes);
@@ -284,7 +284,7 @@ void OfferEditor::refresh()
         const QSignalBlocker b1(m_dealer), b2(m_date), b3(m_notes);
         m_dealer->clear();
         m_date->setDate(kNoDate);
-        m_notes->clear();
+        m_notes->showNote({});
         m_results->setRowCount(0);
         // A hint, not a notice to copy: a selectable label lays out a text document, which
         // the window's start would pay for.
@@ -307,10 +307,7 @@ void OfferEditor::refresh()
         const QSignalBlocker block(m_date);
         m_date->setDate(date.isValid() ? date : kNoDate);
     }
-    if (m_notes->toPlainText() != offer.value(kNotes)) {
-        const QSignalBlocker block(m_notes);
-        m_notes->setPlainText(offer.value(kNotes));
-    }
+    m_notes->showNote(offer.value(kNotes));
     for (auto it = m_numbers.begin(); it != m_numbers.end(); ++it) {
         if (it.value()->text() != offer.value(it.key())) {
             it.value()->setText(offer.value(it.key()));

@@ -12,12 +12,12 @@ class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QScrollArea;
 class QTableWidget;
 
 namespace quorvex::offers {
 
+class NotesField;
 class OfferBook;
 
 class OfferEditor : public QWidget
@@ -54,7 +54,7 @@ private:
 
     QLineEdit* m_dealer = nullptr;
     QDateEdit* m_date = nullptr;
-    QPlainTextEdit* m_notes = nullptr;
+    NotesField* m_notes = nullptr;
     QScrollArea* m_inputsScroll = nullptr;
     QGroupBox* m_dealBox = nullptr;
     QFormLayout* m_dealForm = nullptr;

@@ -30,8 +30,22 @@ int OfferListModel::rowCount(const QModelIndex& parent) const
 
 QString OfferListModel::OfferName(const OfferBook& book, int row)
 {
-    const QString dealer = book.value(row, kDealer).trimmed();
-    return dealer.isEmpty() ? tr("Offer %1").arg(row + 1) : dealer;
+    // Longer names are cut: no list, menu or title has room for them, and laying out a name
+    // of megabytes for every cell would stall the window.
+    constexpr qsizetype kLongest = 80;
+    const QString value = book.value(row, kDealer);
+    QStringView dealer = QStringView(value).trimmed();
+    if (dealer.isEmpty()) {
+        return tr("Offer %1").arg(row + 1);
+    }
+    if (dealer.size() <= kLongest) {
+        return dealer.toString().simplified();
+    }
+    dealer.truncate(kLongest);
+    if (dealer.back().isHighSurrogate()) {
+        dealer.chop(1);
+    }
+    return dealer.toString().simplified() + u'…';
 }
 
 QVariant OfferListModel::data(const QModelIndex& index, int role) const
@@ -43,7 +57,7 @@ QVariant OfferListModel::data(const QModelIndex& index, int role) const
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) {
         return {};
     }
-    const OfferFigures figures = m_book.figures(row);
+    const OfferFigures& figures = m_book.figures(row);
     const QString kind = m_book.offer(row).isLoan() ? tr("loan") : tr("lease");
     const QString payment =
         figures.monthlyPayment

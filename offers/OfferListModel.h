@@ -18,7 +18,8 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
-    // "Northside Motors", or "Offer 2" for an offer with no dealer yet.
+    // "Northside Motors", or "Offer 2" for an offer with no dealer yet; on one line, and cut
+    // with "…" after 80 characters.
     static QString OfferName(const OfferBook& book, int row);
 
 private:

@@ -5,6 +5,8 @@
 #include "TLabel.h"
 #include "TShape.h"
 
+#include "core/AxisTicks.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QPalette>
@@ -25,11 +27,6 @@ const QColor kAmber(255, 204, 64);
 // Texts are held to the contrast of normal text, whatever their size.
 constexpr double kTextContrast = 4.5;
 constexpr double kFrameContrast = 3.0;
-
-double channel(double c)
-{
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
 
 QColor mix(const QColor& a, const QColor& b, double share)
 {
@@ -73,14 +70,12 @@ bool paintsBackground(const QWidget* widget)
 double RelativeLuminance(const QColor& color)
 {
     const QColor c = color.toRgb();
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    return quorvex::RelativeLuminance(c.redF(), c.greenF(), c.blueF());
 }
 
 double ContrastRatio(const QColor& a, const QColor& b)
 {
-    const double la = RelativeLuminance(a);
-    const double lb = RelativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return quorvex::ContrastRatio(RelativeLuminance(a), RelativeLuminance(b));
 }
 
 QColor WithContrast(const QColor& color, const QColor& background, double ratio)

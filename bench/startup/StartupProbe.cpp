@@ -1,8 +1,9 @@
 // Starts two programs in turn under the X server of $DISPLAY and times each start: from the
 // exec to the window being mapped, and to its first frame (the first drawing the server
 // reports in that window), and reads the peak memory (VmHWM) when that frame arrives. The
-// program is then killed. Prints the medians of both programs and their ratios.
-// Usage: quorvex_startup_probe RUNS FLOOR_PROGRAM PROGRAM
+// program is then killed. Prints the medians of both programs and their ratios. The ARGs go
+// to the program alone (a file for it to open, say): the floor starts with none.
+// Usage: quorvex_startup_probe RUNS FLOOR_PROGRAM PROGRAM [ARG...]
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -119,10 +120,12 @@ void stop(pid_t pid)
     waitpid(pid, &status, 0);
 }
 
-std::optional<Sample> measure(Display* display, int damageEvent, const char* program)
+std::optional<Sample> measure(Display* display, int damageEvent, const std::vector<char*>& command)
 {
     XSync(display, True); // forget what earlier runs left in the queue
-    char* argv[] = {const_cast<char*>(program), nullptr};
+    const char* program = command.front();
+    std::vector<char*> argv = command;
+    argv.push_back(nullptr);
     // What the program prints would only mix with the figures.
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
@@ -130,7 +133,7 @@ std::optional<Sample> measure(Display* display, int damageEvent, const char* pro
     posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
     const auto start = Clock::now();
-    const int spawned = posix_spawn(&pid, program, &quiet, nullptr, argv, environ);
+    const int spawned = posix_spawn(&pid, program, &quiet, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&quiet);
     if (spawned != 0) {
         std::fprintf(stderr, "cannot start %s\n", program);
@@ -176,11 +179,11 @@ double median(std::vector<double> values)
 int main(int argc, char* argv[])
 {
     int runs = 0;
-    if (argc != 4 ||
+    if (argc < 4 ||
         std::from_chars(argv[1], argv[1] + std::string_view(argv[1]).size(), runs).ec !=
             std::errc() ||
         runs < 1) {
-        std::fprintf(stderr, "usage: quorvex_startup_probe RUNS FLOOR_PROGRAM PROGRAM\n");
+        std::fprintf(stderr, "usage: quorvex_startup_probe RUNS FLOOR_PROGRAM PROGRAM [ARG...]\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -197,6 +200,7 @@ int main(int argc, char* argv[])
     }
     XSelectInput(display, XDefaultRootWindow(display), SubstructureNotifyMask);
 
+    const std::vector<char*> commands[2] = {{argv[2]}, {argv + 3, argv + argc}};
     const char* programs[2] = {argv[2], argv[3]};
     std::vector<Sample> samples[2];
     // One unmeasured start of each warms the file cache; then they alternate, each going
@@ -204,7 +208,7 @@ int main(int argc, char* argv[])
     for (int round = -1; round < runs; ++round) {
         for (int k = 0; k < 2; ++k) {
             const int which = round % 2 == 0 ? k : 1 - k;
-            const std::optional<Sample> sample = measure(display, damageEvent, programs[which]);
+            const std::optional<Sample> sample = measure(display, damageEvent, commands[which]);
             if (!sample) {
                 return 1;
             }
@@ -231,7 +235,11 @@ int main(int argc, char* argv[])
     row("exec -> window mapped", &Sample::mappedMs, 1, "ms");
     row("exec -> first frame", &Sample::frameMs, 1, "ms");
     row("peak memory (VmHWM)", &Sample::peakKiB, 1024, "MiB");
-    std::printf("floor:   %s\nprogram: %s\n", programs[0], programs[1]);
+    std::printf("floor:   %s\nprogram:", programs[0]);
+    for (const char* word : commands[1]) {
+        std::printf(" %s", word);
+    }
+    std::printf("\n");
     XCloseDisplay(display);
     return 0;
 }

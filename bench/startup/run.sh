@@ -2,7 +2,8 @@
 # Start-up benchmark: builds Quorvex, Quorvex Offers and their floor programs in build/ (the
 # ordinary build, same flags), then starts each program interleaved with its floor, RUNS times
 # each (21 when not given), under the X server of $DISPLAY or, without one, under Xvfb, and
-# prints the medians and the ratios.
+# prints the medians and the ratios. Quorvex Offers starts twice: with no book, and opening
+# the three-offer example book to its first frame.
 # Usage: bench/startup/run.sh [RUNS]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -32,3 +33,5 @@ trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
 for ((i = 0; i < ${#pairs[@]}; i += 2)); do
     "$probe" "$runs" "${pairs[i]}" "${pairs[i + 1]}"
 done
+"$probe" "$runs" "$bench/quorvex_offers_startup_floor" "$root/build/offers/quorvex-offers" \
+    "$root/offers/examples/three-offers.quorvex"

@@ -8,11 +8,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The balance falls from %1 to %8 over %2 months. The first payment, %3, is %4 interest and %5 principal; in all, %6 of interest and %7 of principal are paid.</source>
+        <source>No schedule to draw.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No schedule to draw.</source>
+        <source>Month 0: balance %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month %1: balance %2; payment %3, of it interest %4 and principal %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The balance falls from %1 to %8 over %2 months. The first payment, %3, is %4 interest and %5 principal; in all, %6 of interest and %7 of principal are paid.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -406,6 +414,14 @@ cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Month %1: leasing %2, buying %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The cheaper way changes at month %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Leasing costs %1 in all by month %2; buying costs %3 in all by month %4, the sale of the vehicle less the loan&apos;s payoff counted then.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -414,11 +430,7 @@ cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>month 0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>month %1</source>
+        <source>break-even, month %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1150,6 +1162,13 @@ cost</source>
     </message>
     <message>
         <source>&amp;%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvex::offers::NotesField</name>
+    <message>
+        <source>This note is %L1 characters long: the first %L2 are shown, read-only, and the whole note is kept.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,5 +1,6 @@
-// The offer book on disk: what the reader accepts and gives back, and a save cut short by
-// a killed process leaving the old file whole.
+// The offer book on disk: what the reader accepts and gives back, a save cut short by a
+// killed process leaving the old file whole and its copy removed by the next save, and a
+// save the system refuses saying why.
 
 #include "OfferBook.h"
 #include "OfferBookFile.h"
@@ -12,11 +13,65 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QDir>
+
 #include <csignal>
+#include <sys/resource.h>
 
 using namespace quorvex;
 using namespace Qt::StringLiterals;
 using namespace quorvex::offers;
+
+namespace {
+
+// A book of several 64 KiB chunks, so that a save can be stopped with more to write.
+QByteArray BigBook()
+{
+    QJsonArray offers;
+    for (int i = 0; i < 400; ++i) {
+        offers.push_back(QJsonObject{
+            {u"dealer"_s, QStringLiteral("Dealer %1").arg(i)},
+            {u"notes"_s, QString(400, QLatin1Char('n'))},
+            {u"deal"_s, QJsonObject{{u"command"_s, u"loan payment"_s}, {u"price"_s, 20000 + i}}}});
+    }
+    return QJsonDocument(QJsonObject{{u"schema"_s, 1}, {u"offers"_s, offers}}).toJson();
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// While it lives, files of this process stop growing at `bytes`: writes beyond fail with
+// EFBIG, as they fail with ENOSPC on a full disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool isSet() const { return m_set; }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+    bool m_set = false;
+};
+
+} // namespace
 
 class OffersFileTest : public QObject
 {
@@ -59,25 +114,19 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        // A book of several chunks, so that the save is stopped with more to write.
-        QJsonArray offers;
-        for (int i = 0; i < 400; ++i) {
-            offers.push_back(QJsonObject{{u"dealer"_s, QStringLiteral("Dealer %1").arg(i)},
-                                         {u"notes"_s, QString(400, QLatin1Char('n'))},
-                                         {u"deal"_s, QJsonObject{{u"command"_s, u"loan payment"_s},
-                                                                 {u"price"_s, 20000 + i}}}});
-        }
-        const QByteArray big =
-            QJsonDocument(QJsonObject{{u"schema"_s, 1}, {u"offers"_s, offers}}).toJson();
+        const QByteArray big = BigBook();
         QVERIFY(big.size() > qsizetype{3} * 64 * 1024);
         const QString source = dir.filePath(u"big.quorvex"_s);
         const QString target = dir.filePath(u"old.quorvex"_s);
         const QString marker = dir.filePath(u"ready"_s);
         const QByteArray old = R"({"schema": 1, "offers": []})";
-        for (const auto& [name, bytes] : {std::pair{source, big}, std::pair{target, old}}) {
-            QFile file(name);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QCOMPARE(file.write(bytes), bytes.size());
+        QVERIFY(WriteFile(source, big));
+        QVERIFY(WriteFile(target, old));
+        // Files beside the book that no save of it left: kept.
+        const QStringList bystanders{u"old.quorvex.backup1"_s, u"old.quorvex.bak"_s,
+                                     u"other.quorvex.AbCdEf"_s, u"old.quorvexAbCdEf"_s};
+        for (const QString& name : bystanders) {
+            QVERIFY(WriteFile(dir.filePath(name), old));
         }
 
         QProcess child;
@@ -91,9 +140,68 @@ private Q_SLOTS:
         QFile file(target);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), old);
+        file.close();
         OfferBook book{NumSeparators{}};
         QString error;
         QVERIFY2(book.load(target, error), qPrintable(error));
+
+        // Where the file system has no unnamed temporary files, the killed save's copy stays
+        // beside the book, named as QSaveFile names it, until the book is next saved.
+        const QString left = dir.filePath(u"old.quorvex.XqTzbK"_s);
+        if (!QFile::exists(left)) {
+            QVERIFY(WriteFile(left, big.left(64 * 1024)));
+        }
+        const auto leftovers = [&] {
+            return QDir(dir.path()).entryList({u"old.quorvex.??????"_s}, QDir::Files);
+        };
+        QVERIFY(!leftovers().isEmpty());
+        QVERIFY2(book.save(target, error), qPrintable(error));
+        QCOMPARE(leftovers(), QStringList());
+        for (const QString& name : bystanders) {
+            QVERIFY2(QFile::exists(dir.filePath(name)), qPrintable(name));
+        }
+    }
+
+    void refusedSaveSaysWhyAndKeepsTheFile_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("over a book") << true;
+        QTest::newRow("a new file") << false;
+    }
+
+    void refusedSaveSaysWhyAndKeepsTheFile()
+    {
+        QFETCH(bool, existing);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString source = dir.filePath(u"big.quorvex"_s);
+        const QString target = dir.filePath(u"book.quorvex"_s);
+        const QByteArray old = R"({"schema": 1, "offers": []})";
+        QVERIFY(WriteFile(source, BigBook()));
+        if (existing) {
+            QVERIFY(WriteFile(target, old));
+        }
+        OfferBook book{NumSeparators{}};
+        QString error;
+        QVERIFY2(book.load(source, error), qPrintable(error));
+        book.setValue(0, u"dealer"_s, u"Edited"_s);
+        {
+            // Room for the old book, not for the new: the second chunk fails, as on a disk
+            // that fills during the save.
+            const FileSizeLimit limit(100 * 1024);
+            QVERIFY(limit.isSet());
+            QVERIFY(!book.save(target, error));
+        }
+        QVERIFY2(error.contains(qt_error_string(EFBIG)), qPrintable(error));
+        QVERIFY2(!error.contains(u"Unknown error"_s), qPrintable(error));
+        QVERIFY(book.isModified());
+        QCOMPARE(QFile::exists(target), existing);
+        if (existing) {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), old);
+        }
+        QCOMPARE(QDir(dir.path()).entryList({u"book.quorvex.*"_s}, QDir::Files), QStringList());
     }
 };
 
