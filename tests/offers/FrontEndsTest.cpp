@@ -306,6 +306,25 @@ private:
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
 
+    // The book saved by Save As under name: its offers' deals.
+    QJsonArray saveBook(const QString& name)
+    {
+        const QString book = dir->filePath(name);
+        AnswerFileDialog(book);
+        QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+        reactivate();
+        QFile file(book);
+        if (!file.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        QJsonArray deals;
+        for (const QJsonValue offer :
+             QJsonDocument::fromJson(file.readAll()).object()[u"offers"_s].toArray()) {
+            deals.push_back(offer[u"deal"_s]);
+        }
+        return deals;
+    }
+
     // The deal typed in as a new offer.
     void typeIn(const Deal& deal)
     {
@@ -513,19 +532,12 @@ private Q_SLOTS:
         QTest::keySequence(window.get(), QKeySequence::Open);
         reactivate();
         QCOMPARE(window->book().count(), offers.size());
-        const QString saved = dir->filePath(u"every-key.quorvex"_s);
-        AnswerFileDialog(saved);
-        QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-        reactivate();
-        QFile file(saved);
-        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonArray saved = saveBook(u"every-key.quorvex"_s);
+        QCOMPARE(saved.size(), offers.size());
         QByteArray lines;
-        const QJsonArray savedOffers =
-            QJsonDocument::fromJson(file.readAll()).object()[u"offers"_s].toArray();
-        QCOMPARE(savedOffers.size(), offers.size());
-        for (qsizetype i = 0; i < savedOffers.size(); ++i) {
+        for (qsizetype i = 0; i < saved.size(); ++i) {
             // Every key the book was given is written back.
-            const QJsonObject deal = savedOffers[i][u"deal"_s].toObject();
+            const QJsonObject deal = saved[i].toObject();
             QCOMPARE(deal.keys(), bookOffers[i][u"deal"_s].toObject().keys());
             lines += QJsonDocument(deal).toJson(QJsonDocument::Compact) + '\n';
         }
