@@ -80,13 +80,22 @@ std::vector<ReportWarning> Command::inputWarnings(const Context& context) const
 int Command::execute(Context& context)
 {
     const OutputFormat format = ParseOutputFormat(std::string(GivenText(*m_format)));
-    try {
+    return Deliver(context, format, [&] {
         const std::vector<ReportWarning> warnings = inputWarnings(context);
         for (const ReportWarning& warning : warnings) {
             warn(context, warning.text);
         }
         Report report = compute(context);
         report.warnings.insert(report.warnings.begin(), warnings.begin(), warnings.end());
+        return report;
+    });
+}
+
+int Command::Deliver(Context& context, OutputFormat format, const std::function<Report()>& make)
+{
+    try {
+        Report report = make();
+        report.line = context.batchLine;
         WriteReport(context.out, format, report, context.userSeparators);
         return report.exitCode;
     } catch (const UsageError& error) {

@@ -7,6 +7,7 @@
 #include "core/NumText.h"
 #include "core/Plausibility.h"
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <utility>
@@ -56,6 +57,10 @@ public:
     // code.
     int execute(Context& context);
 
+    // Writes the report that make gives, or the error it throws, in format; gives the exit
+    // code. A batch line's result names its line, as its error does.
+    static int Deliver(Context& context, OutputFormat format, const std::function<Report()>& make);
+
     // Shows a notice that lets the calculation go on.
     static void warn(Context& context, const std::string& message);
 
@@ -68,11 +73,11 @@ protected:
     // floating-point faults their EMathError; notices go through warn as they arise.
     virtual Report compute(Context& context) = 0;
 
-private:
     // Warnings about the numbers given as such: misreadings a locale invites and inputs that
     // are most likely slips. Numbers that cannot be read are left to the command's reading.
-    std::vector<ReportWarning> inputWarnings(const Context& context) const;
+    virtual std::vector<ReportWarning> inputWarnings(const Context& context) const;
 
+private:
     std::vector<std::string> m_path;
     std::string m_description;
     CLI::App* m_app = nullptr;

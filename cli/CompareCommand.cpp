@@ -1,7 +1,7 @@
 #include "CompareCommand.h"
 
 #include "CliErrors.h"
-#include "DealFigures.h"
+#include "MoneyRows.h"
 
 #include "core/LeaseSteps.h"
 #include "core/LoanCalculators.h"

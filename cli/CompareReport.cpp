@@ -1,8 +1,8 @@
 // The figures and series of quorvex-cli compare.
 
 #include "CompareReport.h"
-#include "DealFigures.h"
 #include "LeaseDealTermsOf.h"
+#include "MoneyRows.h"
 #include "TableReport.h"
 
 #include "core/LeaseOrBuy.h"
@@ -13,19 +13,6 @@
 namespace quorvex::cli {
 
 namespace {
-
-const char* CheaperName(Cheaper cheaper)
-{
-    switch (cheaper) {
-    case Cheaper::Leasing:
-        return "leasing";
-    case Cheaper::Buying:
-        return "buying";
-    case Cheaper::Neither:
-        break;
-    }
-    return "neither";
-}
 
 const char* CheaperText(Cheaper cheaper)
 {
@@ -41,6 +28,19 @@ const char* CheaperText(Cheaper cheaper)
 }
 
 } // namespace
+
+const char* CheaperName(Cheaper cheaper)
+{
+    switch (cheaper) {
+    case Cheaper::Leasing:
+        return "leasing";
+    case Cheaper::Buying:
+        return "buying";
+    case Cheaper::Neither:
+        break;
+    }
+    return "neither";
+}
 
 Report CompareReport(Report report, const LeaseBasics& basics, const WholeDealAsked& asked,
                      const PurchaseAsked& purchase)

@@ -6,6 +6,7 @@
 #include "OutputFormat.h"
 
 #include "core/Decimal.h"
+#include "core/LeaseOrBuy.h"
 
 #include <cstdint>
 #include <optional>
@@ -21,6 +22,9 @@ struct PurchaseAsked
     std::optional<std::int32_t> horizonMonths;
     std::optional<Decimal> resaleValue;
 };
+
+// The word json gives the cheaper of the two ("leasing", "buying", "neither").
+const char* CheaperName(Cheaper cheaper);
 
 // The bare lease's report (its notices) with the comparison's figures and series.
 Report CompareReport(Report report, const LeaseBasics& basics, const WholeDealAsked& asked,

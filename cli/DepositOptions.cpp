@@ -1,6 +1,6 @@
 #include "DepositOptions.h"
 
-#include "DealFigures.h"
+#include "MoneyRows.h"
 
 #include <CLI/CLI.hpp>
 

@@ -1,30 +1,20 @@
 #pragma once
 // quorvex-cli lease: the lease wizard's six steps and Calculate, with sales tax on request,
-// and the whole offer (fees, deposits, mileage, trade-in) when any of its options is given.
+// the whole offer (fees, deposits, mileage, trade-in) when any of its inputs is given, and
+// lease or buy against a loan for the leased vehicle.
 
-#include "Command.h"
-#include "LeaseDealOptions.h"
-#include "LeaseTaxOptions.h"
-#include "LeaseWholeDeal.h"
-#include "NumberArgs.h"
+#include "DealCommand.h"
 
 namespace quorvex::cli {
 
-class LeaseCommand : public Command
+class LeaseCommand : public DealCommand
 {
 public:
     LeaseCommand();
 
 protected:
-    void addCommandOptions(CLI::App& app) override;
-    Report compute(Context& context) override;
-
-private:
-    LeaseDealOptions m_deal;
-    NumberOption m_moneyFactor;
-    NumberOption m_rate;
-    LeaseTaxOptions m_tax;
-    LeaseWholeDealOptions m_whole;
+    Report view(const DealReading& reading, const DealResult& result,
+                const Context& context) const override;
 };
 
 } // namespace quorvex::cli

@@ -67,16 +67,4 @@ LeaseDealOptions::Passed LeaseDealOptions::runSteps(const Fields& f, Context& co
     return p;
 }
 
-void LeaseDealOptions::addRows(Report& report, const Passed& p, double netCapCost)
-{
-    const LeaseDeal& deal = p.deal;
-    report.add("msrp", "MSRP", deal.msrp, RowText(p.msrp));
-    report.add("capCost", "Capitalized Cost", deal.capCost, RowText(p.capCost));
-    report.add("capCostReduction", "Cap Cost Reduction", deal.capCostReduction,
-               RowText(p.capCostReduction));
-    report.addValue("netCapCost", netCapCost);
-    report.add("termMonths", "Lease Term (Months)", deal.termMonths, RowText(p.termMonths));
-    report.add("residualValue", "Residual Value", deal.residualValue, RowText(p.residualValue));
-}
-
 } // namespace quorvex::cli

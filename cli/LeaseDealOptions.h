@@ -1,6 +1,6 @@
 #pragma once
-// The lease inputs of the wizard's first five steps (MSRP to residual value), shared by the
-// lease commands: their options, the steps passed in the wizard's order, and their rows.
+// The lease inputs of the wizard's first five steps (MSRP to residual value), for quorvex-cli
+// compare: their options, the steps passed in the wizard's order, and their rows.
 
 #include "Command.h"
 #include "NumberArgs.h"
@@ -38,10 +38,6 @@ public:
     static Passed runSteps(const Fields& fields, Context& context, Report& report);
     // One step of a command's own, handled the same way; gives its row.
     static LeaseRow take(const LeaseStep& step, Context& context, Report& report);
-
-    // The rows of the first five values, with the net capitalized cost (in json only) that
-    // the command works out from them.
-    static void addRows(Report& report, const Passed& passed, double netCapCost);
 
 private:
     NumberOption m_msrp;

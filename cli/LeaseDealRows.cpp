@@ -1,8 +1,7 @@
-// The rows of quorvex-cli lease with any of the whole-deal options.
+// The rows of a lease report with the whole deal.
 
-#include "DealFigures.h"
-#include "LeaseDealTermsOf.h"
-#include "LeaseWholeDeal.h"
+#include "LeaseReport.h"
+#include "MoneyRows.h"
 
 #include "core/Cents.h"
 #include "core/Masks.h"
@@ -16,7 +15,6 @@
 namespace quorvex::cli {
 
 namespace {
-
 
 std::vector<ReportRow>::iterator Find(Report& report, std::string_view key)
 {
@@ -49,7 +47,7 @@ void AddLine(Report& report, std::string key, std::string caption, std::int64_t 
     }
 }
 
-void AddCapCostRows(Report& report, const LeaseDealFigures& d, const WholeDealAsked& asked)
+void AddCapCostRows(Report& report, const LeaseDealFigures& d, const LeaseDealTerms& t)
 {
     // The wizard's capitalized cost is the price agreed; the gross capitalized cost adds what
     // the deal capitalizes (fees, a trade-in shortfall, a capitalized tax).
@@ -57,7 +55,7 @@ void AddCapCostRows(Report& report, const LeaseDealFigures& d, const WholeDealAs
     price->key = "agreedPrice";
     price->caption = "Agreed Price";
     std::vector<ReportRow> rows;
-    if (asked.fees.capitalize) {
+    if (t.fees.capitalize) {
         rows.push_back(MoneyRow("capitalizedFees", "Capitalized Fees", d.capitalizedFees));
     }
     rows.push_back(MoneyRow("capCost", "Gross Cap Cost", d.grossCapCost));
@@ -68,7 +66,8 @@ void AddCapCostRows(Report& report, const LeaseDealFigures& d, const WholeDealAs
     *net = MoneyRow("netCapCost", "Net Cap Cost", d.netCapCost);
 }
 
-void AddPaymentRows(Report& report, const LeaseDealFigures& d, const LeaseBasics& basics)
+void AddPaymentRows(Report& report, const LeaseDealFigures& d, const LeaseDealTerms& t,
+                    const WholeDealShown& shown)
 {
     if (d.deposits) {
         Replace(report, "moneyFactor", d.moneyFactor.ToDouble(), masks::kMoneyFactor);
@@ -76,15 +75,14 @@ void AddPaymentRows(Report& report, const LeaseDealFigures& d, const LeaseBasics
     Replace(report, "depreciationFee", d.payment.depreciationFee, masks::kMoney);
     Replace(report, "financeFee", d.payment.financeFee, masks::kMoney);
     Replace(report, "leasePayment", d.payment.leasePayment, masks::kMoney);
-    if (!basics.tax) {
+    if (!shown.taxGiven) {
         return;
     }
-    const LeaseTaxOptions::Asked& tax = *basics.tax;
-    const std::string method(TaxMethodName(tax.method));
-    Find(report, "salesTax")->shown = ShownText::maskedWith("", tax.rate.value, "% " + method);
+    const std::string method(TaxMethodName(t.taxMethod));
+    Find(report, "salesTax")->shown = ShownText::maskedWith("", shown.taxRate, "% " + method);
     report.addValue("taxMethod", method);
-    report.addValue("taxRate", tax.rate.value);
-    switch (tax.method) {
+    report.addValue("taxRate", shown.taxRate);
+    switch (t.taxMethod) {
     case TaxMethod::Monthly:
         AddMoney(report, "monthlyTax", "Monthly Sales Tax", d.monthlyTax);
         AddMoney(report, "paymentWithTax", "Payment with Tax", d.monthlyPayment);
@@ -97,7 +95,7 @@ void AddPaymentRows(Report& report, const LeaseDealFigures& d, const LeaseBasics
     }
 }
 
-void AddDueAtSigningRows(Report& report, const LeaseDealFigures& d, const LeaseBasics& basics)
+void AddDueAtSigningRows(Report& report, const LeaseDealFigures& d, const WholeDealShown& shown)
 {
     const DueAtSigning& due = d.dueAtSigning;
     AddLine(report, "firstPayment", "  First Payment", due.firstPayment);
@@ -112,7 +110,7 @@ void AddDueAtSigningRows(Report& report, const LeaseDealFigures& d, const LeaseB
         AddMoneyShown(report, "docFee", "  Doc Fee", due.docFee);
     }
     AddLine(report, "feeTax", "  Tax on the Fees", due.feeTax);
-    if (basics.tax) {
+    if (shown.taxGiven) {
         AddLine(report, "taxDueAtSigning", "  Tax Due at Signing", due.upfrontTax);
     }
     if (due.deposits != 0) {
@@ -139,13 +137,13 @@ void AddTotalCostRows(Report& report, const LeaseDealFigures& d)
     AddMoney(report, "effectiveMonthlyCost", "Effective Monthly Cost", d.effectiveMonthlyCost);
 }
 
-void AddDepositRows(Report& report, const LeaseDepositsResult& r, const WholeDealAsked& asked)
+void AddDepositRows(Report& report, const LeaseDepositsResult& r, const DepositTerms& terms)
 {
     report.add("depositCount", "Security Deposits", r.count,
                ShownText::masked(masks::kMonths, r.count));
-    AddDecimal(report, "depositReduction", "Money Factor Reduction Each",
-               asked.deposits.reductionEach, masks::kMoneyFactor);
-    report.addValue("depositRounding", asked.deposits.rounding.ToDouble());
+    AddDecimal(report, "depositReduction", "Money Factor Reduction Each", terms.reductionEach,
+               masks::kMoneyFactor);
+    report.addValue("depositRounding", terms.rounding.ToDouble());
     AddMoney(report, "depositEach", "Each Deposit", r.each);
     AddMoney(report, "depositsTotal", "Deposits Total (refundable)", r.total);
     AddDecimal(report, "moneyFactorBeforeDeposits", "Money Factor before Deposits",
@@ -166,30 +164,66 @@ void AddMileageRows(Report& report, const MileageTerms& terms, const MileageChar
     AddDecimal(report, "excessMiles", "Excess Miles over the Term", m.excessMiles, masks::kMiles);
 }
 
-} // namespace
-
-void AddWholeDealRows(Report& report, const LeaseBasics& basics, const WholeDealAsked& asked)
+// The rows after the payment's, the same in both reports.
+void AddDealRows(Report& report, const LeaseDealTerms& t, const LeaseDealFigures& d,
+                 const WholeDealShown& shown)
 {
-    const LeaseDealFigures d =
-        Refusing([&] { return CalcLeaseDeal(LeaseDealTermsOf(basics, asked)); });
-    AddCapCostRows(report, d, asked);
-    AddPaymentRows(report, d, basics);
-    if (asked.tradeIn) {
+    if (shown.tradeInGiven) {
         AddMoneyValue(report, "tradeInValue", d.tradeIn.value);
         AddMoneyValue(report, "tradeInOwed", d.tradeIn.owed);
         AddMoney(report, "tradeInEquity", "Trade-in Equity", d.tradeIn.equity);
     }
-    AddMoneyValue(report, "acquisitionFee", asked.fees.acquisition.Cents());
-    AddMoneyValue(report, "docFee", asked.fees.doc.Cents());
+    AddMoneyValue(report, "acquisitionFee", t.fees.acquisition.Cents());
+    AddMoneyValue(report, "docFee", t.fees.doc.Cents());
     AddMoneyValue(report, "dispositionFee", d.totalCost.dispositionFee);
-    AddDueAtSigningRows(report, d, basics);
-    if (asked.mileage && d.mileage) {
-        AddMileageRows(report, *asked.mileage, *d.mileage);
+    AddDueAtSigningRows(report, d, shown);
+    if (t.mileage && d.mileage) {
+        AddMileageRows(report, *t.mileage, *d.mileage);
     }
     AddTotalCostRows(report, d);
     if (d.deposits) {
-        AddDepositRows(report, *d.deposits, asked);
+        AddDepositRows(report, *d.deposits, t.deposits);
     }
+}
+
+} // namespace
+
+void AddWholeDealRows(Report& report, const LeaseDealTerms& t, const LeaseDealFigures& d,
+                      const WholeDealShown& shown)
+{
+    AddCapCostRows(report, d, t);
+    AddPaymentRows(report, d, t, shown);
+    AddDealRows(report, t, d, shown);
+}
+
+void AddImpliedWholeDealRows(Report& report, const LeaseDealTerms& t, const LeaseDealFigures& d,
+                             const WholeDealShown& shown)
+{
+    if (t.fees.capitalize) {
+        AddMoney(report, "capitalizedFees", "Capitalized Fees", d.capitalizedFees);
+    }
+    AddMoney(report, "grossCapCost", "Gross Cap Cost", d.grossCapCost);
+    AddMoney(report, "dealNetCapCost", "Net Cap Cost of the Deal", d.netCapCost);
+    if (d.deposits) {
+        AddDecimal(report, "moneyFactor", "Money Factor with Deposits", d.moneyFactor,
+                   masks::kMoneyFactor);
+    }
+    report.add("dealPayment", "Monthly Payment of the Deal", d.payment.leasePayment, masks::kMoney);
+    if (shown.taxGiven) {
+        report.addValue("taxMethod", std::string(TaxMethodName(t.taxMethod)));
+        switch (t.taxMethod) {
+        case TaxMethod::Monthly:
+            AddMoney(report, "monthlyTax", "Monthly Sales Tax", d.monthlyTax);
+            AddMoney(report, "monthlyPayment", "Monthly Payment with Tax", d.monthlyPayment);
+            break;
+        case TaxMethod::Upfront:
+            break;
+        case TaxMethod::Capitalized:
+            AddMoney(report, "taxCapitalized", "Tax Capitalized", d.capitalizedTax);
+            break;
+        }
+    }
+    AddDealRows(report, t, d, shown);
 }
 
 } // namespace quorvex::cli

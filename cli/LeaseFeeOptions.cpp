@@ -1,6 +1,8 @@
 #include "LeaseFeeOptions.h"
 
-#include "DealFigures.h"
+#include "MoneyRows.h"
+
+#include "NumberArgs.h"
 
 #include <CLI/CLI.hpp>
 
@@ -17,18 +19,18 @@ LeaseFeeOptions::LeaseFeeOptions()
 void LeaseFeeOptions::addTo(CLI::App& app, CLI::Option* taxRate)
 {
     m_options = {m_acquisition.addTo(app), m_doc.addTo(app), m_disposition.addTo(app)};
-    m_options.push_back(app.add_flag("--capitalize-fees", m_capitalize,
-                                     "The acquisition and doc fees are added to the capitalized "
-                                     "cost instead of being paid at signing"));
-    CLI::Option* taxed =
-        app.add_flag("--tax-fees", m_taxed, "The fees are taxed at the sales tax rate");
+    m_capitalize = AddFlag(app, "--capitalize-fees",
+                           ("The acquisition and doc fees are added to "
+                            "the capitalized cost instead of being paid "
+                            "at signing"));
+    m_taxed = AddFlag(app, "--tax-fees", ("The fees are taxed at the sales tax rate"));
     if (taxRate != nullptr) {
-        taxed->needs(taxRate);
+        m_taxed->needs(taxRate);
     }
-    m_options.push_back(taxed);
-    m_options.push_back(app.add_flag("--no-first-payment-at-signing", m_noFirstPayment,
-                                     "The first payment is not due at signing (the payments "
-                                     "start a month later)"));
+    m_noFirstPayment = AddFlag(app, "--no-first-payment-at-signing",
+                               ("The first payment is not due at signing (the payments start "
+                                "a month later)"));
+    m_options.insert(m_options.end(), {m_capitalize, m_taxed, m_noFirstPayment});
 }
 
 bool LeaseFeeOptions::given() const
@@ -43,9 +45,9 @@ LeaseFeeOptions::Asked LeaseFeeOptions::read() const
     asked.acquisition = ExactOf(m_acquisition.read());
     asked.doc = ExactOf(m_doc.read());
     asked.disposition = ExactOf(m_disposition.read());
-    asked.capitalize = m_capitalize;
-    asked.taxed = m_taxed;
-    asked.firstPaymentAtSigning = !m_noFirstPayment;
+    asked.capitalize = m_capitalize->count() > 0;
+    asked.taxed = m_taxed->count() > 0;
+    asked.firstPaymentAtSigning = m_noFirstPayment->count() == 0;
     return asked;
 }
 

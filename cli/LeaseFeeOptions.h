@@ -40,9 +40,11 @@ private:
     NumberOption m_acquisition;
     NumberOption m_doc;
     NumberOption m_disposition;
-    bool m_capitalize = false;
-    bool m_taxed = false;
-    bool m_noFirstPayment = false;
+    // Flags read from their options rather than variables of their own, so that a parser run
+    // again (one batch line after another) starts from nothing given.
+    CLI::Option* m_capitalize = nullptr;
+    CLI::Option* m_taxed = nullptr;
+    CLI::Option* m_noFirstPayment = nullptr;
     std::vector<CLI::Option*> m_options;
 };
 

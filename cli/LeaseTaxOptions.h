@@ -1,7 +1,6 @@
 #pragma once
-// Sales tax on quorvex-cli lease: --tax-rate P with --tax-method monthly|upfront|capitalized
-// and --tax-reduction. Without --tax-rate the lease is shown as the window shows it, with
-// sales taxes not included.
+// Sales tax on quorvex-cli compare's lease: --tax-rate P with --tax-method (monthly, upfront
+// or capitalized) and --tax-reduction. Without --tax-rate the lease has no sales tax.
 
 #include "Command.h"
 #include "NumberArgs.h"
@@ -13,10 +12,6 @@
 
 namespace CLI {
 class Option;
-}
-
-namespace quorvex {
-struct LeaseDeal;
 }
 
 namespace quorvex::cli {
@@ -37,11 +32,6 @@ public:
         bool taxReduction = false;
     };
     std::optional<Asked> read() const;
-
-    // The lease with its tax: the rows of a lease report, which the tax extends (and, when
-    // the tax is capitalized, replaces by those of the deal with the tax in its capitalized
-    // cost).
-    static void addRows(Report& report, const Asked& asked, const LeaseDeal& deal);
 
 private:
     // Read from the parser's results, as NumberOption is.

@@ -1,7 +1,7 @@
 #include "LeaseWholeDeal.h"
 
-#include "DealFigures.h"
 #include "LeaseDealTermsOf.h"
+#include "MoneyRows.h"
 
 #include <CLI/CLI.hpp>
 

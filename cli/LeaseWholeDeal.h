@@ -1,8 +1,7 @@
 #pragma once
 // The whole lease offer around the bare lease of the wizard's steps: fees, security
-// deposits, mileage and a trade-in with a loan on it, for quorvex-cli lease and compare. Any
-// of their options turns the lease's output into the deal's: the due-at-signing lines and
-// total, the total cost of the lease and the effective monthly cost, in exact cents.
+// deposits, mileage and a trade-in with a loan on it, for quorvex-cli compare: the lease it
+// compares with buying.
 
 #include "DepositOptions.h"
 #include "LeaseFeeOptions.h"
@@ -51,10 +50,5 @@ private:
     MileageOptions m_mileage;
     TradeInOptions m_tradeIn;
 };
-
-// The lease report of the bare lease turned into the deal's: the figures the deal changes
-// replaced, the agreed price, gross and net capitalized cost, trade-in, due at signing, total
-// cost, deposits and mileage added. Refused for a deal the core refuses.
-void AddWholeDealRows(Report& report, const LeaseBasics& basics, const WholeDealAsked& asked);
 
 } // namespace quorvex::cli

@@ -34,10 +34,6 @@ Report LoanAffordCommand::compute(Context&)
     // The page's checks in its order; the rate given as 0 is entered (a 0 % loan).
     const auto missing = MissingAffordableInput(
         monthly.value, LoanLengthOptions::YearsField(length), IsGiven(m_rateOption) ? 1.0 : 0.0);
-    if (missing == LoanNotice::AffordableMonthlyMissing) {
-        throw Refused(NoticeText(*missing));
-    }
-    LoanLengthOptions::RequireGiven(length);
     if (missing) {
         throw Refused(NoticeText(*missing));
     }

@@ -1,8 +1,10 @@
 #include "LoanDealOptions.h"
 
-#include "DealFigures.h"
+#include "MoneyRows.h"
 
 #include "core/Masks.h"
+
+#include "NumberArgs.h"
 
 #include <CLI/CLI.hpp>
 
@@ -23,16 +25,15 @@ void LoanDealOptions::addTo(CLI::App& app)
     m_tradeIn.addTo(app);
     CLI::Option* tradeInValue = app.get_option("--trade-in-value");
     m_options = {fees, taxRate, tradeInValue, app.get_option("--trade-in-owed")};
-    m_options.push_back(
-        app.add_flag("--fees-paid", m_feesPaid, "The fees are paid at signing, not financed")
-            ->needs(fees));
-    m_options.push_back(
-        app.add_flag("--tax-paid", m_taxPaid, "The sales tax is paid at signing, not financed")
-            ->needs(taxRate));
-    m_options.push_back(app.add_flag("--tax-trade-in-credit", m_taxTradeInCredit,
-                                     "The tax is on the price less the trade-in's value")
-                            ->needs(taxRate)
-                            ->needs(tradeInValue));
+    m_feesPaid =
+        AddFlag(app, "--fees-paid", ("The fees are paid at signing, not financed"))->needs(fees);
+    m_taxPaid = AddFlag(app, "--tax-paid", ("The sales tax is paid at signing, not financed"))
+                    ->needs(taxRate);
+    m_taxTradeInCredit =
+        AddFlag(app, "--tax-trade-in-credit", ("The tax is on the price less the trade-in's value"))
+            ->needs(taxRate)
+            ->needs(tradeInValue);
+    m_options.insert(m_options.end(), {m_feesPaid, m_taxPaid, m_taxTradeInCredit});
 }
 
 bool LoanDealOptions::given() const
@@ -50,18 +51,13 @@ LoanDealTerms LoanDealOptions::read(const LoanTerms& loan) const
     t.tradeInValue = tradeIn.value;
     t.tradeInOwed = tradeIn.owed;
     t.fees = ExactOf(m_fees.read());
-    t.feesPaid = m_feesPaid;
+    t.feesPaid = m_feesPaid->count() > 0;
     t.taxRate = ExactOf(m_taxRate.read());
-    t.taxTradeInCredit = m_taxTradeInCredit;
-    t.taxPaid = m_taxPaid;
+    t.taxTradeInCredit = m_taxTradeInCredit->count() > 0;
+    t.taxPaid = m_taxPaid->count() > 0;
     t.annualRate = loan.typedRate.decimal();
     t.months = loan.months;
     return t;
-}
-
-Report LoanDealOptions::report(const LoanDealTerms& t)
-{
-    return report(t, Refusing([&] { return CalcLoanDeal(t); }));
 }
 
 Report LoanDealOptions::report(const LoanDealTerms& t, const LoanDeal& d)

@@ -1,5 +1,5 @@
 #pragma once
-// A loan as the dealer finances it, for quorvex-cli loan payment and loan implied: --fees
+// A loan as the dealer finances it, for quorvex-cli loan implied: --fees
 // (financed unless --fees-paid), --tax-rate on the price (less the trade-in's value with
 // --tax-trade-in-credit; financed unless --tax-paid), and a trade-in with what is owed on it.
 
@@ -28,19 +28,17 @@ public:
     // The loan's deal terms; UsageError for an unreadable number.
     LoanDealTerms read(const LoanTerms& loan) const;
 
-    // loan payment's report of the financed loan: amount financed, payment, total interest,
-    // total cost, with the tax and trade-in lines. Refused as the core refuses the deal.
-    static Report report(const LoanDealTerms& terms);
-    // The same of a deal already worked out from terms.
+    // The lines of the financed loan before its payment: the trade-in, fees and tax.
     static Report report(const LoanDealTerms& terms, const LoanDeal& deal);
 
 private:
     NumberOption m_fees;
     NumberOption m_taxRate;
     TradeInOptions m_tradeIn;
-    bool m_feesPaid = false;
-    bool m_taxPaid = false;
-    bool m_taxTradeInCredit = false;
+    // Flags read from their options, so that a parser run again starts from nothing given.
+    CLI::Option* m_feesPaid = nullptr;
+    CLI::Option* m_taxPaid = nullptr;
+    CLI::Option* m_taxTradeInCredit = nullptr;
     std::vector<CLI::Option*> m_options;
 };
 

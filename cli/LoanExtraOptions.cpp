@@ -1,6 +1,6 @@
 #include "LoanExtraOptions.h"
 
-#include "DealFigures.h"
+#include "MoneyRows.h"
 #include "TableReport.h"
 
 #include "core/LoanPayoff.h"

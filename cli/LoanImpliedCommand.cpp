@@ -1,7 +1,7 @@
 #include "LoanImpliedCommand.h"
 
 #include "CliErrors.h"
-#include "DealFigures.h"
+#include "MoneyRows.h"
 
 #include "core/LoanCalculators.h"
 #include "core/LoanImplied.h"

@@ -44,16 +44,12 @@ LoanLengthOptions::Length LoanLengthOptions::read() const
     return length;
 }
 
-void LoanLengthOptions::RequireGiven(const Length& length)
-{
-    if (!length.given) {
-        throw UsageError("the length of the loan is required, in years or in months", kBothNames);
-    }
-}
-
 double LoanLengthOptions::YearsField(const Length& length)
 {
-    return length.years ? length.years->value : 1;
+    if (length.years) {
+        return length.years->value;
+    }
+    return length.given ? 1 : 0;
 }
 
 } // namespace quorvex::cli

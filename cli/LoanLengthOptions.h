@@ -26,12 +26,8 @@ public:
     // number.
     Length read() const;
 
-    // Throws UsageError, naming both options, when neither was given. Called where the page
-    // checks its years field, so that the checks before it come first.
-    static void RequireGiven(const Length& length);
-
-    // The value the page's years field would hold: a length in months (or none, which
-    // RequireGiven refuses) leaves no years field empty.
+    // The value the page's years field would hold: a length in months leaves it not empty,
+    // a length left out empty, for the page's own check and message.
     static double YearsField(const Length& length);
 
 private:

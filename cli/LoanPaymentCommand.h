@@ -1,25 +1,20 @@
 #pragma once
-// quorvex-cli loan payment: the Buying page's Monthly Payment calculator, and the loan as
-// financed (fees, sales tax, trade-in) when any of those options is given.
+// quorvex-cli loan payment: the Buying page's Monthly Payment calculator beside the loan as
+// financed (fees, sales tax, trade-in) and its schedule's totals, the APR a quoted payment
+// implies, and the payoff with extra payments.
 
-#include "Command.h"
-#include "LoanDealOptions.h"
-#include "LoanPaymentOptions.h"
+#include "DealCommand.h"
 
 namespace quorvex::cli {
 
-class LoanPaymentCommand : public Command
+class LoanPaymentCommand : public DealCommand
 {
 public:
     LoanPaymentCommand();
 
 protected:
-    void addCommandOptions(CLI::App& app) override;
-    Report compute(Context& context) override;
-
-private:
-    LoanPaymentOptions m_loan;
-    LoanDealOptions m_deal;
+    Report view(const DealReading& reading, const DealResult& result,
+                const Context& context) const override;
 };
 
 } // namespace quorvex::cli

@@ -32,10 +32,6 @@ LoanTerms LoanPaymentOptions::read() const
     // given as 0 is entered.
     const auto missing = MissingPaymentInput(price.value, LoanLengthOptions::YearsField(length),
                                              IsGiven(m_rateOption) ? 1.0 : 0.0);
-    if (missing == LoanNotice::PriceMissing) {
-        throw Refused(NoticeText(*missing));
-    }
-    LoanLengthOptions::RequireGiven(length);
     if (missing) {
         throw Refused(NoticeText(*missing));
     }

@@ -31,7 +31,7 @@ public:
 
     // Reads every number (UsageError for an unreadable one, or for a length given twice),
     // then runs the page's checks in its order: a required value left out throws Refused
-    // with the page's message, a length left out UsageError. A rate given as 0 is a 0 % loan.
+    // with the page's message. A rate given as 0 is a 0 % loan.
     LoanTerms read() const;
 
 private:

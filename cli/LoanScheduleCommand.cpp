@@ -6,6 +6,8 @@
 #include "core/Cents.h"
 #include "core/LoanSchedule.h"
 
+#include "NumberArgs.h"
+
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
@@ -82,7 +84,7 @@ LoanScheduleCommand::LoanScheduleCommand()
 void LoanScheduleCommand::addCommandOptions(CLI::App& app)
 {
     m_loan.addTo(app);
-    app.add_flag("--totals", m_totals, "With --format csv: a last row of the totals");
+    m_totals = AddFlag(app, "--totals", ("With --format csv: a last row of the totals"));
     m_extra.addTo(app);
 }
 
@@ -103,8 +105,9 @@ Report LoanScheduleCommand::compute(Context&)
         throw Refused(refused.what());
     }
     Report report;
-    report.writeOwn = [loan, schedule, totals = m_totals](std::ostream& out, OutputFormat format,
-                                                          const NumSeparators& userSeparators) {
+    report.writeOwn = [loan, schedule,
+                       totals = m_totals->count() > 0](std::ostream& out, OutputFormat format,
+                                                       const NumSeparators& userSeparators) {
         switch (format) {
         case OutputFormat::Text:
             WriteText(out, *schedule, userSeparators);

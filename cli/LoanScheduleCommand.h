@@ -18,7 +18,7 @@ protected:
 
 private:
     LoanPaymentOptions m_loan;
-    bool m_totals = false;
+    CLI::Option* m_totals = nullptr; // read from its option: a batch line starts from nothing
     LoanExtraOptions m_extra;
 };
 

@@ -1,4 +1,4 @@
-#include "DealFigures.h"
+#include "MoneyRows.h"
 
 #include "core/Cents.h"
 #include "core/Masks.h"

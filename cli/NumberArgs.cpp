@@ -37,6 +37,11 @@ std::string_view GivenText(const CLI::Option& option)
                                     : std::string_view(option.results().back());
 }
 
+CLI::Option* AddFlag(CLI::App& app, const std::string& name, const std::string& help)
+{
+    return app.add_flag(name, help);
+}
+
 CLI::Option* NumberOption::addTo(CLI::App& app)
 {
     m_option = app.add_option(m_name, std::as_const(m_help))

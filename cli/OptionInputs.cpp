@@ -1,9 +1,9 @@
 #include "OptionInputs.h"
 
+#include "core/DealVocabulary.h"
 #include "core/Errors.h"
 #include "core/NumText.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -12,56 +12,43 @@ namespace quorvex::cli {
 
 namespace {
 
-using Field = std::optional<double> DealInputs::*;
+// The Affordable Vehicle calculator's monthly payment, the one input no deal holds.
+constexpr char kMonthly[] = "--monthly";
 
-struct OptionInput
+// The vocabulary row of an option, for a command of that kind of deal.
+const DealKey* KeyOfOption(const std::string& name, bool loan)
 {
-    const char* name;
-    DealInput input;
-    Field field;
-};
-
-constexpr std::array<OptionInput, 16> kOptions{{
-    {"--msrp", DealInput::Msrp, &DealInputs::msrp},
-    {"--cap-cost", DealInput::CapCost, &DealInputs::capCost},
-    {"--price", DealInput::Price, &DealInputs::price},
-    {"--down", DealInput::Down, &DealInputs::down},
-    {"--trade-in", DealInput::TradeIn, &DealInputs::tradeIn},
-    {"--rebates", DealInput::Rebates, &DealInputs::rebates},
-    {"--residual", DealInput::Residual, &DealInputs::residual},
-    {"--residual-pct", DealInput::ResidualPct, &DealInputs::residualPct},
-    {"--money-factor", DealInput::MoneyFactor, &DealInputs::moneyFactor},
-    {"--rate", DealInput::Rate, &DealInputs::rate},
-    {"--buy-rate", DealInput::BuyRate, &DealInputs::buyRate},
-    {"--payment", DealInput::Payment, &DealInputs::payment},
-    {"--monthly", DealInput::Monthly, &DealInputs::monthly},
-    {"--term", DealInput::Term, &DealInputs::term},
-    {"--years", DealInput::Years, &DealInputs::years},
-    {"--months", DealInput::Months, &DealInputs::months},
-}};
+    if (!name.starts_with("--")) {
+        return nullptr;
+    }
+    const std::string_view key = std::string_view(name).substr(2);
+    if (loan) {
+        return FindDealKey(key, DealKind::Loan);
+    }
+    const DealKey* row = FindDealKey(key, DealKind::Lease);
+    return row != nullptr ? row : FindDealKey(key, DealKind::LeaseImplied);
+}
 
 } // namespace
 
 std::optional<DealInput> InputOfOption(const std::string& name,
                                        const std::vector<std::string>& command)
 {
-    // A loan's buy rate is an annual rate in percent, not a lease's money factor.
-    if (name == "--buy-rate" && !command.empty() && command.front() == "loan") {
-        return std::nullopt;
+    if (name == kMonthly) {
+        return DealInput::Monthly;
     }
-    for (const OptionInput& option : kOptions) {
-        if (name == option.name) {
-            return option.input;
-        }
-    }
-    return std::nullopt;
+    const DealKey* key = KeyOfOption(name, !command.empty() && command.front() == "loan");
+    return key != nullptr ? key->input : std::nullopt;
 }
 
 std::string OptionOfInput(DealInput input)
 {
-    for (const OptionInput& option : kOptions) {
-        if (option.input == input) {
-            return option.name;
+    if (input == DealInput::Monthly) {
+        return kMonthly;
+    }
+    for (const DealKey& key : DealKeys()) {
+        if (key.input == input) {
+            return "--" + std::string(key.name);
         }
     }
     return {};
@@ -69,12 +56,7 @@ std::string OptionOfInput(DealInput input)
 
 std::optional<double>* InputField(DealInputs& inputs, DealInput input)
 {
-    for (const OptionInput& option : kOptions) {
-        if (option.input == input) {
-            return &(inputs.*option.field);
-        }
-    }
-    return nullptr;
+    return InputOf(inputs, input);
 }
 
 bool ParseNumTextQuietly(const std::string& text, double& value)

@@ -1,6 +1,7 @@
 #pragma once
-// Which deal input each number option gives, so that the core's plausibility rules can be
-// run on any command's options and name them in their warnings.
+// Which deal input each number option of a command that takes no deal request gives, found in
+// the deal vocabulary, so that the core's plausibility rules can be run on its options and
+// name them in their warnings.
 
 #include "core/Plausibility.h"
 

@@ -97,6 +97,9 @@ void WriteJson(std::ostream& out, const Report& report)
     // Room for a lease's whole document, so that it is not copied as it grows.
     json.reserve(2048);
     json += "{\"schema\":" + std::to_string(kSchemaVersion);
+    if (report.line > 0) {
+        json += ",\"line\":" + std::to_string(report.line);
+    }
     for (const ReportRow& row : report.rows) {
         if (row.value) {
             json += ',';
@@ -141,12 +144,19 @@ void WriteOwnJson(std::ostream& out, const Report& report, const NumSeparators& 
     std::ostringstream own;
     report.writeOwn(own, OutputFormat::Json, userSeparators);
     Json json = Json::parse(own.str(), nullptr, false);
-    if (!json.is_object() || (json.contains("schema") && json.contains("warnings"))) {
+    const bool complete = json.contains("schema") && json.contains("warnings");
+    if (!json.is_object() || (complete && report.line == 0)) {
         out << own.str();
         return;
     }
     Json whole = {{"schema", kSchemaVersion}};
+    if (report.line > 0) {
+        whole["line"] = report.line;
+    }
     for (auto it = json.begin(); it != json.end(); ++it) {
+        if (it.key() == "schema") {
+            continue;
+        }
         whole[it.key()] = std::move(it.value());
     }
     if (!whole.contains("warnings")) {

@@ -99,12 +99,15 @@ struct Report
         writeOwn;
     // The exit code once the report is written: a check that finds a difference fails.
     int exitCode = 0;
+    // The batch line it is the result of (0: none), written after "schema" as an error
+    // object has it.
+    int line = 0;
 };
 
-// Text: one row per caption, values aligned on the right. Json: one object with "schema", the
-// values, "shown" (in C conventions), "notices" and "warnings"; a report that writes itself
-// gets "schema" and "warnings" added when it has none. Csv: a header of the value keys and
-// one row.
+// Text: one row per caption, values aligned on the right. Json: one object with "schema", a
+// batch line's "line", the values, "shown" (in C conventions), "notices" and "warnings"; a report
+// that writes itself gets "schema" and "warnings" added when it has none. Csv: a header of the
+// value keys and one row.
 void WriteReport(std::ostream& out, OutputFormat format, const Report& report,
                  const NumSeparators& userSeparators);
 

@@ -8,6 +8,7 @@
 #include "Command.h"
 #include "CompareCommand.h"
 #include "Completion.h"
+#include "DealCommand.h"
 #include "HelpText.h"
 #include "LeaseCommand.h"
 #include "LeaseContractCommand.h"
@@ -16,13 +17,14 @@
 #include "LoanImpliedCommand.h"
 #include "LoanPaymentCommand.h"
 #include "LoanScheduleCommand.h"
-#include "LocaleSeparators.h"
+#include "UserLocale.h"
 
 #include "quorvex/Version.h"
 
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -136,6 +138,9 @@ public:
             app->description(command->description());
             command->addOptions(*app);
             m_byParser[app] = command.get();
+            if (const auto* deal = dynamic_cast<const DealCommand*>(command.get())) {
+                m_dealCommands.at(static_cast<std::size_t>(deal->kind())) = deal;
+            }
         }
         addOwnCommands();
         std::vector<std::pair<std::string, std::string>> rows;
@@ -419,27 +424,83 @@ private:
                 continue;
             }
             lineContext.batchLine = number;
-            const BatchRequest request = ReadBatchRequest(text);
-            int code = kExitUsage;
-            if (!request.error.empty()) {
-                WriteError(lineContext, OutputFormat::Json, request.error);
-            } else if (const std::string& word = request.words.front();
-                       word == "batch" || word == "help" || word == "completion") {
-                code = notInBatch(lineContext, word);
-            } else if (const std::optional<int> done = runDirectly(request, lineContext)) {
-                code = *done;
-            } else {
-                std::vector<std::string> args = BatchArguments(request);
-                args.emplace_back("--format=json");
-                code = run(args, lineContext);
-            }
-            failed = failed || code != kExitDone;
+            failed = runLine(text, lineContext) != kExitDone || failed;
             // Output that can no longer be written ends the run: the results would be lost.
             if (in.eof() || !context.out) {
                 break;
             }
         }
         return failed ? kExitRefused : kExitDone;
+    }
+
+    // A deal's line is read straight into its request, with nothing of the option parser;
+    // other commands' lines are run by the parser as their arguments.
+    int runLine(std::string_view text, Context& lineContext)
+    {
+        const DealRequestReading deal = ReadDealRequestJson(text);
+        if (deal.error.empty()) {
+            return runDeal(deal.request, lineContext);
+        }
+        const BatchRequest request = ReadBatchRequest(text);
+        int code = kExitUsage;
+        if (!request.error.empty()) {
+            WriteError(lineContext, OutputFormat::Json, request.error);
+        } else if (DealKindOfCommand(JoinedWords(request.words))) {
+            // A deal's key with a value of the wrong kind.
+            WriteError(lineContext, OutputFormat::Json, deal.error);
+        } else if (const std::string& word = request.words.front();
+                   word == "batch" || word == "help" || word == "completion") {
+            code = notInBatch(lineContext, word);
+        } else if (const std::optional<int> done = runDirectly(request, lineContext)) {
+            code = *done;
+        } else {
+            std::vector<std::string> args = BatchArguments(request);
+            args.emplace_back("--format=json");
+            code = run(args, lineContext);
+        }
+        return code;
+    }
+
+    int runDeal(const DealRequest& request, Context& context)
+    {
+        const DealCommand& command = *m_dealCommands.at(static_cast<std::size_t>(request.kind));
+        if (!request.unknownKeys.empty()) {
+            WriteError(context, OutputFormat::Json,
+                       UnknownKeyError(request.unknownKeys.front(), request.kind));
+            return kExitUsage;
+        }
+        return command.executeRequest(context, request);
+    }
+
+    // The error of a batch line's key that its deal does not hold, as the parser would give
+    // it for the option.
+    static std::string UnknownKeyError(const std::string& key, DealKind kind)
+    {
+        if (key == "format") {
+            return "'format' cannot be given: a batch run writes JSON";
+        }
+        if (key.empty() || key.starts_with("-") || key.find('=') != std::string::npos) {
+            return "'" + EscapeControls(key) +
+                   "' is not an option's name (give it without its dashes)";
+        }
+        std::vector<std::string> names;
+        for (const DealKey& row : DealKeys()) {
+            if (Takes(row, kind)) {
+                names.push_back("--" + std::string(row.name));
+            }
+        }
+        const std::string name = "--" + key;
+        return "unknown option '" + EscapeControls(name) + "' for " +
+               std::string(quorvex::DealCommand(kind)) + Suggest(name, names);
+    }
+
+    static std::string JoinedWords(const std::vector<std::string>& words)
+    {
+        std::string joined;
+        for (const std::string& word : words) {
+            joined += (joined.empty() ? "" : " ") + word;
+        }
+        return joined;
     }
 
     // A batch line's options handed to its command's parser as results, without the parse
@@ -495,6 +556,8 @@ private:
     CLI::App m_app;
     std::map<const CLI::App*, std::map<std::string, CLI::Option*, std::less<>>> m_optionsByName;
     std::vector<std::unique_ptr<Command>> m_commands;
+    // The deal commands by DealKind, for batch lines read straight into a request.
+    std::array<const DealCommand*, 3> m_dealCommands{};
     std::map<std::vector<std::string>, CLI::App*> m_parsers;
     std::map<const CLI::App*, Command*> m_byParser;
     CLI::App* m_batch = nullptr;

@@ -1,6 +1,6 @@
 #include "TradeInOptions.h"
 
-#include "DealFigures.h"
+#include "MoneyRows.h"
 
 #include <CLI/CLI.hpp>
 

@@ -1,4 +1,4 @@
-#include "LocaleSeparators.h"
+#include "UserLocale.h"
 
 #include "core/LocaleSymbols.h"
 

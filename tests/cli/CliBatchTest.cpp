@@ -48,7 +48,20 @@ Json BatchError(int line, const std::string& error)
     return Json({{"schema", 1}, {"line", line}, {"error", error}, {"exit", 2}});
 }
 
-// Each good line's result is the document the command writes with --format json.
+// The document a command writes on its own, as a batch line's result: "line" after "schema".
+Json WithLine(const Json& alone, int line)
+{
+    Json json = {{"schema", alone["schema"]}, {"line", line}};
+    for (auto it = alone.begin(); it != alone.end(); ++it) {
+        if (it.key() != "schema") {
+            json[it.key()] = it.value();
+        }
+    }
+    return json;
+}
+
+// Each good line's result is the document the command writes with --format json, with its
+// line's number; blank lines are skipped and still counted.
 TEST(Batch, GoodLinesAreTheCommandsOwnDocuments)
 {
     const Requests requests(
@@ -73,9 +86,10 @@ TEST(Batch, GoodLinesAreTheCommandsOwnDocuments)
     EXPECT_EQ(run.exitCode, 0) << run.err;
     const std::vector<Json> lines = JsonLines(run.out);
     ASSERT_EQ(lines.size(), alone.size()) << run.out;
+    const std::vector<int> numbers = {1, 3, 4, 5};
     for (std::size_t i = 0; i < alone.size(); ++i) {
         const CliResult one = RunCliProcess(Words(alone[i] + " --format json"));
-        EXPECT_EQ(lines[i], Json::parse(one.out)) << alone[i];
+        EXPECT_EQ(lines[i], WithLine(Json::parse(one.out), numbers[i])) << alone[i];
     }
     // A notice on standard error names its line; the empty line counts.
     EXPECT_EQ(run.err.rfind("warning: line 1: Since You have not entered a Residual Value", 0), 0u)
@@ -112,7 +126,11 @@ TEST(Batch, BadLinesGetErrorObjects)
         BatchError(7, "'price' must be a number, a string or true"),
         BatchError(8, "'format' cannot be given: a batch run writes JSON"),
         BatchError(9, "'batch' cannot run in a batch line"),
-        BatchError(10, "--tax-method requires --tax-rate"),
+        // A deal's inputs are the reader's to check, as in the window: the first missing.
+        Json({{"schema", 1},
+              {"line", 10},
+              {"error", "You must enter a value for MSRP"},
+              {"exit", 1}}),
         // A refusal exits 1, as on its own.
         Json({{"schema", 1},
               {"line", 11},

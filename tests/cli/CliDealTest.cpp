@@ -79,6 +79,18 @@ void ExpectError(const std::string& args, int exitCode, const std::string& messa
 
 const std::string kHelp = "\nRun with --help for more information.";
 
+// An input that only acts with another (a flag on fees that are not given) changes nothing:
+// the same output as without it.
+void ExpectNoEffect(const std::string& args, const std::string& without)
+{
+    for (const char* format : {"text", "json"}) {
+        const CliResult with = RunCliProcess(Words(args + " --format " + format));
+        const CliResult plain = RunCliProcess(Words(without + " --format " + format));
+        EXPECT_EQ(with.exitCode, 0) << args << with.err;
+        EXPECT_EQ(with.out, plain.out) << args;
+    }
+}
+
 // ---- lease: the whole offer ----
 
 // Price 27,000, cash down 2,000, rebates 500, residual 17,100, money factor 0.0025, 36
@@ -307,19 +319,29 @@ TEST(LeaseDeal, BareLeaseKeepsItsKeys)
 
 TEST(LeaseDeal, UsageErrorsAndRefusals)
 {
-    ExpectError(kOffer + " --miles-per-year 15000", 2,
-                "--miles-per-year requires --allowed-miles-per-year" + kHelp);
-    ExpectError(kOffer + " --allowed-miles-per-year 12000", 2,
-                "--allowed-miles-per-year requires --miles-per-year" + kHelp);
-    ExpectError(kOffer + " --deposits 7", 2, "--deposits requires --deposit-reduction" + kHelp);
-    ExpectError(kOffer + " --deposit-reduction 0.0001", 2,
-                "--deposit-reduction requires --deposits" + kHelp);
+    // Inputs that go together, in the window's words, naming the first of them.
+    const std::string mileage = "Enter the expected miles a year, the allowed miles a year and "
+                                "the charge per excess mile together.";
+    ExpectError(kOffer + " --miles-per-year 15000", 2, mileage, "--miles-per-year");
+    ExpectError(kOffer + " --allowed-miles-per-year 12000", 2, mileage, "--miles-per-year");
+    ExpectError(kOffer + " --deposits 7", 2,
+                "Enter the money factor reduction per deposit that the lender states.",
+                "--deposit-reduction");
     ExpectError(kOffer + " --trade-in-owed 5000", 2,
-                "--trade-in-owed requires --trade-in-value" + kHelp);
+                "Enter the trade-in's value with what is still owed on it.", "--trade-in-value");
     ExpectError(kOffer + " --trade-in 1000 --trade-in-value 8000", 2,
-                "--trade-in excludes --trade-in-value" + kHelp);
-    ExpectError("lease --msrp 30000 --cap-cost 27000 --term 36 --rate 6 --tax-fees", 2,
-                "--tax-fees requires --tax-rate" + kHelp);
+                "Give the trade-in as a credit, or as its value and what is owed on it, not both.",
+                "--trade-in");
+    // A count is whole.
+    ExpectError(kOffer + " --deposits 2.5 --deposit-reduction 0.0001", 2,
+                "'2.5' is not a whole number: give a count, such as 2", "--deposits");
+    // Alone, they have nothing to act on.
+    ExpectNoEffect(kOffer + " --acquisition-fee 0 --deposit-reduction 0.0001",
+                   kOffer + " --acquisition-fee 0");
+    ExpectNoEffect("lease --msrp 30000 --cap-cost 27000 --down 1 --residual 17100 --term 36 "
+                   "--rate 6 --tax-fees --doc-fee 85",
+                   "lease --msrp 30000 --cap-cost 27000 --down 1 --residual 17100 --term 36 "
+                   "--rate 6 --doc-fee 85");
     // 10 × 0.0003 is more than the money factor.
     ExpectError(kOffer + " --deposits 10 --deposit-reduction 0.0003", 1,
                 "10 deposits of 0.0003 each would lower the money factor 0.0025 below zero.");
@@ -346,13 +368,16 @@ TEST(LoanDeal, FinancedWithTheTradeInTaxCreditAsText)
 {
     const CliResult run = RunCliProcess(Words(kPurchase + " --tax-trade-in-credit"));
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "Trade-in Equity   3,000.00\n"
-                       "Sales Tax         1,375.00\n"
-                       "Amount Financed  25,875.00\n"
-                       "Paid at Signing       0.00\n"
-                       "Monthly Payment     499.03\n"
-                       "Total Interest    4,067.09\n"
-                       "Total Cost       32,942.09\n");
+    // The calculator's totals on the amount financed, then the schedule's, side by side.
+    EXPECT_EQ(run.out, "Trade-in Equity     3,000.00\n"
+                       "Sales Tax           1,375.00\n"
+                       "Amount Financed    25,875.00\n"
+                       "Monthly Payment       499.03\n"
+                       "Total Cost         32,942.04\n"
+                       "Total Interest      4,067.04\n"
+                       "Total of Payments  29,942.09\n"
+                       "Finance Charge      4,067.09\n"
+                       "Total Sale Price   32,942.09\n");
 }
 
 // Paid at signing: the fees 500 and the tax 1,875.00; 24,000.00 financed at 462.87 a month.
@@ -362,9 +387,11 @@ TEST(LoanDeal, CsvOfTheFinancedLoan)
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "price,downPayment,months,annualRate,tradeInValue,tradeInOwed,tradeInEquity,"
                        "fees,taxRate,taxableAmount,salesTax,amountFinanced,paidAtSigning,"
-                       "monthlyPayment,totalPayments,totalInterest,totalCost\n"
+                       "monthlyPayment,totalCost,totalInterest,totalPayments,financeCharge,"
+                       "totalSalePrice\n"
                        "30000.0,3000.0,60,5.9,8000.0,5000.0,3000.0,500.0,6.25,30000.0,1875.0,"
-                       "24000.0,2375.0,462.87,27772.34,3772.34,33147.34\n");
+                       "24000.0,2375.0,462.8720869563908,33147.32521738345,3772.325217383446,"
+                       "27772.34,3772.34,33147.34\n");
 }
 
 struct LoanCase
@@ -383,19 +410,29 @@ class LoanDealFigures : public testing::TestWithParam<LoanCase>
 {
 };
 
-// The total cost is every payment, the cash down and what was paid at signing.
+// The total sale price is every payment of the schedule, the cash down and what was paid at
+// signing; the calculator's total cost is its unrounded payment × the months instead.
 TEST_P(LoanDealFigures, AsWorkedOut)
 {
     const LoanCase& c = GetParam();
     const Json json = RunJson(c.options);
     for (const auto& [key, amount] : c.expected) {
-        ASSERT_TRUE(json.contains(key)) << key;
-        EXPECT_EQ(json[key].dump(), amount) << key;
+        // "shown:key": the text json shows.
+        const bool shown = key.starts_with("shown:");
+        const Json& where = shown ? json["shown"] : json;
+        const std::string name = shown ? key.substr(6) : key;
+        ASSERT_TRUE(where.contains(name)) << key;
+        EXPECT_EQ(shown ? where[name].get<std::string>() : where[name].dump(), amount) << key;
     }
-    EXPECT_EQ(Cents(json["totalCost"]), Cents(json["totalPayments"]) + Cents(json["downPayment"]) +
-                                            Cents(json["paidAtSigning"]));
-    EXPECT_EQ(Cents(json["totalInterest"]),
+    EXPECT_EQ(Cents(json["totalSalePrice"]), Cents(json["totalPayments"]) +
+                                                 Cents(json["downPayment"]) +
+                                                 Cents(json["paidAtSigning"]));
+    EXPECT_EQ(Cents(json["financeCharge"]),
               Cents(json["totalPayments"]) - Cents(json["amountFinanced"]));
+    EXPECT_NEAR(json["totalCost"].get<double>(),
+                json["monthlyPayment"].get<double>() * json["months"].get<double>() +
+                    json["downPayment"].get<double>() + json["paidAtSigning"].get<double>(),
+                1e-6);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -405,18 +442,18 @@ INSTANTIATE_TEST_SUITE_P(
                              {{"taxableAmount", "22000.0"},
                               {"salesTax", "1375.0"},
                               {"amountFinanced", "25875.0"},
-                              {"monthlyPayment", "499.03"},
+                              {"shown:monthlyPayment", "499.03"},
                               {"totalPayments", "29942.09"},
-                              {"totalInterest", "4067.09"},
-                              {"totalCost", "32942.09"}}},
+                              {"financeCharge", "4067.09"},
+                              {"totalSalePrice", "32942.09"}}},
                     // Tax on 30,000: 1,875.00, financed 26,375.00: 508.68, payments 30,520.61.
                     LoanCase{"tax_on_the_price",
                              kPurchase,
                              {{"salesTax", "1875.0"},
                               {"amountFinanced", "26375.0"},
-                              {"monthlyPayment", "508.68"},
+                              {"shown:monthlyPayment", "508.68"},
                               {"totalPayments", "30520.61"},
-                              {"totalInterest", "4145.61"}}},
+                              {"financeCharge", "4145.61"}}},
                     // 2,375.00 paid at signing, 24,000.00 financed.
                     LoanCase{"fees_and_tax_paid",
                              kPurchase + " --fees-paid --tax-paid",
@@ -432,10 +469,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LoanDeal, UsageErrorsAndRefusals)
 {
     const std::string loan = "loan payment --price 30000 --years 5 --rate 5.9";
-    ExpectError(loan + " --fees-paid", 2, "--fees-paid requires --fees" + kHelp);
-    ExpectError(loan + " --tax-paid", 2, "--tax-paid requires --tax-rate" + kHelp);
-    ExpectError(loan + " --tax-rate 6 --tax-trade-in-credit", 2,
-                "--tax-trade-in-credit requires --trade-in-value" + kHelp);
+    // Flags with nothing to act on change no figure and no row.
+    ExpectNoEffect(loan + " --fees-paid", loan);
+    ExpectNoEffect(loan + " --tax-paid", loan);
+    ExpectNoEffect(loan + " --tax-rate 6 --tax-trade-in-credit", loan + " --tax-rate 6");
+    ExpectError(loan + " --lump 1000", 2,
+                "Enter the lump sum and the month it is paid in together.", "--at-month");
     ExpectError(loan + " --fees 1.2.3", 2, "'1.2.3' is not a valid floating point value.",
                 "--fees");
     ExpectError(loan + " --down 40000 --fees 500", 1,
@@ -500,7 +539,7 @@ TEST(LoanImplied, RoundTripThroughLoanPayment)
     EXPECT_EQ(implied["amountFinanced"], payment["amountFinanced"]);
     EXPECT_NEAR(implied["apr"].get<double>(), 5.9, 0.01);
     const Json back = RunJson("loan payment " + deal + " --rate " + implied["apr"].dump());
-    EXPECT_EQ(back["monthlyPayment"], payment["monthlyPayment"]);
+    EXPECT_EQ(back["shown"]["monthlyPayment"], payment["shown"]["monthlyPayment"]);
 }
 
 TEST(LoanImplied, RefusalsAndUsageErrors)

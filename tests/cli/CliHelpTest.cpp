@@ -113,13 +113,20 @@ TEST(HelpWidth, WrappedToColumns)
         }
         EXPECT_LE(widest, width) << columns << "\n" << run.out;
         // No word of a description is lost in the wrapping.
-        EXPECT_NE(run.out.find("(required)"), std::string::npos) << run.out;
+        std::string words;
+        std::istringstream text(run.out);
+        for (std::string word; text >> word;) {
+            words += word + ' ';
+        }
+        EXPECT_NE(words.find("lease's end (estimated from the term when left out)"),
+                  std::string::npos)
+            << run.out;
     }
     const CliResult narrow =
         RunCliProcess({"lease", "--help"}, CliLocale(), "/dev/null", {}, {{"COLUMNS", "50"}});
     EXPECT_NE(narrow.out.find("  --msrp N                    Manufacturer's\n"
                               "                              suggested retail\n"
-                              "                              price (required)\n"),
+                              "                              price\n"),
               std::string::npos)
         << narrow.out;
 }

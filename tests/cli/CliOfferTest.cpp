@@ -229,12 +229,14 @@ TEST(LeaseSalesTax, CsvCarriesTheMethodAsText)
 
 TEST(LeaseSalesTax, UsageErrors)
 {
-    const std::string help = "\nRun with --help for more information.";
-    ExpectError(kLease + " --tax-method upfront", 2, "--tax-method requires --tax-rate" + help);
-    ExpectError(kLease + " --tax-reduction", 2, "--tax-reduction requires --tax-rate" + help);
-    const CliResult weekly = RunCliProcess(Words(kLease + " --tax-rate 6 --tax-method weekly"));
-    EXPECT_EQ(weekly.exitCode, 2);
-    EXPECT_NE(weekly.err.find("weekly"), std::string::npos) << weekly.err;
+    // Without a rate there is no tax to pay one way or another.
+    for (const char* choice : {" --tax-method upfront", " --tax-reduction"}) {
+        const CliResult alone = RunCliProcess(Words(kLease + choice + " --format json"));
+        EXPECT_EQ(alone.exitCode, 0) << choice << alone.err;
+        EXPECT_EQ(alone.out, RunCliProcess(Words(kLease + " --format json")).out) << choice;
+    }
+    ExpectError(kLease + " --tax-rate 6 --tax-method weekly", 2,
+                "'weekly' is none of monthly, upfront and capitalized", "--tax-method");
     ExpectError(kLease + " --tax-rate 1.2.3", 2, "'1.2.3' is not a valid floating point value.",
                 "--tax-rate");
 }
@@ -344,7 +346,6 @@ TEST(LeaseImplied, NoticesAsLeaseGivesThem)
 
 TEST(LeaseImplied, RefusalsFaultsAndUsageErrors)
 {
-    const std::string help = "\nRun with --help for more information.";
     ExpectError(kImplied + " --payment 150", 1,
                 "The quoted payment (150.00 before tax) does not even cover the depreciation "
                 "fee (177.78 a month).");
@@ -353,10 +354,8 @@ TEST(LeaseImplied, RefusalsFaultsAndUsageErrors)
     ExpectError("lease implied --msrp 30000 --cap-cost 27000 --down 1 --residual 1 --term 0.5 "
                 "--payment 399",
                 1, "Floating point division by zero.");
-    ExpectError(kImplied + " --payment 399 --tax-rate 6", 2,
-                "--tax-rate requires --payment-includes-tax" + help);
     ExpectError(kImplied + " --payment 399 --payment-includes-tax", 2,
-                "--payment-includes-tax requires --tax-rate" + help);
+                "Enter the sales tax rate that the quoted payment includes.", "--tax-rate");
     ExpectError(kImplied + " --payment 1.2.3", 2, "'1.2.3' is not a valid floating point value.",
                 "--payment");
     const CliResult factor = RunCliProcess(Words(kImplied + " --payment 399 --money-factor 0.002"));

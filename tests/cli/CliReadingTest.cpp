@@ -138,10 +138,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "--years 5.5 is not a whole number; its fraction is dropped: 5"},
         WarnedCase{"fractional_term", kLease + " --term 36.5 --rate 6", "fractional-count",
                    "--term 36.5 is not a whole number; its fraction is dropped: 36"},
-        WarnedCase{"negative_years", "loan payment --price 1000 --years -1 --rate 12", "negative",
+        WarnedCase{"negative_years", "loan afford --monthly 400 --years -1 --rate 7", "negative",
                    "--years -1 is negative"},
-        WarnedCase{"negative_amount", kLease + " --rate 6 --trade-in -500", "negative",
-                   "--trade-in -500 is negative"},
+        WarnedCase{"negative_amount", kLease + " --rate 6 --rebates -500", "negative",
+                   "--rebates -500 is negative"},
         WarnedCase{"down_payment_at_the_price",
                    "loan payment --price 1000 --down 1000 --years 1 --rate 12",
                    "down-at-or-above-price",
@@ -193,7 +193,7 @@ TEST(OutputSeparators, NeverOneCharacterForBoth)
         SCOPED_TRACE(c.name);
         const CliResult run = RunCliProcess(Words(kLoan + " --rate 6.5"), c.locale);
         ASSERT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_NE(run.out.find("Total Cost       " + c.totalCost + "\n"), std::string::npos)
+        EXPECT_NE(run.out.find("Total Cost         " + c.totalCost + "\n"), std::string::npos)
             << run.out;
     }
 }

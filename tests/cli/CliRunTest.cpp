@@ -134,22 +134,24 @@ INSTANTIATE_TEST_SUITE_P(
                        "Not included", "249.99", "115.50", "365.49"},
                       Warning(kMessage3)},
         LeaseRowsCase{"reductions_that_cancel",
-                      "lease --msrp 30000 --cap-cost 27000 --down 500 --trade-in -500 --term 24 "
+                      "lease --msrp 30000 --cap-cost 27000 --down 500 --rebates -500 --term 24 "
                       "--rate 6",
                       {"30,000.00", "27,000.00", "0.00", "24", "19,500.00", "0.002500",
                        "Not included", "312.50", "116.25", "428.75"},
-                      Warning("--trade-in -500 is negative") + Warning(kMessage5)},
+                      Warning("--rebates -500 is negative") + Warning(kMessage5)},
         LeaseRowsCase{"both_residual_inputs_and_both_rates",
                       "lease --msrp 30000 --cap-cost 27000 --down 3500 --term 36.9 "
                       "--residual 15000 --residual-pct 55 --money-factor 0.003 --rate 6.6",
                       {"30,000.00", "27,000.00", "3,500.00", "36", "15,000.00", "0.003000",
                        "Not included", "236.11", "115.50", "351.61"},
                       Warning("--term 36.9 is not a whole number; its fraction is dropped: 36")},
-        LeaseRowsCase{"long_term_estimate_and_negative_msrp",
-                      "lease --msrp -30000 --cap-cost 27000 --down 1 --term 84 --rate 6",
-                      {"-30,000.00", "27,000.00", "1.00", "84", "-7,500.00", "0.002500",
-                       "Not included", "410.70", "48.75", "459.45"},
-                      Warning("--msrp -30000 is negative") + Warning(kMessage5)},
+        LeaseRowsCase{"long_term_estimate",
+                      "lease --msrp 30000 --cap-cost 27000 --down 1 --term 84 --rate 6",
+                      {"30,000.00", "27,000.00", "1.00", "84", "7,500.00", "0.002500",
+                       "Not included", "232.13", "86.25", "318.38"},
+                      Warning("--term 84 makes a lease longer than 60 months; the term is in "
+                              "months") +
+                          Warning(kMessage5)},
         LeaseRowsCase{"residual_above_net_cap_cost",
                       "lease --msrp 30000 --cap-cost 20000 --down 1 --term 36 --residual 25000 "
                       "--rate 6",
@@ -158,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The estimate's bands, and a term below one month that faults only at the payment.
+// The estimate's bands.
 TEST(LeaseResidualEstimate, BandsOfTheTerm)
 {
     const struct
@@ -167,17 +169,19 @@ TEST(LeaseResidualEstimate, BandsOfTheTerm)
         const char* residual;
     } bands[] = {{"24", "19,500.00"}, {"25", "17,100.00"}, {"36", "17,100.00"},
                  {"37", "14,700.00"}, {"48", "14,700.00"}, {"49", "12,300.00"},
-                 {"60", "12,300.00"}, {"61", "9,900.00"},  {"-12", "19,500.00"},
-                 {"121", "0.00"}};
+                 {"60", "12,300.00"}, {"61", "9,900.00"},  {"121", "0.00"}};
     for (const auto& band : bands) {
         const CliResult run = RunCliProcess(
             Words(std::string("lease --msrp 30000 --cap-cost 27000 --down 1 --rate 6 --format json "
                               "--term=") +
                   band.term));
         ASSERT_EQ(run.exitCode, 0) << band.term << run.err;
-        const std::string negative =
-            band.term[0] == '-' ? Warning(std::string("--term ") + band.term + " is negative") : "";
-        EXPECT_EQ(run.err, negative + Warning(kMessage5));
+        const std::string tooLong =
+            std::stoi(band.term) > 60
+                ? Warning(std::string("--term ") + band.term +
+                          " makes a lease longer than 60 months; the term is in months")
+                : "";
+        EXPECT_EQ(run.err, tooLong + Warning(kMessage5));
         const Json json = ParseJson(run.out);
         EXPECT_EQ(json["shown"]["residualValue"], band.residual) << band.term;
         EXPECT_EQ(json["notices"], Json::array({NoticeJson(5, "residual-estimated", kMessage5)}))
@@ -186,7 +190,8 @@ TEST(LeaseResidualEstimate, BandsOfTheTerm)
 }
 
 // Refusals stop at the first missing input, in the wizard's order; notices raised before
-// it are still shown; faults give the error box's text.
+// it are still shown; faults give the error box's text; a lease the whole deal cannot hold
+// is refused with the deal's reason.
 struct LeaseErrorCase
 {
     const char* name;
@@ -228,13 +233,29 @@ INSTANTIATE_TEST_SUITE_P(
                        "lease --msrp 30000 --cap-cost 27000 --down 1 --term 0.5 --rate 6",
                        kDivByZero,
                        Warning("--term 0.5 is not a whole number; its fraction is dropped: 0") +
-                           Warning(kMessage5)},
+                           Warning("--term 0.5 makes a lease shorter than a year; the term is in "
+                                   "months")},
         LeaseErrorCase{
             "term_below_one_month_no_depreciation",
             "lease --msrp 30000 --cap-cost 19500 --term -0.5 --rate 6", kInvalidOp,
             Warning("--term -0.5 is negative") +
-                Warning("--term -0.5 is not a whole number; its fraction is dropped: 0") +
-                Warning(kMessage3) + Warning(kMessage5)}),
+                Warning("--term -0.5 is not a whole number; its fraction is dropped: 0")},
+        LeaseErrorCase{"negative_term",
+                       "lease --msrp 30000 --cap-cost 27000 --down 1 --rate 6 "
+                       "--term -12",
+                       "A lease needs a term of at least one month.",
+                       Warning("--term -12 is negative")},
+        LeaseErrorCase{"negative_trade_in",
+                       "lease --msrp 30000 --cap-cost 27000 --down 500 --trade-in -500 --term 24 "
+                       "--rate 6",
+                       "The trade-in value cannot be negative.",
+                       Warning("--trade-in -500 is negative")},
+        LeaseErrorCase{"negative_residual_estimated",
+                       "lease --msrp -30000 --cap-cost 27000 --down 1 --term 84 --rate 6",
+                       "The residual value cannot be negative.",
+                       Warning("--msrp -30000 is negative") +
+                           Warning("--term 84 makes a lease longer than 60 months; the term is "
+                                   "in months")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every json figure is the core's double, bit for bit, and the keys come in their order.
@@ -321,23 +342,30 @@ TEST_P(Loans, TextAndExitStatus)
 INSTANTIATE_TEST_SUITE_P(
     Calculators, Loans,
     testing::Values(
-        LoanCase{
-            "payment", "loan payment --price 25,000.00 --down 5,000.00 --years 5 --rate 6.5", 0,
-            "Monthly Payment     391.32\nTotal Cost       28,479.38\nTotal Interest    3,479.38\n"},
-        LoanCase{
-            "payment_fraction_of_a_year_dropped",
-            "loan payment --price 20000 --years 4.9 --rate 6.5", 0,
-            "Monthly Payment     474.30\nTotal Cost       22,766.35\nTotal Interest    2,766.35\n",
-            Warning("--years 4.9 is not a whole number; its fraction is dropped: 4")},
-        LoanCase{
-            "payment_36_months", "loan payment --price 15000 --years 3 --rate 7.25", 0,
-            "Monthly Payment     464.87\nTotal Cost       16,735.43\nTotal Interest    1,735.43\n"},
-        LoanCase{"payment_negative_years", "loan payment --price 1000 --years -1 --rate 12", 0,
-                 "Monthly Payment  -78.85\nTotal Cost       946.19\nTotal Interest   -53.81\n",
+        LoanCase{"payment", "loan payment --price 25,000.00 --down 5,000.00 --years 5 --rate 6.5",
+                 0,
+                 // The calculator's total cost beside the total of the schedule's payments.
+                 "Monthly Payment       391.32\nTotal Cost         28,479.38\nTotal Interest      "
+                 "3,479.38\nTotal of Payments  23,479.43\nFinance Charge      3,479.43\nTotal Sale "
+                 "Price   28,479.43\n"},
+        LoanCase{"payment_fraction_of_a_year_dropped",
+                 "loan payment --price 20000 --years 4.9 --rate 6.5", 0,
+                 "Monthly Payment       474.30\nTotal Cost         22,766.35\nTotal Interest      "
+                 "2,766.35\nTotal of Payments  22,766.36\nFinance Charge      2,766.36\nTotal Sale "
+                 "Price   22,766.36\n",
+                 Warning("--years 4.9 is not a whole number; its fraction is dropped: 4")},
+        LoanCase{"payment_36_months", "loan payment --price 15000 --years 3 --rate 7.25", 0,
+                 "Monthly Payment       464.87\nTotal Cost         16,735.43\nTotal Interest      "
+                 "1,735.43\nTotal of Payments  16,735.45\nFinance Charge      1,735.45\nTotal Sale "
+                 "Price   16,735.45\n"},
+        // The loan as financed has a schedule, which a negative length or amount cannot have.
+        LoanCase{"payment_negative_years", "loan payment --price 1000 --years -1 --rate 12", 1,
+                 "A schedule needs a loan of at least one month.",
                  Warning("--years -1 is negative")},
         LoanCase{"payment_down_above_price",
-                 "loan payment --price 1000 --down 2000 --years 1 --rate 12", 0,
-                 "Monthly Payment  -88.85\nTotal Cost       933.81\nTotal Interest   -66.19\n",
+                 "loan payment --price 1000 --down 2000 --years 1 --rate 12", 1,
+                 "The cash down and trade-in credit (2000.00) are more than the amount to finance "
+                 "(1000.00).",
                  Warning("--down 2000 is at or above --price 1000: nothing is left to finance")},
         LoanCase{"afford", "loan afford --monthly 400 --years 4 --rate 7 --down 2000", 0,
                  "The Price of the vehicle you can afford is  18,704.08\n"},
@@ -348,8 +376,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "The Price of the vehicle you can afford is  2,000.00\n",
                  Warning("--years 0.5 is not a whole number; its fraction is dropped: 0")},
         LoanCase{"payment_nothing", "loan payment", 1, "You must enter the Price of vehicle."},
-        // A years field left empty is one given as 0; leaving out both --years and --months
-        // is a usage error (below).
+        // A years field left empty is one given as 0, as is a length left out (below).
         LoanCase{"payment_no_years", "loan payment --price 20000 --years 0 --rate 6.5", 1,
                  "You must enter the Length of Loan in years"},
         LoanCase{"payment_no_rate", "loan payment --price 20000 --years 5", 1,
@@ -375,36 +402,47 @@ INSTANTIATE_TEST_SUITE_P(
         LoanCase{"payment_overflow", "loan payment --price 20000 --years -10000 --rate 12", 1,
                  kOverflow, Warning("--years -10000 is negative")},
         // Loans as dealers write them: in months, and at 0 % when the rate is given so.
-        LoanCase{
-            "payment_in_months",
-            "loan payment --price 25,000.00 --down 5,000.00 --months 60 --rate 6.5", 0,
-            "Monthly Payment     391.32\nTotal Cost       28,479.38\nTotal Interest    3,479.38\n"},
+        LoanCase{"payment_in_months",
+                 "loan payment --price 25,000.00 --down 5,000.00 --months 60 --rate 6.5", 0,
+                 "Monthly Payment       391.32\nTotal Cost         28,479.38\nTotal Interest      "
+                 "3,479.38\nTotal of Payments  23,479.43\nFinance Charge      3,479.43\nTotal Sale "
+                 "Price   28,479.43\n"},
         // 27,000 × 0.0049166... ÷ (1 − 1.0049166...^−72) = 446.19...
-        LoanCase{
-            "payment_72_months", "loan payment --price 30000 --down 3000 --months 72 --rate 5.9", 0,
-            "Monthly Payment     446.19\nTotal Cost       35,126.01\nTotal Interest    5,126.01\n"},
+        LoanCase{"payment_72_months",
+                 "loan payment --price 30000 --down 3000 --months 72 --rate 5.9", 0,
+                 "Monthly Payment       446.19\nTotal Cost         35,126.01\nTotal Interest      "
+                 "5,126.01\nTotal of Payments  32,126.09\nFinance Charge      5,126.09\nTotal Sale "
+                 "Price   35,126.09\n"},
         // 24,000 ÷ 60 = 400.00; 10,000 ÷ 36 = 277.77..., whose 36 payments are 10,000.00.
-        LoanCase{
-            "payment_zero_percent", "loan payment --price 24000 --months 60 --rate 0", 0,
-            "Monthly Payment     400.00\nTotal Cost       24,000.00\nTotal Interest        0.00\n"},
-        LoanCase{
-            "payment_zero_percent_uneven", "loan payment --price 10000 --years 3 --rate 0.00", 0,
-            "Monthly Payment     277.78\nTotal Cost       10,000.00\nTotal Interest        0.00\n"},
+        LoanCase{"payment_zero_percent", "loan payment --price 24000 --months 60 --rate 0", 0,
+                 "Monthly Payment       400.00\nTotal Cost         24,000.00\nTotal Interest       "
+                 "   0.00\nTotal of Payments  24,000.00\nFinance Charge          0.00\nTotal Sale "
+                 "Price   24,000.00\n"},
+        LoanCase{"payment_zero_percent_uneven", "loan payment --price 10000 --years 3 --rate 0.00",
+                 0,
+                 "Monthly Payment       277.78\nTotal Cost         10,000.00\nTotal Interest       "
+                 "   0.00\nTotal of Payments  10,000.00\nFinance Charge          0.00\nTotal Sale "
+                 "Price   10,000.00\n"},
         LoanCase{"payment_no_months", "loan payment --price 20000 --months 0 --rate 0", 1,
-                 kDivByZero},
+                 "You must enter the Length of Loan in years"},
         // 400 × 60 + 2,000.
         LoanCase{"afford_zero_percent",
                  "loan afford --monthly 400 --months 60 --rate 0 --down 2000", 0,
                  "The Price of the vehicle you can afford is  26,000.00\n"},
         LoanCase{"afford_in_months", "loan afford --monthly 400 --months 48 --rate 7 --down 2000",
                  0, "The Price of the vehicle you can afford is  18,704.08\n"},
-        LoanCase{"payment_no_length", "loan payment --price 20000 --rate 6.5", 2,
-                 "--years, --months: the length of the loan is required, in years or in months"},
+        LoanCase{"payment_no_length", "loan payment --price 20000 --rate 6.5", 1,
+                 "You must enter the Length of Loan in years"},
+        // The page's order: the length before the rate.
+        LoanCase{"payment_no_length_nor_rate", "loan payment --price 20000", 1,
+                 "You must enter the Length of Loan in years"},
         LoanCase{"payment_years_and_months",
                  "loan payment --price 20000 --years 5 --months 60 --rate 6.5", 2,
-                 "--years, --months: give the length of the loan once, in years or in months"},
-        LoanCase{"afford_no_length", "loan afford --monthly 400 --rate 7", 2,
-                 "--years, --months: the length of the loan is required, in years or in months"},
+                 "--years: Give the length of the loan in years or in months, not both."},
+        LoanCase{"afford_no_length", "loan afford --monthly 400 --rate 7", 1,
+                 "You must enter the Length of Loan (in years)"},
+        LoanCase{"afford_no_length_nor_rate", "loan afford --monthly 400", 1,
+                 "You must enter the Length of Loan (in years)"},
         LoanCase{"afford_years_and_months",
                  "loan afford --monthly 400 --years 4 --months 48 --rate 7", 2,
                  "--years, --months: give the length of the loan once, in years or in months"},
@@ -412,9 +450,10 @@ INSTANTIATE_TEST_SUITE_P(
         LoanCase{"payment_nothing_but_the_rate", "loan payment --rate 6", 1,
                  "You must enter the Price of vehicle."},
         LoanCase{"payment_years_beyond_32_bits",
-                 "loan payment --price 20000 --years 999999999999 --rate 6.5", 0,
-                 "Monthly Payment              108.33\nTotal Cost       232,644,061,758.33\n"
-                 "Total Interest   232,644,041,758.33\n"}),
+                 "loan payment --price 20000 --years 999999999999 --rate 6.5", 1,
+                 "A schedule covers at most 1200 months (100 years).",
+                 Warning("--years 999999999999 makes a loan longer than 96 months (11999999999988 "
+                         "months); is the length in the right unit?")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LoanJson, FiguresAreTheCoresToTheBit)
@@ -423,10 +462,14 @@ TEST(LoanJson, FiguresAreTheCoresToTheBit)
         Words("loan payment --price 25,000 --down 5000 --years 5 --rate 6.5 --format json"));
     ASSERT_EQ(payment.exitCode, 0) << payment.err;
     const Json p = ParseJson(payment.out);
-    EXPECT_EQ(Keys(p),
-              (std::vector<std::string>{"schema", "price", "downPayment", "months", "annualRate",
-                                        "amountFinanced", "monthlyPayment", "totalCost",
-                                        "totalInterest", "shown", "notices", "warnings"}));
+    // One shape whatever options are given: the financed deal's keys are there at 0.
+    EXPECT_EQ(Keys(p), (std::vector<std::string>{
+                           "schema",         "price",         "downPayment",    "months",
+                           "annualRate",     "tradeInValue",  "tradeInOwed",    "tradeInEquity",
+                           "fees",           "taxRate",       "taxableAmount",  "salesTax",
+                           "amountFinanced", "paidAtSigning", "monthlyPayment", "totalCost",
+                           "totalInterest",  "totalPayments", "financeCharge",  "totalSalePrice",
+                           "shown",          "notices",       "warnings"}));
     const double monthly = quorvex::CalcPayment(60, 12, 20000, 6.5);
     const double total = static_cast<double>(60.0L * monthly + 5000);
     EXPECT_EQ(Bits(p["monthlyPayment"].get<double>()), Bits(monthly));
@@ -438,7 +481,10 @@ TEST(LoanJson, FiguresAreTheCoresToTheBit)
     EXPECT_EQ(p["shown"], Json({{"amountFinanced", "20,000.00"},
                                 {"monthlyPayment", "391.32"},
                                 {"totalCost", "28,479.38"},
-                                {"totalInterest", "3,479.38"}}));
+                                {"totalInterest", "3,479.38"},
+                                {"totalPayments", "23,479.43"},
+                                {"financeCharge", "3,479.43"},
+                                {"totalSalePrice", "28,479.43"}}));
 
     const CliResult afford = RunCliProcess(
         Words("loan afford --monthly 400 --years 4 --rate 7 --down 2000 --format json"));
@@ -502,10 +548,18 @@ const std::string kGermanLease = "MSRP                      30.000,00\n"
                                  "Depreciation Fee             177,78\n"
                                  "Finance (Lease) Fee          101,50\n"
                                  "Monthly Lease Payment        279,28\n";
-const std::string kEnglishPayment =
-    "Monthly Payment     391.32\nTotal Cost       28,479.38\nTotal Interest    3,479.38\n";
-const std::string kGermanPayment =
-    "Monthly Payment     391,32\nTotal Cost       28.479,38\nTotal Interest    3.479,38\n";
+const std::string kEnglishPayment = "Monthly Payment       391.32\n"
+                                    "Total Cost         28,479.38\n"
+                                    "Total Interest      3,479.38\n"
+                                    "Total of Payments  23,479.43\n"
+                                    "Finance Charge      3,479.43\n"
+                                    "Total Sale Price   28,479.43\n";
+const std::string kGermanPayment = "Monthly Payment       391,32\n"
+                                   "Total Cost         28.479,38\n"
+                                   "Total Interest      3.479,38\n"
+                                   "Total of Payments  23.479,43\n"
+                                   "Finance Charge      3.479,43\n"
+                                   "Total Sale Price   28.479,43\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, TextLocales,
