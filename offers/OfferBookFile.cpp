@@ -73,8 +73,8 @@ QString ReadDeal(const QJsonObject& deal, const NumSeparators& seps, Offer& offe
     if (deal.contains(kYears) && deal.contains(kMonths)) {
         return BookText::tr("its loan gives both years and months");
     }
-    const DealRequestReading read = ReadDealRequestJson(
-        QJsonDocument(deal).toJson(QJsonDocument::Compact).toStdString());
+    const DealRequestReading read =
+        ReadDealRequestJson(QJsonDocument(deal).toJson(QJsonDocument::Compact).toStdString());
     if (!read.error.empty()) {
         return BookText::tr("its deal cannot be read: %1").arg(QString::fromStdString(read.error));
     }
@@ -124,7 +124,10 @@ QString ReadOffer(const QJsonValue& value, const NumSeparators& seps, Offer& off
         if (!object.value(key).isString()) {
             return BookText::tr("\"%1\" is not a text").arg(key);
         }
-        offer.values[key] = object.value(key).toString();
+        // An empty text is a field left empty, which the book does not write.
+        if (const QString text = object.value(key).toString(); !text.isEmpty()) {
+            offer.values[key] = text;
+        }
     }
     if (!offer.value(kDate).isEmpty() &&
         !QDate::fromString(offer.value(kDate), Qt::ISODate).isValid()) {

@@ -94,8 +94,12 @@ public:
             m_f.refusal = CoreText(ErrorReportText(fault.what()));
         }
         if (!m_f.refusal.isEmpty()) {
-            const OfferFigures refused{m_f.fieldErrors, m_f.refusal, m_f.warnings,
-                                       m_f.fieldWarnings};
+            // Nothing but why: no figure is shown from a refused deal.
+            OfferFigures refused;
+            refused.fieldErrors = m_f.fieldErrors;
+            refused.refusal = m_f.refusal;
+            refused.warnings = m_f.warnings;
+            refused.fieldWarnings = m_f.fieldWarnings;
             return refused;
         }
         return m_f;

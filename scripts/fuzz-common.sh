@@ -5,7 +5,7 @@
 
 # shellcheck disable=SC2154 # root is the sourcing script's source tree
 fuzz_dir="$root/build-fuzz"
-fuzz_targets=(numtext mask loan numedit cliargs contract offerbook batch)
+fuzz_targets=(numtext mask loan request numedit cliargs contract offerbook batch)
 # Parallel jobs: every core unless QUORVEX_JOBS says otherwise (a machine shared with others).
 quorvex_jobs="${QUORVEX_JOBS:-$(nproc)}"
 
@@ -43,7 +43,7 @@ quorvex_fuzz_options() {
     local max_len=512
     if [ "$target" = numedit ]; then
         max_len=256
-    elif [ "$target" = offerbook ]; then
+    elif [ "$target" = offerbook ] || [ "$target" = request ]; then
         # A book's round trip loses a choice only when a deal holds many keys at once.
         max_len=8192
     fi
