@@ -68,6 +68,11 @@ const char* GroupDescription(const std::string& word)
 // binary file): the run stops rather than reading it for ever.
 constexpr std::size_t kMaxBatchLine = 1 << 20;
 
+// CLI11 2.1 remembers every option a parser has parsed, in order, even once cleared: a batch
+// run's parser is made anew after this many lines, so that its memory stays flat (a new one
+// costs about as much as a few dozen lines).
+constexpr int kParsesPerParser = 4096;
+
 // The format asked for, looked up in the raw arguments: a usage error comes before any
 // option is known to be parsed, and a json caller still wants its error object.
 OutputFormat FormatInArguments(const std::vector<std::string>& args)
@@ -404,6 +409,9 @@ private:
         Context lineContext{noInput, context.out, context.err, context.userSeparators};
         std::string line(kMaxBatchLine + 1, '\0');
         bool failed = false;
+        // The lines' own commands and parser: the parser is made anew now and then, as it
+        // keeps the order of every option it ever parsed.
+        auto lines = std::make_unique<Dispatcher>();
         for (int number = 1;; ++number) {
             in.getline(line.data(), static_cast<std::streamsize>(line.size()));
             const auto length = static_cast<std::size_t>(in.gcount());
@@ -424,7 +432,10 @@ private:
                 continue;
             }
             lineContext.batchLine = number;
-            failed = runLine(text, lineContext) != kExitDone || failed;
+            failed = lines->runLine(text, lineContext) != kExitDone || failed;
+            if (lines->m_parses >= kParsesPerParser) {
+                lines = std::make_unique<Dispatcher>();
+            }
             // Output that can no longer be written ends the run: the results would be lost.
             if (in.eof() || !context.out) {
                 break;
@@ -456,6 +467,7 @@ private:
         } else {
             std::vector<std::string> args = BatchArguments(request);
             args.emplace_back("--format=json");
+            ++m_parses;
             code = run(args, lineContext);
         }
         return code;
@@ -564,6 +576,8 @@ private:
     CLI::App* m_completion = nullptr;
     CLI::App* m_help = nullptr;
     std::string m_batchFile;
+    // Lines run through the option parser.
+    int m_parses = 0;
     std::string m_shell;
     std::vector<std::string> m_helpWords;
 };
