@@ -150,8 +150,16 @@ bool Takes(const DealKey& key, DealKind kind)
 
 const DealKey* FindDealKey(std::string_view name, DealKind kind)
 {
+    // The front ends name keys by the constants the rows are made of, mostly the very same
+    // text: found by its address first, as a batch run looks keys up for every line.
+    const auto same = std::find_if(kKeys.begin(), kKeys.end(), [&](const DealKey& key) {
+        return key.name.data() == name.data() && key.name.size() == name.size() && Takes(key, kind);
+    });
+    if (same != kKeys.end()) {
+        return &*same;
+    }
     const auto found = std::find_if(kKeys.begin(), kKeys.end(), [&](const DealKey& key) {
-        return key.name == name && Takes(key, kind);
+        return key.name.size() == name.size() && key.name == name && Takes(key, kind);
     });
     return found == kKeys.end() ? nullptr : &*found;
 }
