@@ -45,7 +45,13 @@ QString FieldTextOf(const std::string& cText, ValueKind kind, const NumSeparator
     }
     std::string text = read.number->exact->Text();
     if (const auto point = text.find('.'); point != std::string::npos) {
-        text.replace(point, 1, Utf8(seps.decimal));
+        // As the file's JSON number gives it back: 25.50 is 25.5, 0.000 is 0.
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') {
+            text.pop_back();
+        } else {
+            text.replace(point, 1, Utf8(seps.decimal));
+        }
     }
     return QString::fromStdString(text);
 }
