@@ -440,4 +440,123 @@ TEST(BatchLines, EveryKeySetIsRead)
     }
 }
 
+Json RunJson(const std::string& args)
+{
+    const CliResult run = RunCliProcess(Words(args + " --format json"));
+    EXPECT_EQ(run.exitCode, 0) << args << "\n" << run.err;
+    return ParseJson(run.out);
+}
+
+// A deal command given the inputs of another command's figures gives the same figures: each
+// takes the whole deal of its kind.
+TEST(DealCommands, EachTakesTheWholeDealOfItsKind)
+{
+    const std::string lease = "--msrp 30000 --cap-cost 27000 --down 2000 --term 36 "
+                              "--residual 17100";
+    const struct
+    {
+        const char* name;
+        std::string deal;
+        std::string other;
+        // Keys of the deal command's json and the other command's that hold the same figure.
+        std::vector<std::pair<std::string, std::string>> same;
+    } cases[] = {
+        {"a quoted loan payment's APR and markup",
+         "loan payment --price 20000 --down 1000 --years 5 --payment 400 --buy-rate 5",
+         "loan implied --price 20000 --down 1000 --years 5 --payment 400 --buy-rate 5",
+         {{"apr", "apr"},
+          {"buyRate", "buyRate"},
+          {"buyRatePayment", "buyRatePayment"},
+          {"markupRate", "markupRate"},
+          {"markupCost", "markupCost"},
+          {"annualRate", "apr"}}},
+        {"a loan's payoff with extra payments",
+         "loan payment --price 12000 --years 3 --rate 7 --extra 25 --lump 1500 --at-month 10",
+         "loan schedule --price 12000 --years 3 --rate 7 --extra 25 --lump 1500 --at-month 10",
+         {{"payoffMonth", "payoffMonth"},
+          {"monthsSaved", "monthsSaved"},
+          {"interestSaved", "interestSaved"},
+          {"lumpSum", "lumpSum"},
+          {"extraMonthly", "extraMonthly"}}},
+        {"lease or buy with the leased vehicle's loan",
+         "lease " + lease +
+             " --money-factor 0.0025 --loan-rate 5 --loan-months 60 --loan-down 3000 "
+             "--horizon-months 24 --resale-value 21000",
+         "compare " + lease +
+             " --money-factor 0.0025 --loan-rate 5 --loan-months 60 --loan-down 3000 "
+             "--horizon-months 24 --resale-value 21000",
+         {{"horizonMonths", "horizonMonths"},
+          {"resaleValue", "resaleValue"},
+          {"leasingCost", "leasingCost"},
+          {"loanMonthlyPayment", "monthlyPayment"},
+          {"buyingCost", "buyingCost"},
+          {"difference", "difference"},
+          {"cheaper", "cheaper"},
+          {"breakEvenResaleValue", "breakEvenResaleValue"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Json deal = RunJson(c.deal);
+        const Json other = RunJson(c.other);
+        for (const auto& [dealKey, otherKey] : c.same) {
+            ASSERT_TRUE(deal.contains(dealKey)) << dealKey;
+            EXPECT_EQ(deal[dealKey], other[otherKey]) << dealKey;
+        }
+    }
+}
+
+// lease implied's whole deal is lease's at the money factor the quote implies.
+TEST(DealCommands, LeaseImpliedWholeDealIsTheLeasesAtItsMoneyFactor)
+{
+    const std::string deal = "--msrp 30000 --cap-cost 27000 --down 2000 --term 36 "
+                             "--residual 17100 --acquisition-fee 695 --doc-fee 85 "
+                             "--disposition-fee 395 --tax-rate 6 --tax-method upfront "
+                             "--trade-in-value 8000 --trade-in-owed 5000 --miles-per-year 15000 "
+                             "--allowed-miles-per-year 12000 --excess-rate 0.25";
+    const Json implied = RunJson("lease implied " + deal + " --payment 420");
+    const Json lease =
+        RunJson("lease " + deal + " --money-factor " + implied["impliedMoneyFactor"].dump());
+    EXPECT_EQ(implied["dealPayment"], lease["leasePayment"]);
+    for (const char* key : {"dueAtSigning", "taxDueAtSigning", "tradeInEquity", "mileageCharge",
+                            "totalLeaseCost", "effectiveMonthlyCost"}) {
+        ASSERT_TRUE(implied.contains(key)) << key;
+        EXPECT_EQ(implied[key], lease[key]) << key;
+    }
+    // Without any of its inputs the quote's report is as it always was.
+    const Json bare = RunJson("lease implied --msrp 30000 --cap-cost 27000 --down 2000 --term 36 "
+                              "--residual 17100 --payment 420");
+    EXPECT_FALSE(bare.contains("dealPayment"));
+}
+
+// A loan's deal option given as 0 changes no figure and no row.
+TEST(DealCommands, ALoanOptionGivenAsZeroChangesNothing)
+{
+    const std::string loan = "loan payment --price 20000 --down 2000 --years 5 --rate 6.5";
+    for (const char* zero : {" --fees 0", " --tax-rate 0", " --trade-in-value 0",
+                             " --trade-in-value 0 --trade-in-owed 0", " --extra 0",
+                             " --fees 0 --fees-paid --tax-rate 0 --tax-paid"}) {
+        for (const char* format : {"text", "json", "csv"}) {
+            const std::string as = std::string(" --format ") + format;
+            EXPECT_EQ(RunCliProcess(Words(loan + zero + as)).out,
+                      RunCliProcess(Words(loan + as)).out)
+                << zero << as;
+        }
+    }
+}
+
+TEST(DealCommands, LeaseOrBuyNeedsTheLoansRateAndLength)
+{
+    const std::string lease = "lease --msrp 30000 --cap-cost 27000 --down 2000 --term 36 "
+                              "--residual 17100 --money-factor 0.0025";
+    for (const char* half : {" --loan-rate 5", " --loan-months 60"}) {
+        const CliResult run = RunCliProcess(Words(lease + half));
+        EXPECT_EQ(run.exitCode, 1) << half;
+        EXPECT_EQ(run.err,
+                  "error: Enter the loan's annual rate and length to buy the leased vehicle.\n");
+    }
+    // The months compared and the resale value alone belong to a comparison with another
+    // offer: the lease is shown as it is.
+    EXPECT_EQ(RunJson(lease + " --horizon-months 24 --resale-value 21000"), RunJson(lease));
+}
+
 } // namespace
