@@ -1,6 +1,8 @@
 // quorvex-cli's throughput on lease deals: a batch run of JSON Lines in one process, against
 // one process per deal as a script without batch runs would start them. Items per second are
-// deals per second.
+// deals per second. The goal: 400,000 plain lease deals a second on one core
+// (taskset -c N build/bench/quorvex_bench_batch). bench/BatchMemory.sh checks that a batch's
+// memory stays flat as its lines grow.
 
 #include "RunCli.h"
 
@@ -22,14 +24,27 @@ namespace {
 
 constexpr int kDealsPerRun = 10000;
 
-// Deals that differ, so that no figure is worked out once for all.
-std::string LeaseLines()
+// Deals that differ, so that no figure is worked out once for all; more gives further keys of
+// each line.
+std::string LeaseLines(const std::string& more = {})
 {
     std::string lines;
     for (int i = 0; i < kDealsPerRun; ++i) {
         lines += "{\"command\": \"lease\", \"msrp\": " + std::to_string(30000 + i % 1000) +
                  ", \"cap-cost\": " + std::to_string(27000 + i % 500) +
-                 ", \"down\": 2000, \"term\": 36, \"residual\": 17100, \"money-factor\": 0.0025}\n";
+                 ", \"down\": 2000, \"term\": 36, \"residual\": 17100, \"money-factor\": 0.0025" +
+                 more + "}\n";
+    }
+    return lines;
+}
+
+// Lines of a command that takes no deal request, with a flag: through the option parser.
+std::string ParsedLines()
+{
+    std::string lines;
+    for (int i = 0; i < kDealsPerRun; ++i) {
+        lines += "{\"command\": \"loan implied\", \"price\": " + std::to_string(30000 + i % 1000) +
+                 ", \"years\": 5, \"payment\": 650, \"fees\": 500, \"fees-paid\": true}\n";
     }
     return lines;
 }
@@ -57,9 +72,8 @@ private:
     std::size_t m_bytes = 0;
 };
 
-void BM_BatchLeaseDeals(benchmark::State& state)
+void RunBatch(benchmark::State& state, const std::string& lines)
 {
-    const std::string lines = LeaseLines();
     const char* const argv[] = {"quorvex-cli", "batch", "-", nullptr};
     for ([[maybe_unused]] auto _ : state) {
         std::istringstream in(lines);
@@ -74,7 +88,29 @@ void BM_BatchLeaseDeals(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kDealsPerRun);
 }
+
+void BM_BatchLeaseDeals(benchmark::State& state)
+{
+    RunBatch(state, LeaseLines());
+}
 BENCHMARK(BM_BatchLeaseDeals)->Unit(benchmark::kMillisecond);
+
+// The whole deal: fees, a tax method, deposits and mileage.
+void BM_BatchWholeLeaseDeals(benchmark::State& state)
+{
+    RunBatch(state, LeaseLines(", \"tax-rate\": 6, \"tax-method\": \"upfront\", "
+                               "\"acquisition-fee\": 895, \"capitalize-fees\": true, "
+                               "\"deposits\": 3, \"deposit-reduction\": 0.00007, "
+                               "\"miles-per-year\": 15000, \"allowed-miles-per-year\": 12000, "
+                               "\"excess-rate\": 0.25"));
+}
+BENCHMARK(BM_BatchWholeLeaseDeals)->Unit(benchmark::kMillisecond);
+
+void BM_BatchParsedLines(benchmark::State& state)
+{
+    RunBatch(state, ParsedLines());
+}
+BENCHMARK(BM_BatchParsedLines)->Unit(benchmark::kMillisecond);
 
 void BM_ProcessPerDeal(benchmark::State& state)
 {
