@@ -190,7 +190,7 @@ private:
         if (d.mileage) {
             add(QStringLiteral("excessMiles"), tr("Expected excess miles"),
                 d.mileage->excessMiles.ToDouble(), masks::kMiles);
-            cents(QStringLiteral("excessMileage"), tr("Expected excess mileage charge"),
+            cents(QStringLiteral("mileageCharge"), tr("Expected excess mileage charge"),
                   d.mileage->charge);
         }
         dueAtSigning(d);
@@ -202,7 +202,7 @@ private:
             cents(QStringLiteral("dispositionFeeTax"), tr("Tax on the disposition fee"),
                   d.totalCost.dispositionFeeTax);
         }
-        cents(QStringLiteral("totalCost"), tr("Total cost of the lease"), d.totalCost.total);
+        cents(QStringLiteral("totalLeaseCost"), tr("Total cost of the lease"), d.totalCost.total);
         cents(QStringLiteral("effectiveMonthlyCost"), tr("Effective monthly cost"),
               d.effectiveMonthlyCost);
         m_f.dueAtSigning = d.dueAtSigning.total;
@@ -247,8 +247,10 @@ private:
         cents(QStringLiteral("depositsTotal"), tr("Security deposits (refundable)"), dep.total);
         add(QStringLiteral("moneyFactorDrop"), tr("Money factor drop"),
             dep.moneyFactorDrop.ToDouble(), masks::kMoneyFactor);
-        cents(QStringLiteral("monthlySaving"), tr("Deposits' monthly saving"), dep.monthlySaving);
-        cents(QStringLiteral("termSaving"), tr("Deposits' saving over the term"), dep.termSaving);
+        cents(QStringLiteral("depositMonthlySaving"), tr("Deposits' monthly saving"),
+              dep.monthlySaving);
+        cents(QStringLiteral("depositTermSaving"), tr("Deposits' saving over the term"),
+              dep.termSaving);
         add(QStringLiteral("depositReturnRate"), tr("Deposits' return (% a year)"),
             dep.returnRate.ToDouble(), masks::kRate);
     }
@@ -295,7 +297,7 @@ private:
         add(QStringLiteral("annualRate"), tr("Annual rate (%)"), t.annualRate.ToDouble(),
             masks::kRate);
         if (loan.implied) {
-            add(QStringLiteral("impliedRate"), tr("APR of the quoted payment (%)"),
+            add(QStringLiteral("apr"), tr("APR of the quoted payment (%)"),
                 loan.implied->apr.ToDouble(), masks::kRate);
             if (loan.implied->markup) {
                 const LoanRateMarkup& m = *loan.implied->markup;
@@ -309,14 +311,14 @@ private:
         }
         cents(QStringLiteral("monthlyPayment"), tr("Monthly payment"), d.payment);
         cents(QStringLiteral("totalPayments"), tr("Total of payments"), d.totalPayments);
-        cents(QStringLiteral("totalInterest"), tr("Total interest"), d.totalInterest);
+        cents(QStringLiteral("financeCharge"), tr("Finance charge (interest)"), d.totalInterest);
         if (d.paidAtSigning != 0) {
             cents(QStringLiteral("paidAtSigning"), tr("Fees and tax paid at signing"),
                   d.paidAtSigning);
         }
         const std::int64_t due = AddCents(d.cashDown, d.paidAtSigning);
         cents(QStringLiteral("dueAtSigning"), tr("Due at signing"), due);
-        cents(QStringLiteral("totalCost"), tr("Total cost with cash down"), d.totalCost);
+        cents(QStringLiteral("totalSalePrice"), tr("Total cost with cash down"), d.totalCost);
         const std::int64_t effective = EffectiveMonthlyCost(d.totalCost, loan.months);
         cents(QStringLiteral("effectiveMonthlyCost"), tr("Effective monthly cost"), effective);
         m_f.monthlyPayment = FromCents(d.payment);

@@ -133,18 +133,27 @@ void LeaseInputs(std::mt19937& rng, Deal& deal)
 void LoanInputs(std::mt19937& rng, Deal& deal)
 {
     auto& in = deal.inputs;
-    in.push_back({u"price"_s, Amount(rng, 15000, 50000)});
+    const QString price = Amount(rng, 15000, 50000);
+    in.push_back({u"price"_s, price});
     if (Chance(rng, 70)) {
         in.push_back({u"down"_s, Amount(rng, 0, 5000)});
     }
+    int months = 0;
     if (Chance(rng, 70)) {
-        in.push_back({u"months"_s, Pick(rng, {u"36"_s, u"48"_s, u"60"_s, u"72"_s})});
+        months = Pick(rng, {36, 48, 60, 72});
+        in.push_back({u"months"_s, QString::number(months)});
     } else {
-        in.push_back({u"years"_s, Pick(rng, {u"3"_s, u"4"_s, u"5"_s})});
+        const int years = Pick(rng, {3, 4, 5});
+        months = years * 12;
+        in.push_back({u"years"_s, QString::number(years)});
     }
     if (Chance(rng, 25)) {
-        // A payment the buyer was quoted: the rate is what it implies.
-        in.push_back({u"payment"_s, Amount(rng, 1300, 1600)});
+        // A payment the buyer was quoted, above what the most that can be financed needs at
+        // 0 % (fees, tax and a rolled-in trade-in shortfall included): the rate is what it
+        // implies.
+        const double most = price.toDouble() * 1.1 + 6900;
+        const double payment = most / months + price.toDouble() * 0.003;
+        in.push_back({u"payment"_s, QString::number(std::ceil(payment * 100) / 100, 'f', 2)});
         in.push_back({u"buy-rate"_s, Amount(rng, 2, 5)});
     } else {
         in.push_back({u"rate"_s, Amount(rng, 0, 9)});
@@ -204,12 +213,17 @@ QList<Compared> ComparedFigures(const QString& command)
         return {{u"amountFinanced"_s, u"amountFinanced"_s},
                 {u"monthlyPayment"_s, u"monthlyPayment"_s},
                 {u"totalPayments"_s, u"totalPayments"_s},
-                {u"totalInterest"_s, u"totalInterest"_s}};
+                {u"financeCharge"_s, u"financeCharge"_s},
+                {u"totalSalePrice"_s, u"totalSalePrice"_s}};
     }
-    return {{u"leasePayment"_s, u"leasePayment"_s},
-            {u"dueAtSigning"_s, u"dueAtSigning"_s},
-            {u"totalCost"_s, u"totalLeaseCost"_s},
-            {u"effectiveMonthlyCost"_s, u"effectiveMonthlyCost"_s}};
+    // A lease quoted as a payment shows that payment as its lease payment.
+    QList<Compared> lease{{u"dueAtSigning"_s, u"dueAtSigning"_s},
+                          {u"totalLeaseCost"_s, u"totalLeaseCost"_s},
+                          {u"effectiveMonthlyCost"_s, u"effectiveMonthlyCost"_s}};
+    if (command == u"lease"_s) {
+        lease.push_back({u"leasePayment"_s, u"leasePayment"_s});
+    }
+    return lease;
 }
 
 // A money figure's text ("1,234.56") or json number as cents.
@@ -491,7 +505,8 @@ private Q_SLOTS:
                                             {u"loan-rate"_s, u"5.5"_s},
                                             {u"loan-months"_s, u"60"_s},
                                             {u"loan-down"_s, u"2000"_s}};
-        // Each kind twice: with one of each pair that excludes the other, then the other.
+        // Each kind twice, keeping one of each pair of keys that exclude each other: a trade-in
+        // as a credit or as its value and what is owed; a loan's length in years or months.
         const QList<QPair<quorvex::DealKind, QString>> offers{
             {quorvex::DealKind::Lease, u"trade-in"_s},
             {quorvex::DealKind::Lease, u"trade-in-value"_s},
@@ -499,15 +514,19 @@ private Q_SLOTS:
             {quorvex::DealKind::LeaseImplied, u"trade-in-value"_s},
             {quorvex::DealKind::Loan, u"years"_s},
             {quorvex::DealKind::Loan, u"months"_s}};
+        const QMap<QString, QStringList> excludes{
+            {u"trade-in"_s, {u"trade-in-value"_s, u"trade-in-owed"_s}},
+            {u"trade-in-value"_s, {u"trade-in"_s}},
+            {u"years"_s, {u"months"_s}},
+            {u"months"_s, {u"years"_s}}};
         QJsonArray bookOffers;
-        for (const auto& [kind, excluded] : offers) {
+        for (const auto& [kind, kept] : offers) {
             QJsonObject deal{
                 {u"command"_s, QString::fromLatin1(quorvex::DealCommand(kind).data())}};
             for (const quorvex::DealKey& key : quorvex::DealKeys()) {
                 const QString name =
                     QString::fromLatin1(key.name.data(), qsizetype(key.name.size()));
-                const bool other = name == excluded ||
-                                   (excluded == u"trade-in"_s && name.startsWith(u"trade-in-"_s));
+                const bool other = excludes.value(kept).contains(name);
                 if (!quorvex::Takes(key, kind) || other) {
                     continue;
                 }
@@ -542,8 +561,10 @@ private Q_SLOTS:
             lines += QJsonDocument(deal).toJson(QJsonDocument::Compact) + '\n';
         }
         const CliRun batch = RunCli({u"batch"_s}, lines);
-        QVERIFY2(batch.exitCode == 0, batch.out.constData());
-        QVERIFY2(!batch.out.contains("\"error\""), batch.out.constData());
+        for (const QByteArray& line : batch.out.trimmed().split('\n')) {
+            QVERIFY2(!line.contains("\"error\""), line.constData());
+        }
+        QCOMPARE(batch.exitCode, 0);
     }
 
     // The window labels each key of the vocabulary as the vocabulary captions it.

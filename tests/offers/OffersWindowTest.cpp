@@ -291,7 +291,7 @@ private Q_SLOTS:
                            {u"monthlyTax"_s, Cents(deal.monthlyTax)},
                            {u"monthlyPayment"_s, Cents(deal.monthlyPayment)},
                            {u"dueAtSigning"_s, Cents(deal.dueAtSigning.total)},
-                           {u"totalCost"_s, Cents(deal.totalCost.total)},
+                           {u"totalLeaseCost"_s, Cents(deal.totalCost.total)},
                            {u"effectiveMonthlyCost"_s, Cents(deal.effectiveMonthlyCost)}};
         }
         {
@@ -327,13 +327,13 @@ private Q_SLOTS:
                 {u"monthlyPayment"_s, Cents(deal.monthlyPayment)},
                 {u"depositEach"_s, Cents(deal.deposits->each)},
                 {u"depositsTotal"_s, Cents(deal.deposits->total)},
-                {u"monthlySaving"_s, Cents(deal.deposits->monthlySaving)},
-                {u"termSaving"_s, Cents(deal.deposits->termSaving)},
+                {u"depositMonthlySaving"_s, Cents(deal.deposits->monthlySaving)},
+                {u"depositTermSaving"_s, Cents(deal.deposits->termSaving)},
                 {u"depositReturnRate"_s, Shown("#0.0000", deal.deposits->returnRate.ToDouble())},
-                {u"excessMileage"_s, Cents(deal.mileage->charge)},
+                {u"mileageCharge"_s, Cents(deal.mileage->charge)},
                 {u"dispositionFeeTax"_s, Cents(deal.totalCost.dispositionFeeTax)},
                 {u"dueAtSigning"_s, Cents(deal.dueAtSigning.total)},
-                {u"totalCost"_s, Cents(deal.totalCost.total)},
+                {u"totalLeaseCost"_s, Cents(deal.totalCost.total)},
                 {u"effectiveMonthlyCost"_s, Cents(deal.effectiveMonthlyCost)}};
             for (const MoneyLine& line : DueAtSigningLines(deal.dueAtSigning)) {
                 if (line.cents != 0) {
@@ -408,10 +408,10 @@ private Q_SLOTS:
                             {u"moneyFactor"_s, Shown("0.000000", implied.moneyFactor)},
                             {u"leasePayment"_s, Cents(deal.basePayment)},
                             {u"monthlyPayment"_s, Cents(deal.monthlyPayment)},
-                            {u"excessMileage"_s, Cents(deal.mileage->charge)},
+                            {u"mileageCharge"_s, Cents(deal.mileage->charge)},
                             {u"dispositionFee"_s, Cents(deal.totalCost.dispositionFee)},
                             {u"dueAtSigning"_s, Cents(deal.dueAtSigning.total)},
-                            {u"totalCost"_s, Cents(deal.totalCost.total)},
+                            {u"totalLeaseCost"_s, Cents(deal.totalCost.total)},
                             {u"effectiveMonthlyCost"_s, Cents(deal.effectiveMonthlyCost)}};
             for (const MoneyLine& line : DueAtSigningLines(deal.dueAtSigning)) {
                 if (line.cents != 0) {
@@ -458,8 +458,8 @@ private Q_SLOTS:
                 << Figures{{u"amountFinanced"_s, Money(20000)},
                            {u"monthlyPayment"_s, Money(CalcPayment(60, 12, 20000, 6.5))},
                            {u"totalPayments"_s, Cents(deal.totalPayments)},
-                           {u"totalInterest"_s, Cents(deal.totalInterest)},
-                           {u"totalCost"_s, Cents(deal.totalCost)},
+                           {u"financeCharge"_s, Cents(deal.totalInterest)},
+                           {u"totalSalePrice"_s, Cents(deal.totalCost)},
                            {u"effectiveMonthlyCost"_s,
                             Cents(EffectiveMonthlyCost(deal.totalCost, 60))}};
         }
@@ -469,13 +469,14 @@ private Q_SLOTS:
             terms.annualRate = Decimal::Parse("3.9");
             terms.months = 48;
             const LoanDeal deal = CalcLoanDeal(terms);
-            QTest::newRow("loan in months") << true
-                                            << Fields{{u"loan-term-unit"_s, u"months"_s},
-                                                      {u"price"_s, u"18000"_s},
-                                                      {u"loan-term"_s, u"48"_s},
-                                                      {u"rate"_s, u"3.9"_s}}
-                                            << Figures{{u"monthlyPayment"_s, Cents(deal.payment)},
-                                                       {u"totalCost"_s, Cents(deal.totalCost)}};
+            QTest::newRow("loan in months")
+                << true
+                << Fields{{u"loan-term-unit"_s, u"months"_s},
+                          {u"price"_s, u"18000"_s},
+                          {u"loan-term"_s, u"48"_s},
+                          {u"rate"_s, u"3.9"_s}}
+                << Figures{{u"monthlyPayment"_s, Cents(deal.payment)},
+                           {u"totalSalePrice"_s, Cents(deal.totalCost)}};
         }
         {
             // Tax on the price less the trade-in, fees financed, a trade-in with equity; the
@@ -516,11 +517,11 @@ private Q_SLOTS:
                 << Figures{{u"tradeInEquity"_s, Cents(deal.tradeIn.equity)},
                            {u"salesTax"_s, Cents(deal.salesTax)},
                            {u"amountFinanced"_s, Cents(deal.amountFinanced)},
-                           {u"impliedRate"_s, Shown("#0.0000", implied.apr.ToDouble())},
+                           {u"apr"_s, Shown("#0.0000", implied.apr.ToDouble())},
                            {u"markupRate"_s, Shown("#0.0000", implied.markup->points.ToDouble())},
                            {u"markupCost"_s, Cents(implied.markup->cost)},
                            {u"monthlyPayment"_s, Cents(deal.payment)},
-                           {u"totalCost"_s, Cents(deal.totalCost)},
+                           {u"totalSalePrice"_s, Cents(deal.totalCost)},
                            {u"payoffMonth"_s, QString::number(payoff.payoffMonth)},
                            {u"monthsSaved"_s, QString::number(payoff.monthsSaved)},
                            {u"interestSaved"_s, Cents(payoff.interestSaved)}};
