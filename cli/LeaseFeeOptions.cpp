@@ -45,9 +45,9 @@ LeaseFeeOptions::Asked LeaseFeeOptions::read() const
     asked.acquisition = ExactOf(m_acquisition.read());
     asked.doc = ExactOf(m_doc.read());
     asked.disposition = ExactOf(m_disposition.read());
-    asked.capitalize = m_capitalize->count() > 0;
-    asked.taxed = m_taxed->count() > 0;
-    asked.firstPaymentAtSigning = m_noFirstPayment->count() == 0;
+    asked.capitalize = FlagSet(m_capitalize);
+    asked.taxed = FlagSet(m_taxed);
+    asked.firstPaymentAtSigning = !FlagSet(m_noFirstPayment);
     return asked;
 }
 

@@ -49,7 +49,7 @@ std::optional<LeaseTaxOptions::Asked> LeaseTaxOptions::read() const
     Asked asked;
     asked.rate = m_rate.read();
     asked.method = TaxMethodFromName(GivenText(*m_methodOption)).value_or(TaxMethod::Monthly);
-    asked.taxReduction = m_taxReductionOption->count() > 0;
+    asked.taxReduction = FlagSet(m_taxReductionOption);
     return asked;
 }
 

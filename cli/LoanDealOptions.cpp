@@ -51,10 +51,10 @@ LoanDealTerms LoanDealOptions::read(const LoanTerms& loan) const
     t.tradeInValue = tradeIn.value;
     t.tradeInOwed = tradeIn.owed;
     t.fees = ExactOf(m_fees.read());
-    t.feesPaid = m_feesPaid->count() > 0;
+    t.feesPaid = FlagSet(m_feesPaid);
     t.taxRate = ExactOf(m_taxRate.read());
-    t.taxTradeInCredit = m_taxTradeInCredit->count() > 0;
-    t.taxPaid = m_taxPaid->count() > 0;
+    t.taxTradeInCredit = FlagSet(m_taxTradeInCredit);
+    t.taxPaid = FlagSet(m_taxPaid);
     t.annualRate = loan.typedRate.decimal();
     t.months = loan.months;
     return t;

@@ -42,6 +42,15 @@ CLI::Option* AddFlag(CLI::App& app, const std::string& name, const std::string& 
     return app.add_flag(name, help);
 }
 
+bool FlagSet(const CLI::Option* flag)
+{
+    if (flag == nullptr || flag->count() == 0 || flag->results().empty()) {
+        return false;
+    }
+    // The parser has checked the value: "true", "false", "1", "-1" and their like.
+    return CLI::detail::to_flag_value(flag->results().back()) > 0;
+}
+
 CLI::Option* NumberOption::addTo(CLI::App& app)
 {
     m_option = app.add_option(m_name, std::as_const(m_help))

@@ -335,9 +335,10 @@ TEST(LeaseDeal, UsageErrorsAndRefusals)
     // A count is whole.
     ExpectError(kOffer + " --deposits 2.5 --deposit-reduction 0.0001", 2,
                 "'2.5' is not a whole number: give a count, such as 2", "--deposits");
-    // Alone, they have nothing to act on.
+    // Alone, they have nothing to act on; a flag given as false is one not given.
     ExpectNoEffect(kOffer + " --acquisition-fee 0 --deposit-reduction 0.0001",
                    kOffer + " --acquisition-fee 0");
+    ExpectNoEffect(kOffer + " --capitalize-fees=false --tax-fees=0", kOffer);
     ExpectNoEffect("lease --msrp 30000 --cap-cost 27000 --down 1 --residual 17100 --term 36 "
                    "--rate 6 --tax-fees --doc-fee 85",
                    "lease --msrp 30000 --cap-cost 27000 --down 1 --residual 17100 --term 36 "
