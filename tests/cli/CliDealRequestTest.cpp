@@ -536,10 +536,11 @@ TEST(DealCommands, ALoanOptionGivenAsZeroChangesNothing)
                              " --trade-in-value 0 --trade-in-owed 0", " --extra 0",
                              " --fees 0 --fees-paid --tax-rate 0 --tax-paid"}) {
         for (const char* format : {"text", "json", "csv"}) {
-            const std::string as = std::string(" --format ") + format;
-            EXPECT_EQ(RunCliProcess(Words(loan + zero + as)).out,
-                      RunCliProcess(Words(loan + as)).out)
-                << zero << as;
+            const std::string plain = loan + " --format " + format;
+            std::string given = loan;
+            given += zero;
+            given += std::string(" --format ") + format;
+            EXPECT_EQ(RunCliProcess(Words(given)).out, RunCliProcess(Words(plain)).out) << given;
         }
     }
 }
