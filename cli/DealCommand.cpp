@@ -1,6 +1,7 @@
 #include "DealCommand.h"
 
 #include "CliErrors.h"
+#include "NumberArgs.h"
 
 #include "core/DealRefused.h"
 #include "core/LeaseImplied.h"
@@ -23,11 +24,6 @@ std::vector<std::string> Words(std::string_view command)
         at = blank + 1;
     }
     return words;
-}
-
-std::string OptionName(std::string_view key)
-{
-    return "--" + std::string(key);
 }
 
 // The core's refusals of a deal as given, in the user's separators where it has numbers.

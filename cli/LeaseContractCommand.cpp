@@ -5,6 +5,7 @@
 #include "TextTable.h"
 
 #include "core/Cents.h"
+#include "core/DealVocabulary.h"
 #include "core/LeaseContract.h"
 #include "core/Masks.h"
 #include "core/NumText.h"
@@ -171,11 +172,12 @@ std::optional<Decimal> DecimalIfGiven(const NumberOption& option, const CLI::Opt
 LeaseContractCommand::LeaseContractCommand()
     : Command({"lease", "contract"},
               "Check a lease contract line by line against its terms, or what was promised"),
-      m_moneyFactor("--money-factor",
+      m_moneyFactor(OptionName(keys::kMoneyFactor),
                     "The money factor promised: the rent charge is checked against the one it "
                     "gives",
                     "F"),
-      m_capCost("--cap-cost", "The price agreed: the gross capitalized cost is checked against it")
+      m_capCost(OptionName(keys::kCapCost),
+                "The price agreed: the gross capitalized cost is checked against it")
 {}
 
 void LeaseContractCommand::addCommandOptions(CLI::App& app)

@@ -20,14 +20,15 @@ std::string TaxMethodChoices()
 } // namespace
 
 LeaseTaxOptions::LeaseTaxOptions()
-    : m_rate("--tax-rate", "Sales tax rate in percent (sales tax is not included without it)", "P")
+    : m_rate(OptionName(keys::kTaxRate),
+             "Sales tax rate in percent (sales tax is not included without it)", "P")
 {}
 
 void LeaseTaxOptions::addTo(CLI::App& app)
 {
     m_rateOption = m_rate.addTo(app);
     m_methodOption =
-        app.add_option("--tax-method",
+        app.add_option(OptionName(keys::kTaxMethod),
                        "How the tax is paid: on each payment (the default), on all payments "
                        "at signing, or added to the capitalized cost")
             ->type_name(TaxMethodChoices())
@@ -38,7 +39,8 @@ void LeaseTaxOptions::addTo(CLI::App& app)
             ->needs(m_rateOption);
     static const std::string kTaxReduction =
         "The capitalized cost reduction is taxed too, at signing";
-    m_taxReductionOption = app.add_flag("--tax-reduction", kTaxReduction)->needs(m_rateOption);
+    m_taxReductionOption =
+        app.add_flag(OptionName(keys::kTaxReduction), kTaxReduction)->needs(m_rateOption);
 }
 
 std::optional<LeaseTaxOptions::Asked> LeaseTaxOptions::read() const

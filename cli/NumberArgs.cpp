@@ -37,6 +37,11 @@ std::string_view GivenText(const CLI::Option& option)
                                     : std::string_view(option.results().back());
 }
 
+std::string OptionName(std::string_view key)
+{
+    return "--" + std::string(key);
+}
+
 CLI::Option* AddFlag(CLI::App& app, const std::string& name, const std::string& help)
 {
     return app.add_flag(name, help);
