@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -126,6 +128,66 @@ TEST(LeaseDeal, OfferAsText)
         << german.out;
 }
 
+// Csv holds a figure the text shows rounded as the text shows it, and one it does not show
+// with 15 significant digits, where json keeps the double's every digit
+// (103.00810000000001, 23499.899999999998, 177.77499999999995).
+struct CsvFigureCase
+{
+    const char* name;
+    std::string args;
+    std::string key;
+    std::string cell;
+};
+
+class CsvFigures : public testing::TestWithParam<CsvFigureCase>
+{
+};
+
+TEST_P(CsvFigures, NoBinaryNoise)
+{
+    const CliResult run = RunCliProcess(Words(GetParam().args + " --format csv"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto rows = CsvRows(run.out);
+    ASSERT_EQ(rows.size(), 2u) << run.out;
+    ASSERT_EQ(rows[0].size(), rows[1].size()) << run.out;
+    std::map<std::string, std::string> cells;
+    for (std::size_t i = 0; i < rows[0].size(); ++i) {
+        cells[rows[0][i]] = rows[1][i];
+        const std::string digits = rows[1][i].substr(0, rows[1][i].find('E'));
+        const auto count = std::count_if(digits.begin(), digits.end(),
+                                         [](char c) { return std::isdigit(c) != 0; });
+        EXPECT_LE(count, 15) << rows[0][i] << " = " << rows[1][i];
+    }
+    EXPECT_EQ(cells[GetParam().key], GetParam().cell) << run.out;
+}
+
+const std::string kTaxedLease = "lease --msrp 30,000 --cap-cost 27,000 --down 3,500 --term 36 "
+                                "--residual 17,100 --rate 6 --tax-rate 6 --tax-method capitalized";
+const std::string kCentsLease = "lease --msrp 30000 --cap-cost 27000.10 --down 3500.20 --term 36 "
+                                "--residual 17100 --money-factor 0.0025";
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, CsvFigures,
+    testing::Values(
+        CsvFigureCase{"finance_fee_as_shown", kTaxedLease, "financeFee", "103.01"},
+        CsvFigureCase{"depreciation_as_shown", kTaxedLease, "depreciationFee", "194.53"},
+        CsvFigureCase{"money_factor_as_shown", kTaxedLease, "moneyFactor", "0.002500"},
+        CsvFigureCase{"unshown_rate_whole", kTaxedLease, "taxRate", "6"},
+        CsvFigureCase{"unshown_difference", kCentsLease, "netCapCost", "23499.9"},
+        CsvFigureCase{"shown_below_the_tie", kCentsLease, "depreciationFee", "177.77"},
+        CsvFigureCase{"input_shown_to_the_cent", kCentsLease, "capCost", "27000.10"},
+        CsvFigureCase{"implied_money_factor",
+                      "lease implied --msrp 30,000 --cap-cost 27,000 --down 3,500 --term 36 "
+                      "--residual 17,100 --payment 399",
+                      "impliedMoneyFactor", "0.005449"},
+        CsvFigureCase{"loan_payment",
+                      "loan payment --price 25,000 --down 5,000 --years 5 --rate 6.5",
+                      "monthlyPayment", "391.32"},
+        CsvFigureCase{"unshown_loan_input",
+                      "loan payment --price 0.1 --down 0.3 --years 5 --rate 6.5", "downPayment",
+                      "0.3"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(LeaseDeal, CsvIsOneHeaderAndOneRow)
 {
     const CliResult run = RunCliProcess(Words(kOffer + " --format csv"));
@@ -137,8 +199,8 @@ TEST(LeaseDeal, CsvIsOneHeaderAndOneRow)
     for (std::size_t i = 0; i < rows[0].size(); ++i) {
         cells[rows[0][i]] = rows[1][i];
     }
-    EXPECT_EQ(cells["capCost"], "27000.0");
-    EXPECT_EQ(cells["agreedPrice"], "27000.0");
+    EXPECT_EQ(cells["capCost"], "27000.00");
+    EXPECT_EQ(cells["agreedPrice"], "27000.00");
     EXPECT_EQ(cells["dueAtSigning"], "3108.13");
     EXPECT_EQ(cells["totalLeaseCost"], "14987.68");
     EXPECT_EQ(cells["effectiveMonthlyCost"], "416.32");
@@ -363,8 +425,8 @@ TEST(LoanDeal, CsvOfTheFinancedLoan)
     EXPECT_EQ(run.out, "price,downPayment,months,annualRate,tradeInValue,tradeInOwed,tradeInEquity,"
                        "fees,taxRate,taxableAmount,salesTax,amountFinanced,paidAtSigning,"
                        "monthlyPayment,totalPayments,totalInterest,totalCost\n"
-                       "30000.0,3000.0,60,5.9,8000.0,5000.0,3000.0,500.0,6.25,30000.0,1875.0,"
-                       "24000.0,2375.0,462.87,27772.34,3772.34,33147.34\n");
+                       "30000,3000,60,5.9,8000,5000,3000.00,500,6.25,30000,1875.00,24000.00,"
+                       "2375.00,462.87,27772.34,3772.34,33147.34\n");
 }
 
 struct LoanCase
@@ -484,7 +546,7 @@ TEST(LoanImplied, JsonAndCsv)
         RunCliProcess(Words("loan implied --price 24000 --years 5 --payment 400 --format csv"));
     ASSERT_EQ(csv.exitCode, 0) << csv.err;
     EXPECT_EQ(csv.out, "price,downPayment,months,amountFinanced,monthlyPayment,apr\n"
-                       "24000.0,0.0,60,24000.0,400.0,0.0\n");
+                       "24000,0,60,24000.00,400.00,0.0000\n");
 }
 
 // The payment loan payment gives for a financed loan gives back its rate within the payment's
