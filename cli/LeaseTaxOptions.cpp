@@ -1,5 +1,7 @@
 #include "LeaseTaxOptions.h"
 
+#include "UsageText.h"
+
 #include "core/LeaseSteps.h"
 #include "core/Masks.h"
 
@@ -19,7 +21,7 @@ void LeaseTaxOptions::addTo(CLI::App& app)
                        "How the tax is paid: on each payment (the default), on all payments "
                        "at signing, or added to the capitalized cost")
             ->type_name("monthly|upfront|capitalized")
-            ->check(CLI::IsMember({"monthly", "upfront", "capitalized"}).description(""))
+            ->check(OneOf({"monthly", "upfront", "capitalized"}))
             ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
             ->needs(m_rateOption);
     static const std::string kTaxReduction =

@@ -112,7 +112,7 @@ TEST(Batch, BadLinesGetErrorObjects)
         BatchError(7, "'price' must be a number, a string or true"),
         BatchError(8, "'format' cannot be given: a batch run writes JSON"),
         BatchError(9, "'batch' cannot run in a batch line"),
-        BatchError(10, "--tax-method requires --tax-rate"),
+        BatchError(10, "--tax-method needs --tax-rate as well"),
         // A refusal exits 1, as on its own.
         Json({{"schema", 1},
               {"line", 11},

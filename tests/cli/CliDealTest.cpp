@@ -370,18 +370,21 @@ TEST(LeaseDeal, BareLeaseKeepsItsKeys)
 TEST(LeaseDeal, UsageErrorsAndRefusals)
 {
     ExpectError(kOffer + " --miles-per-year 15000", 2,
-                "--miles-per-year requires --allowed-miles-per-year" + kHelp);
+                "--miles-per-year needs --allowed-miles-per-year as well" + kHelp);
     ExpectError(kOffer + " --allowed-miles-per-year 12000", 2,
-                "--allowed-miles-per-year requires --miles-per-year" + kHelp);
-    ExpectError(kOffer + " --deposits 7", 2, "--deposits requires --deposit-reduction" + kHelp);
+                "--allowed-miles-per-year needs --miles-per-year as well" + kHelp);
+    ExpectError(kOffer + " --deposits 7", 2,
+                "--deposits needs --deposit-reduction as well" + kHelp);
     ExpectError(kOffer + " --deposit-reduction 0.0001", 2,
-                "--deposit-reduction requires --deposits" + kHelp);
+                "--deposit-reduction needs --deposits as well" + kHelp);
     ExpectError(kOffer + " --trade-in-owed 5000", 2,
-                "--trade-in-owed requires --trade-in-value" + kHelp);
+                "--trade-in-owed needs --trade-in-value as well" + kHelp);
     ExpectError(kOffer + " --trade-in 1000 --trade-in-value 8000", 2,
-                "--trade-in excludes --trade-in-value" + kHelp);
+                "--trade-in and --trade-in-value cannot both be given: they are two ways of giving "
+                "the same figure" +
+                    kHelp);
     ExpectError("lease --msrp 30000 --cap-cost 27000 --term 36 --rate 6 --tax-fees", 2,
-                "--tax-fees requires --tax-rate" + kHelp);
+                "--tax-fees needs --tax-rate as well" + kHelp);
     // 10 × 0.0003 is more than the money factor.
     ExpectError(kOffer + " --deposits 10 --deposit-reduction 0.0003", 1,
                 "10 deposits of 0.0003 each would lower the money factor 0.0025 below zero.");
@@ -494,10 +497,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LoanDeal, UsageErrorsAndRefusals)
 {
     const std::string loan = "loan payment --price 30000 --years 5 --rate 5.9";
-    ExpectError(loan + " --fees-paid", 2, "--fees-paid requires --fees" + kHelp);
-    ExpectError(loan + " --tax-paid", 2, "--tax-paid requires --tax-rate" + kHelp);
+    ExpectError(loan + " --fees-paid", 2, "--fees-paid needs --fees as well" + kHelp);
+    ExpectError(loan + " --tax-paid", 2, "--tax-paid needs --tax-rate as well" + kHelp);
     ExpectError(loan + " --tax-rate 6 --tax-trade-in-credit", 2,
-                "--tax-trade-in-credit requires --trade-in-value" + kHelp);
+                "--tax-trade-in-credit needs --trade-in-value as well" + kHelp);
     ExpectError(loan + " --fees 1.2.3", 2, "'1.2.3' is not a valid floating point value.",
                 "--fees");
     ExpectError(loan + " --down 40000 --fees 500", 1,
@@ -578,8 +581,10 @@ TEST(LoanImplied, RefusalsAndUsageErrors)
                 "The amount financed must be above zero.");
     ExpectError("loan implied --price 20000 --years 5 --payment 400 --buy-rate=-1", 1,
                 "The buy rate cannot be negative.");
-    ExpectError("loan implied --price 20000 --years 5 --months 60 --payment 400", 2,
-                "--years excludes --months" + kHelp);
+    ExpectError(
+        "loan implied --price 20000 --years 5 --months 60 --payment 400", 2,
+        "--years and --months cannot both be given: they are two ways of giving the same figure" +
+            kHelp);
     const CliResult german =
         RunCliProcess(Words("loan implied --price 20000 --years 5 --payment 333.33"),
                       CliLocale{"de_DE.UTF-8", "", ""});
@@ -665,8 +670,8 @@ TEST(LoanScheduleExtra, InterestSavedIsTheSchedulesDifference)
 TEST(LoanScheduleExtra, UsageErrorsAndRefusals)
 {
     const std::string loan = "loan schedule --price 1000 --years 1 --rate 12";
-    ExpectError(loan + " --lump 500", 2, "--lump requires --at-month" + kHelp);
-    ExpectError(loan + " --at-month 3", 2, "--at-month requires --lump" + kHelp);
+    ExpectError(loan + " --lump 500", 2, "--lump needs --at-month as well" + kHelp);
+    ExpectError(loan + " --at-month 3", 2, "--at-month needs --lump as well" + kHelp);
     ExpectError(loan + " --lump 500 --at-month 13", 1,
                 "The lump sum's month must be between 1 and 12.");
     ExpectError(loan + " --extra=-1", 1, "An extra payment cannot be negative.");
@@ -773,18 +778,21 @@ TEST(Compare, UsageErrorsAndRefusals)
 {
     const std::string lease = "compare --msrp 30000 --cap-cost 27000 --down 2000 --term 36 "
                               "--residual 17100 --money-factor 0.0025";
-    ExpectError(lease + " --loan-months 60", 2, "--loan-rate is required" + kHelp);
+    ExpectError(lease + " --loan-months 60", 2,
+                "compare needs --loan-rate: the loan's annual interest rate in percent" + kHelp);
     ExpectError(lease + " --loan-rate 5", 2,
                 "the loan's length is required: --loan-months or --loan-years");
     ExpectError(lease + " --loan-rate 5 --loan-months 60 --loan-years 5", 2,
-                "--loan-months excludes --loan-years" + kHelp);
+                "--loan-months and --loan-years cannot both be given: they are two ways of giving "
+                "the same figure" +
+                    kHelp);
     ExpectError(kCompare + " --horizon-months 24", 1,
                 "A horizon other than the lease term needs the vehicle's resale value at the "
                 "horizon.");
     ExpectError(kCompare + " --horizon-months 48 --resale-value 1", 1,
                 "The horizon must be between 1 and 36 months, the lease term.");
     ExpectError(kCompare + " --miles-per-year 15000", 2,
-                "--miles-per-year requires --allowed-miles-per-year" + kHelp);
+                "--miles-per-year needs --allowed-miles-per-year as well" + kHelp);
     // The lease's own refusals, as lease gives them.
     ExpectError("compare --msrp 30000 --cap-cost 27000 --down 2000 --residual 17100 "
                 "--money-factor 0.0025 --loan-rate 5 --loan-months 60",

@@ -230,8 +230,9 @@ TEST(LeaseSalesTax, CsvCarriesTheMethodAsText)
 TEST(LeaseSalesTax, UsageErrors)
 {
     const std::string help = "\nRun with --help for more information.";
-    ExpectError(kLease + " --tax-method upfront", 2, "--tax-method requires --tax-rate" + help);
-    ExpectError(kLease + " --tax-reduction", 2, "--tax-reduction requires --tax-rate" + help);
+    ExpectError(kLease + " --tax-method upfront", 2,
+                "--tax-method needs --tax-rate as well" + help);
+    ExpectError(kLease + " --tax-reduction", 2, "--tax-reduction needs --tax-rate as well" + help);
     const CliResult weekly = RunCliProcess(Words(kLease + " --tax-rate 6 --tax-method weekly"));
     EXPECT_EQ(weekly.exitCode, 2);
     EXPECT_NE(weekly.err.find("weekly"), std::string::npos) << weekly.err;
@@ -354,9 +355,9 @@ TEST(LeaseImplied, RefusalsFaultsAndUsageErrors)
                 "--payment 399",
                 1, "Floating point division by zero.");
     ExpectError(kImplied + " --payment 399 --tax-rate 6", 2,
-                "--tax-rate requires --payment-includes-tax" + help);
+                "--tax-rate needs --payment-includes-tax as well" + help);
     ExpectError(kImplied + " --payment 399 --payment-includes-tax", 2,
-                "--payment-includes-tax requires --tax-rate" + help);
+                "--payment-includes-tax needs --tax-rate as well" + help);
     ExpectError(kImplied + " --payment 1.2.3", 2, "'1.2.3' is not a valid floating point value.",
                 "--payment");
     const CliResult factor = RunCliProcess(Words(kImplied + " --payment 399 --money-factor 0.002"));
