@@ -1,6 +1,7 @@
 #include "OfferEditor.h"
 
 #include "FieldCaptions.h"
+#include "KeypadDecimal.h"
 #include "OfferBook.h"
 #include "WindowUndoKeys.h"
 
@@ -176,6 +177,7 @@ QLineEdit* OfferEditor::addNumberField(const QString& key)
     field->setPlaceholderText(FieldHint(key));
     field->setAlignment(Qt::AlignRight);
     InstallWindowUndoKeys(field);
+    InstallKeypadDecimal(field);
     m_dealForm->addRow(caption + QLatin1Char(':'), field);
     m_numbers[key] = field;
     connect(field, &QLineEdit::textEdited, this,
