@@ -612,7 +612,7 @@ TEST(HelpAndVersion, ExitZeroOnStandardOutput)
 {
     const CliResult version = RunCliProcess({"--version"});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, "quorvex-cli 1.0.0.0\n");
+    EXPECT_EQ(version.out, "quorvex-cli 1.1.0\n");
 
     for (const auto& args : std::vector<std::vector<std::string>>{{"--help"},
                                                                   {"lease", "--help"},
