@@ -119,9 +119,17 @@ std::string ExtrasText(const CLI::App& app)
             positionals.push_back(option->get_name());
         }
     }
+    // Words after "--" are left over at the top rather than at the command.
+    const CLI::App* top = &app;
+    while (top->get_parent() != nullptr) {
+        top = top->get_parent();
+    }
     std::vector<std::string> extras;
-    for (const std::string& word : app.remaining()) {
-        extras.push_back("'" + EscapeControls(word) + "'");
+    for (const std::string& word :
+         app.remaining().empty() ? top->remaining(true) : app.remaining()) {
+        if (word != "--") {
+            extras.push_back("'" + EscapeControls(word) + "'");
+        }
     }
     const std::string words = extras.empty() ? std::string("a word") : Listed(extras, ", ");
     if (positionals.empty()) {

@@ -106,6 +106,8 @@ TEST(UsageErrors, InOurWords)
         {"lease contract a.json b.json", "lease contract takes one FILE: 'b.json' is one too many"},
         {"batch a b c", "batch takes one FILE: 'b', 'c' are more than it takes"},
         {"completion bash zsh", "completion takes one SHELL: 'zsh' is one too many"},
+        {"lease -- --msrp", "lease takes options only, not '--msrp'"},
+        {"batch -- a b", "batch takes one FILE: 'b' is one too many"},
         {"lease contract",
          "lease contract needs FILE: the contract's lines as a JSON object (- for standard "
          "input)"},
