@@ -377,7 +377,11 @@ std::string Zsh(const std::vector<Node>& nodes)
         }
         script += "    " + Quoted(node.path) + ") commands=(";
         for (const auto& [word, description] : node.children) {
-            script += " " + Quoted(word + ":" + description);
+            std::string entry = word;
+            entry += ':';
+            entry += description;
+            script += ' ';
+            script += Quoted(entry);
         }
         script += " ) ;;\n";
     }

@@ -384,7 +384,7 @@ private:
 
     std::string parseErrorText(const CLI::ParseError& error) const
     {
-        const std::string text = ParseErrorText(error, *deepestChosen());
+        std::string text = ParseErrorText(error, *deepestChosen());
         if (error.get_name() == "RequiredError" &&
             std::string(error.what()).find("subcommand") != std::string::npos) {
             const CLI::App* reached = deepestChosen();

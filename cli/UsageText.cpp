@@ -22,6 +22,7 @@ std::string Listed(const std::vector<std::string>& names, const std::string& las
 std::vector<std::string> NamesOf(const std::set<CLI::Option*>& options)
 {
     std::vector<std::string> names;
+    names.reserve(options.size());
     for (const CLI::Option* option : options) {
         names.push_back(option->get_name());
     }
