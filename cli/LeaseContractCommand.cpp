@@ -143,13 +143,27 @@ void WriteJson(std::ostream& out, const LeaseContractCheck& check)
     out << json.dump() << '\n';
 }
 
+// A given line as its text shows it, ungrouped.
+std::string GivenCsv(const ContractLine& line)
+{
+    switch (line.kind) {
+    case ContractLineKind::Money:
+        return CentsText(line.givenCents);
+    case ContractLineKind::Months:
+        return CsvNumber(masks::kMonths, line.given.ToDouble());
+    case ContractLineKind::Percent:
+        return CsvNumber("", line.given.ToDouble());
+    }
+    return {};
+}
+
 // Five columns on every row; the summary's figures after the lines, the implied money factor
 // under given (the contract's own), the overcharges under difference.
 void WriteCsv(std::ostream& out, const LeaseContractCheck& check)
 {
     out << "line,given,computed,difference,ok\n";
     for (const ContractLine& line : check.lines) {
-        out << line.key << ',' << GivenJson(line).dump() << ',';
+        out << line.key << ',' << GivenCsv(line) << ',';
         if (line.computedCents) {
             out << CentsText(*line.computedCents) << ',' << CentsText(line.differenceCents);
         } else {
@@ -157,7 +171,8 @@ void WriteCsv(std::ostream& out, const LeaseContractCheck& check)
         }
         out << ',' << (line.ok ? "true" : "false") << '\n';
     }
-    out << "impliedMoneyFactor," << Json(check.impliedMoneyFactor).dump() << ",,,\n"
+    out << "impliedMoneyFactor," << CsvNumber(masks::kMoneyFactor, check.impliedMoneyFactor)
+        << ",,,\n"
         << "monthlyOvercharge,,," << CentsText(check.monthlyOverchargeCents) << ",\n"
         << "termOvercharge,,," << CentsText(check.termOverchargeCents) << ",\n";
 }

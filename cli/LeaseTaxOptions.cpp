@@ -1,6 +1,10 @@
 #include "LeaseTaxOptions.h"
 
+#include "UsageText.h"
+
 #include "core/DealVocabulary.h"
+#include "core/LeaseSteps.h"
+#include "core/Masks.h"
 
 #include <CLI/CLI.hpp>
 
@@ -32,9 +36,8 @@ void LeaseTaxOptions::addTo(CLI::App& app)
                        "How the tax is paid: on each payment (the default), on all payments "
                        "at signing, or added to the capitalized cost")
             ->type_name(TaxMethodChoices())
-            ->check(CLI::IsMember(
-                        std::vector<std::string>(TaxMethodNames().begin(), TaxMethodNames().end()))
-                        .description(""))
+            ->check(
+                OneOf(std::vector<std::string>(TaxMethodNames().begin(), TaxMethodNames().end())))
             ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
             ->needs(m_rateOption);
     static const std::string kTaxReduction =

@@ -131,4 +131,15 @@ bool ParseNumText(const std::string& text, double& value, const NumSeparators& s
     return kept.valid;
 }
 
+std::optional<std::string> KeypadDecimalText(const std::string& keyText, const NumSeparators& seps)
+{
+    // The marks keyboard layouts put on the keypad's decimal key.
+    for (const char32_t mark : {U'.', U',', U'\u066B'}) {
+        if (keyText == Utf8(mark)) {
+            return Utf8(seps.decimal);
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace quorvex

@@ -1,6 +1,7 @@
 #include "OfferEditor.h"
 
 #include "FieldCaptions.h"
+#include "KeypadDecimal.h"
 #include "NotesField.h"
 #include "OfferBook.h"
 #include "WindowUndoKeys.h"
@@ -178,6 +179,7 @@ QLineEdit* OfferEditor::addNumberField(const QString& key)
     field->setPlaceholderText(FieldHint(key, m_shownCommand));
     field->setAlignment(Qt::AlignRight);
     InstallWindowUndoKeys(field);
+    InstallKeypadDecimal(field);
     QWidget* row = field;
     if (key == kLoanTerm) {
         // The unit is part of the length: "60" means nothing until it says months or years.

@@ -40,6 +40,7 @@ QUORVEX_PACKAGING_PACKAGES=(dpkg-dev file lintian)  # scripts/package: cpack -G 
 QUORVEX_TEST_PACKAGES+=("${QUORVEX_PACKAGING_PACKAGES[@]}" desktop-file-utils appstream)  # packaging tests
 QUORVEX_TEST_PACKAGES+=(xvfb xdotool x11-utils libglib2.0-bin)  # start from the desktop entry
 QUORVEX_TEST_PACKAGES+=(locales)  # quorvex-cli tests generate a locale
+QUORVEX_TEST_PACKAGES+=(bash-completion zsh fish)  # quorvex-cli's completions, each in its shell
 # The window read through the accessibility bus: a private session bus, the AT-SPI bus and
 # registry, read with pyatspi (xvfb and xdotool are listed above).
 QUORVEX_TEST_PACKAGES+=(dbus-daemon at-spi2-core python3-pyatspi)

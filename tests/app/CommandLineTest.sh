@@ -34,16 +34,16 @@ check() {
 
 check 0 stdout 'Usage: quorvex [options]' --help
 check 0 stdout 'Usage: quorvex [options]' -h
-check 0 stdout 'Quorvex 1.0.0.0' --version
-check 0 stdout 'Quorvex 1.0.0.0' -v
+check 0 stdout 'Quorvex 1.1.0' --version
+check 0 stdout 'Quorvex 1.1.0' -v
 run --version
-[ "$(cat "$out/stdout")" = 'Quorvex 1.0.0.0' ] || fail "--version printed more than its line"
+[ "$(cat "$out/stdout")" = 'Quorvex 1.1.0' ] || fail "--version printed more than its line"
 check 2 stderr "quorvex: Unknown option 'frobnicate'." --frobnicate
 check 2 stderr 'Usage: quorvex [options]' --frobnicate
 check 2 stderr "quorvex: Unknown option 'x'." -x
 check 2 stderr "quorvex: Unexpected argument 'deal.txt'." deal.txt
 # Qt's options, valued or not, one dash or two, are not refused, and a value is no argument.
-check 0 stdout 'Quorvex 1.0.0.0' -platform offscreen -reverse --style=fusion --version
+check 0 stdout 'Quorvex 1.1.0' -platform offscreen -reverse --style=fusion --version
 check 2 stderr "quorvex: Unknown option 'frobnicate'." -style fusion --frobnicate
 
 # No display to be had: one line naming xvfb-run on standard error and exit code 1, where Qt

@@ -128,9 +128,13 @@ TEST(DealVocabulary, EveryKeyIsAnOptionInTheManualAndTheCompletions)
     for (const DealKind kind : kKinds) {
         const std::string command(DealCommand(kind));
         const std::string help = RunCliProcess(Words(command + " --help")).out;
-        const std::size_t words = bash.find("\"" + command + "\") words=\"");
+        // The command's case in the bash completion, and the options it offers.
+        const std::size_t block = bash.find("'" + command + "')");
+        ASSERT_NE(block, std::string::npos) << command;
+        const std::size_t words = bash.find("options='", block);
         ASSERT_NE(words, std::string::npos) << command;
-        const std::string completed = bash.substr(words, bash.find('\n', words) - words) + " ";
+        std::string completed = bash.substr(words, bash.find('\n', words) - words) + " ";
+        std::replace(completed.begin(), completed.end(), '\'', ' ');
         for (const DealKey& key : DealKeys()) {
             if (!Takes(key, kind)) {
                 continue;

@@ -302,8 +302,8 @@ TEST(LeaseCsv, HeaderAndOneRowOfTheJsonFigures)
     ASSERT_EQ(csv.exitCode, 0);
     EXPECT_EQ(csv.out, "msrp,capCost,capCostReduction,netCapCost,termMonths,residualValue,"
                        "moneyFactor,depreciationFee,financeFee,leasePayment\n"
-                       "30000.0,27000.0,3500.0,23500.0,36,17100.0,0.0025,177.77777777777777,"
-                       "101.5,279.27777777777777\n");
+                       "30000.00,27000.00,3500.00,23500,36,17100.00,0.002500,177.78,101.50,"
+                       "279.28\n");
     EXPECT_EQ(csv.err, Warning(kMessage5));
 }
 
@@ -662,7 +662,7 @@ TEST(HelpAndVersion, ExitZeroOnStandardOutput)
 {
     const CliResult version = RunCliProcess({"--version"});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, "quorvex-cli 1.0.0.0\n");
+    EXPECT_EQ(version.out, "quorvex-cli 1.1.0\n");
 
     for (const auto& args : std::vector<std::vector<std::string>>{{"--help"},
                                                                   {"lease", "--help"},
