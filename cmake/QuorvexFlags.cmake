@@ -24,10 +24,11 @@ endif()
 
 if(EMSCRIPTEN)
     # WebAssembly under node: C++ exceptions caught (emscripten ignores them by default),
-    # memory that grows with the tables, and the exit status passed on.
+    # memory that grows with the tables, the exit status passed on, and the module compiled
+    # as it loads (node's fetch cannot read the file that emscripten 3.1.6 asks it for).
     target_compile_options(quorvex_flags INTERFACE -fexceptions)
     target_link_options(quorvex_flags INTERFACE -fexceptions -sALLOW_MEMORY_GROWTH=1
-                        -sEXIT_RUNTIME=1 -sNODERAWFS=1)
+                        -sEXIT_RUNTIME=1 -sNODERAWFS=1 -sWASM_ASYNC_COMPILATION=0)
     return()
 endif()
 

@@ -130,6 +130,31 @@ std::to_chars_result ToCharsFixed(char* first, char* last, double value)
     return Put(first, last, text);
 }
 
+std::to_chars_result ToCharsShortest(char* first, char* last, double value)
+{
+    char fixed[400];
+    const std::to_chars_result f = ToCharsFixed(fixed, fixed + sizeof fixed, value);
+    std::string text(fixed, f.ptr);
+    if (value != 0) {
+        Digits d = Shortest(std::fabs(value));
+        while (d.digits.size() > 1 && d.digits.back() == '0') {
+            d.digits.pop_back();
+        }
+        std::string scientific = std::signbit(value) ? "-" : "";
+        scientific += d.digits.substr(0, 1);
+        if (d.digits.size() > 1) {
+            scientific += "." + d.digits.substr(1);
+        }
+        const int magnitude = d.exponent < 0 ? -d.exponent : d.exponent;
+        scientific += d.exponent < 0 ? "e-" : "e+";
+        scientific += (magnitude < 10 ? "0" : "") + std::to_string(magnitude);
+        if (scientific.size() < text.size()) {
+            text = scientific;
+        }
+    }
+    return Put(first, last, text);
+}
+
 std::to_chars_result ToCharsScientific(char* first, char* last, double value, int precision)
 {
     const Digits d = Scientific(std::fabs(value), precision);
@@ -205,6 +230,11 @@ std::to_chars_result ToCharsFixed(char* first, char* last, double value)
     return std::to_chars(first, last, value, std::chars_format::fixed);
 }
 
+std::to_chars_result ToCharsShortest(char* first, char* last, double value)
+{
+    return std::to_chars(first, last, value);
+}
+
 std::to_chars_result ToCharsScientific(char* first, char* last, double value, int precision)
 {
     return std::to_chars(first, last, value, std::chars_format::scientific, precision);
@@ -220,6 +250,11 @@ std::from_chars_result FromChars(const char* first, const char* last, double& va
 std::to_chars_result ToCharsFixed(char* first, char* last, double value)
 {
     return fallback::ToCharsFixed(first, last, value);
+}
+
+std::to_chars_result ToCharsShortest(char* first, char* last, double value)
+{
+    return fallback::ToCharsShortest(first, last, value);
 }
 
 std::to_chars_result ToCharsScientific(char* first, char* last, double value, int precision)

@@ -11,6 +11,8 @@ namespace quorvex {
 
 // The shortest fixed text (no exponent) that reads back as the same finite value.
 std::to_chars_result ToCharsFixed(char* first, char* last, double value);
+// The shorter of that and the shortest d.ddde±XX text; fixed when both are as short.
+std::to_chars_result ToCharsShortest(char* first, char* last, double value);
 // d.ddde±XX with precision digits after the point, correctly rounded.
 std::to_chars_result ToCharsScientific(char* first, char* last, double value, int precision);
 // A decimal number in the C locale's form, "[-]ddd[.ddd]" with an optional exponent: the
@@ -19,6 +21,7 @@ std::from_chars_result FromChars(const char* first, const char* last, double& va
 
 namespace fallback {
 std::to_chars_result ToCharsFixed(char* first, char* last, double value);
+std::to_chars_result ToCharsShortest(char* first, char* last, double value);
 std::to_chars_result ToCharsScientific(char* first, char* last, double value, int precision);
 std::from_chars_result FromChars(const char* first, const char* last, double& value);
 } // namespace fallback

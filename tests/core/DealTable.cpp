@@ -13,10 +13,10 @@
 #include "core/LoanPayoff.h"
 #include "core/NumText.h"
 
-#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <random>
@@ -24,6 +24,14 @@
 
 namespace quorvex {
 namespace {
+
+// memcpy, not std::bit_cast: WebAssembly's libc++ of this generation has no bit_cast.
+inline std::uint64_t BitsOf(double d)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &d, sizeof bits);
+    return bits;
+}
 
 // mt19937_64's sequence is fixed by the standard; the library's distributions are not, so
 // values are drawn from its raw output alone.
@@ -61,8 +69,7 @@ public:
     void Double(const char* key, double v)
     {
         char bits[32];
-        std::snprintf(bits, sizeof bits, "%016llx",
-                      static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(v)));
+        std::snprintf(bits, sizeof bits, "%016llx", static_cast<unsigned long long>(BitsOf(v)));
         m_text += std::string(" ") + key + "=" + bits;
         // The shown text too: number text out is where machines' libraries differ.
         m_text += "|" + Shown(v);

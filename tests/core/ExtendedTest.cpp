@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -17,6 +16,14 @@
 
 namespace quorvex::fp {
 namespace {
+
+// memcpy, not std::bit_cast: WebAssembly's libc++ of this generation has no bit_cast.
+inline std::uint64_t BitsOf(double d)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &d, sizeof bits);
+    return bits;
+}
 
 TEST(Extended, RoundsAsTheFormatDoes)
 {
@@ -186,8 +193,7 @@ TEST(ExtendedAgainstX87, ArithmeticBitForBit)
         if (std::isnan(d)) {
             EXPECT_TRUE(std::isnan(mine));
         } else {
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(mine), std::bit_cast<std::uint64_t>(d))
-                << "double of " << testing::PrintToString(a);
+            EXPECT_EQ(BitsOf(mine), BitsOf(d)) << "double of " << testing::PrintToString(a);
         }
         if (std::isfinite(x)) {
             ExpectSame(Round(a), std::round(x), "round", a, a);

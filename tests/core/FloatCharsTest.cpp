@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -16,6 +15,21 @@
 
 namespace quorvex {
 namespace {
+
+// memcpy, not std::bit_cast: WebAssembly's libc++ of this generation has no bit_cast.
+inline std::uint64_t BitsOf(double d)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &d, sizeof bits);
+    return bits;
+}
+
+inline double DoubleOf(std::uint64_t bits)
+{
+    double d = 0;
+    std::memcpy(&d, &bits, sizeof d);
+    return d;
+}
 
 using ToFixed = std::to_chars_result (*)(char*, char*, double);
 using ToScientific = std::to_chars_result (*)(char*, char*, double, int);
@@ -52,6 +66,7 @@ Read ReadWith(From f, const std::string& text)
 }
 
 const ToFixed kFixed[] = {ToCharsFixed, fallback::ToCharsFixed};
+const ToFixed kShortest[] = {ToCharsShortest, fallback::ToCharsShortest};
 const ToScientific kScientific[] = {ToCharsScientific, fallback::ToCharsScientific};
 const From kFrom[] = {FromChars, fallback::FromChars};
 
@@ -75,6 +90,33 @@ TEST(FloatChars, FixedIsTheShortestThatReadsBack)
         {123456789.99, "123456789.99"},
     };
     for (const ToFixed f : kFixed) {
+        for (const Case& c : cases) {
+            EXPECT_EQ(Fixed(f, c.value), c.text);
+        }
+    }
+}
+
+TEST(FloatChars, ShortestTakesTheShorterForm)
+{
+    struct Case
+    {
+        double value;
+        std::string text;
+    };
+    const Case cases[] = {
+        {0.1, "0.1"},
+        {1e23, "1e+23"},
+        {123456.0, "123456"},
+        {1e-7, "1e-07"},
+        {0.001, "0.001"},
+        {1e4, "10000"} /* a tie: fixed */,
+        {1e5, "1e+05"},
+        {1e16, "1e+16"},
+        {-2.5e-300, "-2.5e-300"},
+        {12345e10, "1.2345e+14"},
+        {0.0, "0"},
+    };
+    for (const ToFixed f : kShortest) {
         for (const Case& c : cases) {
             EXPECT_EQ(Fixed(f, c.value), c.text);
         }
@@ -145,18 +187,19 @@ TEST(FloatChars, FallbackMatchesTheLibrary)
             bits = (bits & 0x8000000000000000) | ((1023ULL + random() % 40) << 52) |
                    (bits & 0xfff0000000000000 >> 12); // short money-like values
         }
-        const double value = std::bit_cast<double>(bits);
+        const double value = DoubleOf(bits);
         if (!std::isfinite(value)) {
             continue;
         }
         const std::string fixed = Fixed(ToCharsFixed, value);
         EXPECT_EQ(Fixed(fallback::ToCharsFixed, value), fixed);
+        EXPECT_EQ(Fixed(fallback::ToCharsShortest, value), Fixed(ToCharsShortest, value));
         const int precision = static_cast<int>(random() % 18);
         EXPECT_EQ(Scientific(fallback::ToCharsScientific, value, precision),
                   Scientific(ToCharsScientific, value, precision));
         const Read back = ReadWith(fallback::FromChars, fixed);
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(back.value), bits) << fixed;
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(ReadWith(FromChars, fixed).value), bits) << fixed;
+        EXPECT_EQ(BitsOf(back.value), bits) << fixed;
+        EXPECT_EQ(BitsOf(ReadWith(FromChars, fixed).value), bits) << fixed;
     }
 }
 
