@@ -17,14 +17,6 @@
 namespace quorvex::fp {
 namespace {
 
-// memcpy, not std::bit_cast: WebAssembly's libc++ of this generation has no bit_cast.
-inline std::uint64_t BitsOf(double d)
-{
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &d, sizeof bits);
-    return bits;
-}
-
 TEST(Extended, RoundsAsTheFormatDoes)
 {
     struct Case
@@ -75,6 +67,14 @@ TEST(Extended, RoundsAsTheFormatDoes)
 }
 
 #if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
+
+// memcpy, not std::bit_cast: WebAssembly's libc++ of this generation has no bit_cast.
+inline std::uint64_t BitsOf(double d)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &d, sizeof bits);
+    return bits;
+}
 
 long double AsLong(const Extended& x)
 {
