@@ -160,6 +160,13 @@ Extended::Extended(double value)
         *this = Zero(negative);
         return;
     }
+    if (biased != 0) {
+        // A normal double: its fields move over as they are.
+        *this =
+            FromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (biased - 1023 + kBias)),
+                     kIntegerBit | (fraction << 11));
+        return;
+    }
     // value = sig · 2^exp exactly; a subnormal double has no hidden bit.
     const std::uint64_t sig = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
     const int exp = (biased == 0 ? 1 : biased) - 1023 - 52;
@@ -249,13 +256,20 @@ Extended& Extended::operator/=(const Extended& other)
     }
     const Unpacked a = Unpack(*this);
     const Unpacked b = Unpack(other);
-    // sig_a · 2^64 ÷ sig_b has 64 or 65 bits; two more from the remainder, and a sticky bit.
+    // sig_a · 2^64 ÷ sig_b has 64 or 65 bits; two more from the remainder by long division
+    // (one divide in all: it is the slow step), and a sticky bit for what is left.
     const Wide numerator = Wide{a.sig} << 64;
-    const Wide quotient = numerator / b.sig;
-    const Wide remainder = (numerator % b.sig) << 2;
-    const Wide q = (quotient << 2) | (remainder / b.sig);
-    const bool sticky = remainder % b.sig != 0;
-    return *this = RoundPack(negative, a.exp - b.exp - 66, q, sticky);
+    Wide q = numerator / b.sig;
+    Wide remainder = numerator - q * b.sig;
+    for (int bit = 0; bit < 2; ++bit) {
+        remainder <<= 1;
+        q <<= 1;
+        if (remainder >= b.sig) {
+            remainder -= b.sig;
+            q |= 1;
+        }
+    }
+    return *this = RoundPack(negative, a.exp - b.exp - 66, q, remainder != 0);
 }
 
 bool operator==(const Extended& a, const Extended& b)
