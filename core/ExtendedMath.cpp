@@ -143,7 +143,7 @@ template <int N> Fix<N> Mul(const Fix<N>& a, const Fix<N>& b)
 {
     const Fix<N> x = Magnitude(a);
     const Fix<N> y = Magnitude(b);
-    std::array<Limb, 2 * N> p{};
+    std::array<Limb, std::size_t{2} * N> p{};
     for (int i = 0; i < N; ++i) {
         Limb carry = 0;
         for (int j = 0; j < N; ++j) {
@@ -259,7 +259,7 @@ std::int64_t Reciprocal256(int j)
 {
     // round(8192 ÷ (32 + j))
     const std::int64_t d = 32 + j;
-    return (2 * 8192 + d) / (2 * d);
+    return (std::int64_t{2} * 8192 + d) / (2 * d);
 }
 
 // The constants at precision N: each within 1 ulp, the logarithms made one word wider and

@@ -77,12 +77,12 @@ Digits Neighbour(Digits d, bool up)
 Digits Shortest(double value)
 {
     for (int precision = 0; precision < 17; ++precision) {
-        const Digits nearest = Scientific(value, precision);
+        Digits nearest = Scientific(value, precision);
         if (Read(nearest) == value) {
             return nearest;
         }
         for (const bool up : {true, false}) {
-            const Digits other = Neighbour(nearest, up);
+            Digits other = Neighbour(nearest, up);
             if (other.digits[0] != '0' && Read(other) == value) {
                 return other;
             }
@@ -124,7 +124,7 @@ std::to_chars_result ToCharsFixed(char* first, char* last, double value)
     } else if (d.exponent + 1 >= count) {
         text += d.digits + std::string(static_cast<std::size_t>(d.exponent + 1 - count), '0');
     } else {
-        const auto integerDigits = static_cast<std::size_t>(d.exponent + 1);
+        const std::size_t integerDigits = static_cast<std::size_t>(d.exponent) + 1;
         text += d.digits.substr(0, integerDigits) + "." + d.digits.substr(integerDigits);
     }
     return Put(first, last, text);

@@ -200,7 +200,7 @@ TEST(ExtendedMath, PrecisionsAgree)
     };
     for (const Range& range : ranges) {
         for (int i = 0; i < 3000; ++i) {
-            const auto span = static_cast<std::uint64_t>(range.highBinade - range.lowBinade + 1);
+            const auto span = static_cast<std::uint64_t>(range.highBinade - range.lowBinade) + 1;
             const int binade = range.lowBinade + static_cast<int>(random() % span);
             const bool negative = range.bothSigns && (random() & 1) != 0;
             const Extended x = Extended::FromBits(

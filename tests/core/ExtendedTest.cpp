@@ -114,7 +114,7 @@ public:
         const std::uint64_t sig = m_random() | (1ULL << 63);
         const auto sign = static_cast<std::uint16_t>(negative ? 0x8000 : 0);
         const auto binade = [&](int low, int high) {
-            const auto span = static_cast<std::uint64_t>(high - low + 1);
+            const auto span = static_cast<std::uint64_t>(high - low) + 1;
             return static_cast<std::uint16_t>(
                 sign | (low + static_cast<int>(m_random() % span) + Extended::kBias));
         };
