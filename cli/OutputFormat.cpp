@@ -2,6 +2,7 @@
 
 #include "TextTable.h"
 
+#include "core/FloatChars.h"
 #include "core/LineBreaks.h"
 
 #include <nlohmann/json.hpp>
@@ -76,7 +77,7 @@ void AppendJsonValue(std::string& out, const ReportValue& value)
         // The shortest text that reads back as the same double, as the library writes it:
         // a whole number keeps a ".0".
         char digits[32];
-        const auto [end, error] = std::to_chars(digits, digits + sizeof digits, *number);
+        const auto [end, error] = ToCharsShortest(digits, digits + sizeof digits, *number);
         const std::string_view text(digits, error == std::errc() ? end - digits : 0);
         out += text;
         if (text.find_first_of(".e") == std::string_view::npos) {

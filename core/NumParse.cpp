@@ -3,6 +3,7 @@
 #include "NumText.h"
 
 #include "Errors.h"
+#include "FloatChars.h"
 #include "Utf8.h"
 
 #include <charconv>
@@ -110,7 +111,7 @@ double ConvertNumText(const std::string& kept, const NumSeparators& seps)
 
     double magnitude = 0;
     const char* const end = ascii.data() + ascii.size();
-    const auto [ptr, ec] = std::from_chars(ascii.data(), end, magnitude, std::chars_format::fixed);
+    const auto [ptr, ec] = FromChars(ascii.data(), end, magnitude);
     if (ec == std::errc::result_out_of_range) {
         // Too large for a double, or too small even for its least subnormal; only the
         // former has a non-zero integer digit.

@@ -48,3 +48,7 @@ QUORVEX_BUILD_PACKAGES+=(qt6-l10n-tools)  # Quorvex Offers: lupdate makes its tr
 QUORVEX_TEST_PACKAGES+=(poppler-utils shared-mime-info)  # Quorvex Offers: the PDF's text, its MIME type
 QUORVEX_TEST_PACKAGES+=(clang-14 libclang-rt-14-dev clang-tidy-14)  # fuzz and clang-tidy stage
 QUORVEX_TEST_PACKAGES+=(clang-format-14 shellcheck)  # scripts/test's first lane
+# Other machines (scripts/cross-stage): arm64 by Debian's cross compiler under qemu-user, with
+# GoogleTest built from the sources the googletest package ships; WebAssembly by emscripten
+# under node.
+QUORVEX_TEST_PACKAGES+=(g++-aarch64-linux-gnu qemu-user googletest emscripten nodejs)

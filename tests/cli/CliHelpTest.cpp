@@ -243,7 +243,10 @@ TEST(HelpWidth, WrappedToColumns)
 TEST(HelpWidth, WrappedToTheTerminal)
 {
     quorvex::test::TempFile out;
+    // Through the emulator that runs it, on a cross build.
+    const std::string launcher = QUORVEX_CLI_LAUNCHER;
     const std::string command = "env -u COLUMNS script -qec 'stty cols 60 rows 40; " +
+                                (launcher.empty() ? "" : launcher + " ") +
                                 std::string(QUORVEX_CLI) + " lease --help' /dev/null > " +
                                 out.path();
     ASSERT_EQ(std::system(command.c_str()), 0);
