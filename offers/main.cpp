@@ -2,6 +2,7 @@
 // named on the command line opens in the window.
 
 #include "MainWindow.h"
+#include "display/DisplayGuard.h"
 #include "quorvex/Version.h"
 
 #include <QApplication>
@@ -37,7 +38,9 @@ int main(int argc, char* argv[])
             return 0;
         }
     }
+    quorvex::display::DisplayGuard displayGuard(argv[0]);
     QApplication app(argc, argv);
+    displayGuard.Release();
     QApplication::setOrganizationName(QStringLiteral("Quorvex"));
     QApplication::setApplicationName(QStringLiteral("Quorvex Offers"));
     QApplication::setApplicationVersion(QString::fromLatin1(quorvex::kVersion));
