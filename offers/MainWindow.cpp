@@ -409,10 +409,13 @@ bool MainWindow::saveTo(const QString& path)
 
 void MainWindow::exportCsv()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Export CSV"), QString(),
-                                                      tr("CSV files (*.csv);;All files (*)"));
+    QString path = QFileDialog::getSaveFileName(this, tr("Export CSV"), QString(),
+                                                tr("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty()) {
         return;
+    }
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += QStringLiteral(".csv");
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(OffersCsv(*m_book)) < 0 || !file.commit()) {
