@@ -9,6 +9,7 @@
 #include "OfferEditor.h"
 #include "OfferListModel.h"
 #include "ScheduleModel.h"
+#include "TabStops.h"
 
 #include "core/Cents.h"
 
@@ -32,6 +33,7 @@
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QUndoStack>
@@ -84,12 +86,14 @@ MainWindow::MainWindow(QWidget* parent)
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setMinimumWidth(fontMetrics().averageCharWidth() * 22);
     m_list->setSpacing(2);
+    TabStopWhileFilled(m_list);
 
     m_tabs = new QTabWidget(splitter);
     m_tabs->setObjectName(QStringLiteral("tabs"));
     m_editor = new OfferEditor(*m_book, m_tabs);
     m_editor->setObjectName(QStringLiteral("editor"));
-    m_tabs->addTab(m_editor, tr("O&ffer"));
+    // Alt+F and Alt+O open the File and Offer menus.
+    m_tabs->addTab(m_editor, tr("Offe&r"));
 
     m_compare = new QTableView(m_tabs);
     m_compare->setObjectName(QStringLiteral("compare"));
@@ -103,9 +107,11 @@ MainWindow::MainWindow(QWidget* parent)
     m_compare->verticalHeader()->hide();
     m_compare->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_compare->horizontalHeader()->setStretchLastSection(true);
+    TabStopWhileFilled(m_compare);
     m_tabs->addTab(m_compare, tr("&Compare"));
 
     auto* schedulePage = new QWidget(m_tabs);
+    schedulePage->setObjectName(QStringLiteral("schedulePage"));
     auto* scheduleLayout = new QVBoxLayout(schedulePage);
     m_scheduleTitle = new QLabel(schedulePage);
     m_scheduleTitle->setWordWrap(true);
@@ -117,6 +123,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_schedule->setTabKeyNavigation(false);
     m_schedule->verticalHeader()->hide();
     m_schedule->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    TabStopWhileFilled(m_schedule);
     m_chart = new BalanceChart(scheduleSplit);
     m_chart->setObjectName(QStringLiteral("chart"));
     scheduleSplit->setStretchFactor(1, 1);
@@ -126,6 +133,9 @@ MainWindow::MainWindow(QWidget* parent)
     m_leaseOrBuy = new LeaseOrBuyView(*m_book, m_tabs);
     m_leaseOrBuy->setObjectName(QStringLiteral("leaseOrBuy"));
     m_tabs->addTab(m_leaseOrBuy, tr("Lease or &Buy"));
+
+    // A tab's own key, as View's keys do, puts the focus in the page it shows.
+    m_tabs->tabBar()->installEventFilter(this);
 
     splitter->addWidget(m_list);
     splitter->addWidget(m_tabs);
@@ -178,6 +188,19 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_tabs->tabBar() && event->type() == QEvent::Shortcut) {
+        const bool handled = QMainWindow::eventFilter(watched, event);
+        QMetaObject::invokeMethod(
+            this,
+            [this] { FirstTabStop(m_tabs->currentWidget())->setFocus(Qt::ShortcutFocusReason); },
+            Qt::QueuedConnection);
+        return handled;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void MainWindow::createActions()
 {
     m_newAction = new QAction(tr("&New"), this);
@@ -228,7 +251,7 @@ void MainWindow::createActions()
         action->setShortcut(QKeySequence(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + i)));
         connect(action, &QAction::triggered, this, [this, i] {
             m_tabs->setCurrentIndex(i);
-            m_tabs->currentWidget()->setFocus(Qt::ShortcutFocusReason);
+            FirstTabStop(m_tabs->currentWidget())->setFocus(Qt::ShortcutFocusReason);
         });
         m_viewActions.push_back(action);
     }

@@ -2,6 +2,7 @@
 
 #include "FieldCaptions.h"
 #include "OfferBook.h"
+#include "TabStops.h"
 #include "WindowUndoKeys.h"
 
 #include <QAction>
@@ -43,6 +44,8 @@ OfferEditor::OfferEditor(OfferBook& book, QWidget* parent) : QWidget(parent), m_
     scroll->setObjectName(QStringLiteral("inputsScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // A frame for the fields, not a stop of its own for Tab.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* inputs = new QWidget(scroll);
     auto* inputsLayout = new QVBoxLayout(inputs);
@@ -53,7 +56,7 @@ OfferEditor::OfferEditor(OfferBook& book, QWidget* parent) : QWidget(parent), m_
     m_dealer->setAccessibleName(FieldCaption(kDealer));
     m_dealer->setPlaceholderText(tr("who made the offer"));
     offerForm->addRow(tr("&Dealer:"), m_dealer);
-    m_date = new QDateEdit(offerBox);
+    m_date = new DateField(offerBox);
     m_date->setCalendarPopup(true);
     m_date->setMinimumDate(kNoDate);
     m_date->setSpecialValueText(tr("No date"));
@@ -64,7 +67,7 @@ OfferEditor::OfferEditor(OfferBook& book, QWidget* parent) : QWidget(parent), m_
     m_notes->setTabChangesFocus(true);
     m_notes->setAccessibleName(FieldCaption(kNotes));
     m_notes->setMaximumHeight(m_notes->fontMetrics().lineSpacing() * 5);
-    offerForm->addRow(tr("N&otes:"), m_notes);
+    offerForm->addRow(tr("&Notes:"), m_notes);
     inputsLayout->addWidget(offerBox);
     for (QWidget* w : std::initializer_list<QWidget*>{m_dealer, m_notes}) {
         InstallWindowUndoKeys(w);
@@ -114,6 +117,7 @@ OfferEditor::OfferEditor(OfferBook& book, QWidget* parent) : QWidget(parent), m_
     m_results->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     resultsLayout->addWidget(m_status);
     resultsLayout->addWidget(m_results, 1);
+    TabStopWhileFilled(m_results);
 
     scroll->setWidget(inputs);
     // They scroll up and down only, so the area is as wide as they need.
@@ -260,6 +264,18 @@ void OfferEditor::rebuildDeal()
             addFlag(QLatin1String(key), FieldCaption(QLatin1String(key)));
         }
     }
+    // Fields made now would come last in the focus chain: Tab goes down the form as shown,
+    // then to the figures beside it.
+    QWidget* previous = m_quote;
+    for (int i = 0; i < m_dealForm->rowCount(); ++i) {
+        if (QLayoutItem* item = m_dealForm->itemAt(i, QFormLayout::FieldRole)) {
+            if (QWidget* field = item->widget()) {
+                setTabOrder(previous, field);
+                previous = field;
+            }
+        }
+    }
+    setTabOrder(previous, m_results);
 }
 
 void OfferEditor::refresh()

@@ -516,6 +516,14 @@ cost</source>
         <source>The PDF cannot be written: %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (figure)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorvex::offers::Figures</name>
@@ -898,7 +906,7 @@ cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Resale value then:</source>
+        <source>Resale val&amp;ue then:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -953,7 +961,7 @@ cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>O&amp;ffer</source>
+        <source>Offe&amp;r</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1199,7 +1207,7 @@ cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>N&amp;otes:</source>
+        <source>&amp;Notes:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
