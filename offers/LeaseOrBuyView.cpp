@@ -169,6 +169,42 @@ void LeaseOrBuyView::setSelectedOffer(int row)
     }
 }
 
+int LeaseOrBuyView::chosenLease()
+{
+    if (m_stale) {
+        refillChoices();
+    }
+    return chosen(m_lease);
+}
+
+int LeaseOrBuyView::chosenLoan()
+{
+    if (m_stale) {
+        refillChoices();
+    }
+    return chosen(m_loan);
+}
+
+void LeaseOrBuyView::choose(int lease, int loan)
+{
+    // A book of its own: nothing chosen in the one before carries over.
+    for (QComboBox* combo : {m_lease, m_loan}) {
+        const QSignalBlocker block(combo);
+        combo->clear();
+    }
+    refillChoices();
+    for (const auto& [combo, row] : {std::pair{m_lease, lease}, std::pair{m_loan, loan}}) {
+        if (const int index = combo->findData(row); index >= 0) {
+            const QSignalBlocker block(combo);
+            combo->setCurrentIndex(index);
+        }
+    }
+    m_stale = true;
+    if (isVisible()) {
+        refresh();
+    }
+}
+
 void LeaseOrBuyView::refillChoices()
 {
     for (QComboBox* combo : {m_lease, m_loan}) {

@@ -164,8 +164,7 @@ MainWindow::MainWindow(QWidget* parent)
     connect(m_book, &OfferBook::offerInserted, this, [this](int row) { selectRow(row); });
     connect(m_book, &OfferBook::offerRemoved, this,
             [this](int row) { selectRow(std::min(row, m_book->count() - 1)); });
-    connect(m_book, &OfferBook::bookReset, this,
-            [this] { selectRow(m_book->count() > 0 ? 0 : -1); });
+    connect(m_book, &OfferBook::bookReset, this, &MainWindow::restoreWindowState);
     connect(m_book, &OfferBook::modifiedChanged, this, &QWidget::setWindowModified);
     connect(m_book, &OfferBook::filePathChanged, this, &MainWindow::updateTitle);
 
@@ -183,7 +182,7 @@ MainWindow::MainWindow(QWidget* parent)
     }
     updateRecentMenu();
     updateTitle();
-    selectRow(-1);
+    restoreWindowState();
 }
 
 MainWindow::~MainWindow() = default;
@@ -418,8 +417,37 @@ bool MainWindow::saveAs()
     return saveTo(path);
 }
 
+WindowState MainWindow::windowState()
+{
+    WindowState state;
+    state.selected = currentRow();
+    state.sortColumn = m_compare->horizontalHeader()->sortIndicatorSection();
+    state.sortOrder = m_compare->horizontalHeader()->sortIndicatorOrder();
+    state.lease = m_leaseOrBuy->chosenLease();
+    state.loan = m_leaseOrBuy->chosenLoan();
+    return state;
+}
+
+void MainWindow::restoreWindowState()
+{
+    const WindowState state = WindowStateOf(m_book->fileObject(kWindowStateKey), m_book->count());
+    selectRow(state.selected >= 0 ? state.selected : (m_book->count() > 0 ? 0 : -1));
+    if (state.sortColumn >= 0) {
+        m_compare->sortByColumn(state.sortColumn, state.sortOrder);
+    } else {
+        m_compare->sortByColumn(CompareModel::EffectiveMonthly, Qt::AscendingOrder);
+    }
+    m_leaseOrBuy->choose(state.lease, state.loan);
+    m_openedState = windowState();
+}
+
 bool MainWindow::saveTo(const QString& path)
 {
+    if (const WindowState state = windowState();
+        state != m_openedState || m_book->hasFileObject(kWindowStateKey)) {
+        m_book->setFileObject(kWindowStateKey,
+                              WindowStateJson(state, m_book->fileObject(kWindowStateKey)));
+    }
     QString error;
     if (!m_book->save(path, error)) {
         showError(tr("Cannot Save"), tr("The offer book was not saved.\n\n%1").arg(error));
