@@ -28,6 +28,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSortFilterProxyModel>
@@ -170,8 +171,12 @@ MainWindow::MainWindow(QWidget* parent)
 
     QSettings settings;
     if (!restoreGeometry(settings.value(kGeometryKey).toByteArray())) {
-        // Room for Lease or Buy's figures, chart and cumulative table side by side.
-        resize(fontMetrics().averageCharWidth() * 180, fontMetrics().height() * 42);
+        // Room for Lease or Buy's figures, chart and cumulative table side by side, and for
+        // Compare's columns with dealers' names of 24 characters, within the screen less its
+        // window frame.
+        const QSize wanted(fontMetrics().averageCharWidth() * 200, fontMetrics().height() * 50);
+        const QSize frame(fontMetrics().height() * 2, fontMetrics().height() * 3);
+        resize(wanted.boundedTo(screen()->availableGeometry().size() - frame));
     }
     restoreState(settings.value(kStateKey).toByteArray());
     if (!splitter->restoreState(settings.value(kSplitterKey).toByteArray())) {

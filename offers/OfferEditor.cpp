@@ -115,6 +115,19 @@ OfferEditor::OfferEditor(OfferBook& book, QWidget* parent) : QWidget(parent), m_
     m_results->setTabKeyNavigation(false);
     m_results->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_results->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    m_keyForm = new QFormLayout;
+    QFont bold = resultsBox->font();
+    bold.setBold(true);
+    for (const char* key :
+         {"monthlyPayment", "dueAtSigning", "totalCost", "effectiveMonthlyCost"}) {
+        auto* value = new QLabel(resultsBox);
+        value->setObjectName(QStringLiteral("key-") + QLatin1String(key));
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value->setFont(bold);
+        m_keyForm->addRow(new QLabel(resultsBox), value);
+        m_keyFigures.push_back({QLatin1String(key), value});
+    }
+    resultsLayout->addLayout(m_keyForm);
     resultsLayout->addWidget(m_status);
     resultsLayout->addWidget(m_results, 1);
     TabStopWhileFilled(m_results);
@@ -288,6 +301,9 @@ void OfferEditor::refresh()
         m_date->setDate(kNoDate);
         m_notes->clear();
         m_results->setRowCount(0);
+        for (const auto& entry : m_keyFigures) {
+            m_keyForm->setRowVisible(entry.second, false);
+        }
         // A hint, not a notice to copy: a selectable label lays out a text document, which
         // the window's start would pay for.
         m_status->setTextInteractionFlags(Qt::NoTextInteraction);
@@ -373,6 +389,18 @@ void OfferEditor::refreshResults()
     // Named "Notices"; what they say is read as the description.
     m_status->setAccessibleDescription(m_status->text());
     m_status->setVisible(!status.isEmpty());
+
+    // However many rows the table holds, these show at the top without scrolling.
+    for (const auto& [key, value] : m_keyFigures) {
+        const Figure* figure = figures.row(key);
+        m_keyForm->setRowVisible(value, figure != nullptr);
+        if (figure != nullptr) {
+            qobject_cast<QLabel*>(m_keyForm->labelForField(value))
+                ->setText(figure->caption + QLatin1Char(':'));
+            value->setText(figure->text);
+            value->setAccessibleName(figure->caption);
+        }
+    }
 
     m_results->setRowCount(static_cast<int>(figures.rows.size()));
     for (int i = 0; i < figures.rows.size(); ++i) {
