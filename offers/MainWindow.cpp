@@ -170,19 +170,28 @@ MainWindow::MainWindow(QWidget* parent)
     connect(m_book, &OfferBook::filePathChanged, this, &MainWindow::updateTitle);
 
     QSettings settings;
+    // The list as wide as an offer's two lines at their widest in the user's language, with
+    // room for the frame and scroll bar; the pages the rest.
+    const int list =
+        std::max(fontMetrics().averageCharWidth() * 30,
+                 fontMetrics().boundingRect(QRect(), 0, OfferListModel::WidestKindLine()).width() +
+                     fontMetrics().averageCharWidth() * 6);
+    // Never narrower: the pages grow wider once an offer's form is laid out, and would take
+    // the width from the list.
+    m_list->setMinimumWidth(list);
     if (!restoreGeometry(settings.value(kGeometryKey).toByteArray())) {
-        // Room for Lease or Buy's figures, chart and cumulative table side by side, and for
-        // Compare's columns with dealers' names of 24 characters, within the screen less its
-        // window frame.
-        const QSize wanted(fontMetrics().averageCharWidth() * 200, fontMetrics().height() * 50);
+        // Room for Lease or Buy's figures, chart and cumulative table side by side, for
+        // Compare's columns with dealers' names of 24 characters and for the longest captions
+        // of a language beside the list, within the screen less its window frame.
+        QSize wanted(fontMetrics().averageCharWidth() * 200, fontMetrics().height() * 50);
+        wanted.setWidth(std::max(
+            {wanted.width(), list + compareWidth(),
+             list + m_tabs->minimumSizeHint().width() + fontMetrics().averageCharWidth() * 2}));
         const QSize frame(fontMetrics().height() * 2, fontMetrics().height() * 3);
         resize(wanted.boundedTo(screen()->availableGeometry().size() - frame));
     }
     restoreState(settings.value(kStateKey).toByteArray());
     if (!splitter->restoreState(settings.value(kSplitterKey).toByteArray())) {
-        // The list as wide as an offer's two lines ("lease · 399.00 a month"), the pages the
-        // rest.
-        const int list = fontMetrics().averageCharWidth() * 30;
         splitter->setSizes({list, width() - list});
     }
     updateRecentMenu();
@@ -191,6 +200,38 @@ MainWindow::MainWindow(QWidget* parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+int MainWindow::compareWidth() const
+{
+    // Estimated from the captions and the widest figures rather than measured from the rows:
+    // sizing the hidden table's columns to its contents would cost the start.
+    QFont bold = m_compare->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int padding = metrics.averageCharWidth() * 3;
+    const int widest[] = {metrics.averageCharWidth() * 24,
+                          metrics.horizontalAdvance(CompareModel::tr("Lease")),
+                          metrics.horizontalAdvance(QStringLiteral("2024-05-02")),
+                          metrics.horizontalAdvance(QStringLiteral("99,999.99")),
+                          metrics.horizontalAdvance(QStringLiteral("999,999.99")),
+                          metrics.horizontalAdvance(QStringLiteral("99,999.99")),
+                          metrics.horizontalAdvance(QStringLiteral("9,999.99")),
+                          metrics.horizontalAdvance(QStringLiteral("99.9999")),
+                          metrics.horizontalAdvance(QStringLiteral("9,999.99")),
+                          metrics.horizontalAdvance(CompareModel::tr("cheapest"))};
+    int width = 2 * m_compare->frameWidth() + m_compare->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < m_compareModel->columnCount(); ++column) {
+        const QString caption =
+            m_compareModel->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        int text = static_cast<std::size_t>(column) < std::size(widest) ? widest[column] : 0;
+        for (const QString& line : caption.split(QLatin1Char('\n'))) {
+            // The sort indicator beside the caption.
+            text = std::max(text, metrics.horizontalAdvance(line) + metrics.height());
+        }
+        width += text + padding;
+    }
+    return width;
+}
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {

@@ -64,6 +64,8 @@ private:
     void updateRecentMenu();
     void showError(const QString& title, const QString& text);
     WindowState windowState();
+    // What Compare's columns take with dealers' names of 24 characters.
+    int compareWidth() const;
     // The book's window object applied: its selection, sort and Lease or Buy's sides.
     void restoreWindowState();
 

@@ -86,6 +86,8 @@ OfferEditor::OfferEditor(OfferBook& book, QWidget* parent) : QWidget(parent), m_
     m_quoteLabel->setBuddy(m_quote);
     quoteForm->addRow(m_quoteLabel, m_quote);
     m_dealForm = new QFormLayout;
+    // A long caption (in some languages) puts its field below it rather than widen the window.
+    m_dealForm->setRowWrapPolicy(QFormLayout::WrapLongRows);
     dealLayout->addLayout(quoteForm);
     dealLayout->addLayout(m_dealForm);
     connect(m_quote, &QComboBox::activated, this, [this](int index) {

@@ -20,6 +20,9 @@ public:
 
     // "Northside Motors", or "Offer 2" for an offer with no dealer yet.
     static QString OfferName(const OfferBook& book, int row);
+    // The second line of an offer at its widest (the longer kind, a payment in the
+    // thousands), in the user's language: what the list is made wide enough for.
+    static QString WidestKindLine();
 
 private:
     OfferBook& m_book;

@@ -2,12 +2,13 @@
 // named on the command line opens in the window.
 
 #include "MainWindow.h"
+#include "Translations.h"
 #include "display/DisplayGuard.h"
 #include "quorvex/Version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QTranslator>
+#include <QLocale>
 
 #include <cstdio>
 #include <cstring>
@@ -45,6 +46,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Quorvex Offers"));
     QApplication::setApplicationVersion(QString::fromLatin1(quorvex::kVersion));
     QApplication::setDesktopFileName(QStringLiteral("org.quorvex.QuorvexOffers"));
+    quorvex::offers::InstallTranslations(app, QLocale());
     // The prerendered sizes: drawing the SVG for the window manager cost a tenth of the start.
     QIcon icon;
     for (const int size : {16, 32, 48, 64}) {

@@ -1330,15 +1330,20 @@ cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>loan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>lease</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1 a month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+%2 · %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1347,11 +1352,6 @@ cost</source>
     </message>
     <message>
         <source>%1, %2, %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1
-%2 · %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

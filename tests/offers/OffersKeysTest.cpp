@@ -1,6 +1,8 @@
 // The offer window by the keyboard alone: every Alt+letter on every page lands where its
 // underlined letter says, and a whole book typed with Tab and keys holds every field typed.
 
+#include "Mnemonics.h"
+
 #include "MainWindow.h"
 #include "OfferBook.h"
 
@@ -296,36 +298,9 @@ private Q_SLOTS:
     void mnemonicsAreUniqueInTheWindow()
     {
         QVERIFY(window->openFile(dir->filePath(u"two.quorvex"_s)));
-        // The menus, the tabs and every caption of every page, whichever is shown.
-        QStringList texts;
-        for (QAction* action : window->menuBar()->actions()) {
-            texts.push_back(action->text());
-        }
-        for (int i = 0; i < tabs()->count(); ++i) {
-            texts.push_back(tabs()->tabText(i));
-        }
-        for (int offer : {0, 1}) {
-            selectOffer(offer);
-            for (const QLabel* label : window->findChildren<QLabel*>()) {
-                if (label->buddy() != nullptr) {
-                    texts.push_back(label->text());
-                }
-            }
-            for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-                texts.push_back(button->text());
-            }
-        }
-        QMap<QChar, QString> owner;
-        for (const QString& text : texts) {
-            const qsizetype amp = text.indexOf(u'&');
-            if (amp < 0 || amp + 1 >= text.size() || text.at(amp + 1) == u'&') {
-                continue;
-            }
-            const QChar letter = text.at(amp + 1).toUpper();
-            QVERIFY2(!owner.contains(letter) || owner.value(letter) == text,
-                     qPrintable(owner.value(letter) + u" and "_s + text));
-            owner[letter] = text;
-        }
+        const QString shared = quorvex::offers::test::SharedMnemonic(
+            quorvex::offers::test::MnemonicTexts(*window, {0, 1}));
+        QVERIFY2(shared.isEmpty(), qPrintable(shared));
     }
 
     void leaseOrBuyTabsDownItsForm()
