@@ -9,11 +9,13 @@ namespace quorvex::offers {
 void TabStopWhileFilled(QAbstractItemView* view)
 {
     const Qt::FocusPolicy filled = view->focusPolicy();
-    const auto update = [view, filled] {
-        const QAbstractItemModel* model = view->model();
-        view->setFocusPolicy(model != nullptr && model->rowCount() > 0 ? filled : Qt::NoFocus);
+    // As a plain widget and its model: a table widget's model empties itself while the view
+    // is already half destroyed.
+    QWidget* widget = view;
+    const QAbstractItemModel* model = view->model();
+    const auto update = [widget, model, filled] {
+        widget->setFocusPolicy(model->rowCount() > 0 ? filled : Qt::NoFocus);
     };
-    QAbstractItemModel* model = view->model();
     QObject::connect(model, &QAbstractItemModel::rowsInserted, view, update);
     QObject::connect(model, &QAbstractItemModel::rowsRemoved, view, update);
     QObject::connect(model, &QAbstractItemModel::modelReset, view, update);

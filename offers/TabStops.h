@@ -10,8 +10,8 @@ class QWidget;
 
 namespace quorvex::offers {
 
-// The view keeps its focus policy while its model has rows and takes none while it is empty,
-// so that Tab never lands where nothing can be seen.
+// The view keeps its focus policy while its model (the one it has now, for good) has rows and
+// takes none while it is empty, so that Tab never lands where nothing can be seen.
 void TabStopWhileFilled(QAbstractItemView* view);
 
 // The first widget Tab reaches inside the page; the page itself when it holds none.
