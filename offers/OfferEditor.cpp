@@ -4,6 +4,7 @@
 #include "KeypadDecimal.h"
 #include "NotesField.h"
 #include "OfferBook.h"
+#include "TabStops.h"
 #include "WindowUndoKeys.h"
 
 #include <QAction>
@@ -45,6 +46,8 @@ OfferEditor::OfferEditor(OfferBook& book, QWidget* parent) : QWidget(parent), m_
     scroll->setObjectName(QStringLiteral("inputsScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // A frame for the fields, not a stop of its own for Tab.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* inputs = new QWidget(scroll);
     auto* inputsLayout = new QVBoxLayout(inputs);
@@ -55,7 +58,7 @@ OfferEditor::OfferEditor(OfferBook& book, QWidget* parent) : QWidget(parent), m_
     m_dealer->setAccessibleName(FieldCaption(kDealer));
     m_dealer->setPlaceholderText(tr("who made the offer"));
     offerForm->addRow(tr("&Dealer:"), m_dealer);
-    m_date = new QDateEdit(offerBox);
+    m_date = new DateField(offerBox);
     m_date->setCalendarPopup(true);
     m_date->setMinimumDate(kNoDate);
     m_date->setSpecialValueText(tr("No date"));
@@ -65,7 +68,7 @@ OfferEditor::OfferEditor(OfferBook& book, QWidget* parent) : QWidget(parent), m_
     m_notes = new NotesField(offerBox);
     m_notes->setAccessibleName(FieldCaption(kNotes));
     m_notes->setMaximumHeight(m_notes->fontMetrics().lineSpacing() * 5);
-    offerForm->addRow(tr("N&otes:"), m_notes);
+    offerForm->addRow(tr("&Notes:"), m_notes);
     inputsLayout->addWidget(offerBox);
     for (QWidget* w : std::initializer_list<QWidget*>{m_dealer, m_notes}) {
         InstallWindowUndoKeys(w);
@@ -84,6 +87,8 @@ OfferEditor::OfferEditor(OfferBook& book, QWidget* parent) : QWidget(parent), m_
     m_quoteLabel->setBuddy(m_quote);
     quoteForm->addRow(m_quoteLabel, m_quote);
     m_dealForm = new QFormLayout;
+    // A long caption (in some languages) puts its field below it rather than widen the window.
+    m_dealForm->setRowWrapPolicy(QFormLayout::WrapLongRows);
     dealLayout->addLayout(quoteForm);
     dealLayout->addLayout(m_dealForm);
     connect(m_quote, &QComboBox::activated, this, [this](int index) {
@@ -115,8 +120,22 @@ OfferEditor::OfferEditor(OfferBook& book, QWidget* parent) : QWidget(parent), m_
     m_results->setTabKeyNavigation(false);
     m_results->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_results->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    m_keyForm = new QFormLayout;
+    QFont bold = resultsBox->font();
+    bold.setBold(true);
+    for (const char* key :
+         {"monthlyPayment", "dueAtSigning", "totalCost", "effectiveMonthlyCost"}) {
+        auto* value = new QLabel(resultsBox);
+        value->setObjectName(QStringLiteral("key-") + QLatin1String(key));
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value->setFont(bold);
+        m_keyForm->addRow(new QLabel(resultsBox), value);
+        m_keyFigures.push_back({QLatin1String(key), value});
+    }
+    resultsLayout->addLayout(m_keyForm);
     resultsLayout->addWidget(m_status);
     resultsLayout->addWidget(m_results, 1);
+    TabStopWhileFilled(m_results);
 
     scroll->setWidget(inputs);
     // They scroll up and down only, so the area is as wide as they need.
@@ -276,6 +295,18 @@ void OfferEditor::rebuildDeal()
             addFlag(QLatin1String(key), FieldCaption(QLatin1String(key)));
         }
     }
+    // Fields made now would come last in the focus chain: Tab goes down the form as shown,
+    // then to the figures beside it.
+    QWidget* previous = m_quote;
+    for (int i = 0; i < m_dealForm->rowCount(); ++i) {
+        if (QLayoutItem* item = m_dealForm->itemAt(i, QFormLayout::FieldRole)) {
+            if (QWidget* field = item->widget()) {
+                setTabOrder(previous, field);
+                previous = field;
+            }
+        }
+    }
+    setTabOrder(previous, m_results);
 }
 
 void OfferEditor::refresh()
@@ -288,6 +319,9 @@ void OfferEditor::refresh()
         m_date->setDate(kNoDate);
         m_notes->showNote({});
         m_results->setRowCount(0);
+        for (const auto& entry : m_keyFigures) {
+            m_keyForm->setRowVisible(entry.second, false);
+        }
         // A hint, not a notice to copy: a selectable label lays out a text document, which
         // the window's start would pay for.
         m_status->setTextInteractionFlags(Qt::NoTextInteraction);
@@ -377,6 +411,18 @@ void OfferEditor::refreshResults()
     // Named "Notices"; what they say is read as the description.
     m_status->setAccessibleDescription(m_status->text());
     m_status->setVisible(!status.isEmpty());
+
+    // However many rows the table holds, these show at the top without scrolling.
+    for (const auto& [key, value] : m_keyFigures) {
+        const Figure* figure = figures.row(key);
+        m_keyForm->setRowVisible(value, figure != nullptr);
+        if (figure != nullptr) {
+            qobject_cast<QLabel*>(m_keyForm->labelForField(value))
+                ->setText(figure->caption + QLatin1Char(':'));
+            value->setText(figure->text);
+            value->setAccessibleName(figure->caption);
+        }
+    }
 
     m_results->setRowCount(static_cast<int>(figures.rows.size()));
     for (int i = 0; i < figures.rows.size(); ++i) {

@@ -45,6 +45,7 @@ QUORVEX_TEST_PACKAGES+=(bash-completion zsh fish)  # quorvex-cli's completions, 
 # registry, read with pyatspi (xvfb and xdotool are listed above).
 QUORVEX_TEST_PACKAGES+=(dbus-daemon at-spi2-core python3-pyatspi)
 QUORVEX_BUILD_PACKAGES+=(qt6-l10n-tools)  # Quorvex Offers: lupdate makes its translation template
+QUORVEX_TEST_PACKAGES+=(qt6-translations-l10n python3)  # Quorvex Offers: Qt's own texts translated
 QUORVEX_TEST_PACKAGES+=(poppler-utils shared-mime-info)  # Quorvex Offers: the PDF's text, its MIME type
 QUORVEX_TEST_PACKAGES+=(clang-14 libclang-rt-14-dev clang-tidy-14)  # fuzz and clang-tidy stage
 QUORVEX_TEST_PACKAGES+=(clang-format-14 shellcheck)  # scripts/test's first lane

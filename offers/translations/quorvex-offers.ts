@@ -43,23 +43,11 @@
 <context>
     <name>quorvex::offers::BookText</name>
     <message>
-        <source>its deal has no command this program reads (&quot;lease&quot;, &quot;lease implied&quot; or &quot;loan payment&quot;)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>its loan gives both years and months</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is neither a number nor a text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is neither true nor false</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;tax-method&quot; is none of &quot;monthly&quot;, &quot;upfront&quot; and &quot;capitalized&quot;</source>
+        <source>its deal cannot be read: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -234,6 +222,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The quoted payment includes sales tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sales tax paid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cap cost reduction is taxed too</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The acquisition and doc fees are capitalized</source>
         <translation type="unfinished"></translation>
     </message>
@@ -295,6 +295,30 @@
     </message>
     <message>
         <source>Buy rate (lender&apos;s APR, %)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on each payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on all payments, at signing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>added to the capitalized cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>or give the quoted payment</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -445,26 +469,6 @@ cost</source>
 <context>
     <name>quorvex::offers::DealSheet</name>
     <message>
-        <source>on all payments, at signing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>added to the capitalized cost</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>on each payment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>months</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>years</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>yes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -528,6 +532,14 @@ cost</source>
         <source>The PDF cannot be written: %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (figure)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorvex::offers::Figures</name>
@@ -536,63 +548,11 @@ cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This offer is neither a lease nor a loan.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> and “%1” between thousands</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>“%1” is not a number: write digits, with “%2” for the decimal point%3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cap cost reduction</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Equivalent annual rate (%)</source>
+        <source>You must enter the Length of Loan in months</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enter the monthly payment the dealer quoted.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter the sales tax rate that the quoted payment includes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quoted payment before tax</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Implied money factor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Implied annual rate (%)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Markup over the buy rate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Markup rate (%)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Markup cost over the term</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter the money factor reduction per deposit that the lender states.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter the expected miles a year, the allowed miles a year and the charge per excess mile together.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -609,6 +569,10 @@ cost</source>
     </message>
     <message>
         <source>Gross capitalized cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cap cost reduction</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -652,7 +616,55 @@ cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Total of payments</source>
+        <source>Expected excess miles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected excess mileage charge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disposition fee at the end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tax on the disposition fee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total cost of the lease</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effective monthly cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equivalent annual rate (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quoted payment before tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Implied money factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Implied annual rate (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markup over the buy rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markup rate (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markup cost over the term</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -677,14 +689,6 @@ cost</source>
     </message>
     <message>
         <source>Deposits&apos; return (% a year)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Expected excess miles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Expected excess mileage charge</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -721,22 +725,6 @@ cost</source>
     </message>
     <message>
         <source>Due at signing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Disposition fee at the end</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tax on the disposition fee</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Total cost of the lease</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Effective monthly cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -780,7 +768,11 @@ cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Total interest</source>
+        <source>Total of payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finance charge (interest)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -801,10 +793,6 @@ cost</source>
     </message>
     <message>
         <source>Interest saved</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: write a whole number from 0 to 1200.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -910,7 +898,7 @@ cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Resale value then:</source>
+        <source>Resale val&amp;ue then:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -965,7 +953,7 @@ cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>O&amp;ffer</source>
+        <source>Offe&amp;r</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1218,7 +1206,7 @@ cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>N&amp;otes:</source>
+        <source>&amp;Notes:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1274,6 +1262,10 @@ cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Length of loan counted in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Change Unit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1287,42 +1279,6 @@ cost</source>
     </message>
     <message>
         <source>Lease</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Length counted in</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>years</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>months</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The quoted payment includes sales tax</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sales tax paid</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>on each payment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>on all payments, at signing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>added to the capitalized cost</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The cap cost reduction is taxed too</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1341,15 +1297,20 @@ cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>loan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>lease</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1 a month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+%2 · %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1358,11 +1319,6 @@ cost</source>
     </message>
     <message>
         <source>%1, %2, %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1
-%2 · %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
