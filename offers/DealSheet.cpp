@@ -34,7 +34,7 @@ QString Row(const QString& caption, const QString& value)
 
 QString ChoiceText(const QString& key, const QString& value)
 {
-    if (key == QLatin1String("tax-method")) {
+    if (key == KeyText(keys::kTaxMethod)) {
         // No method chosen is the usual one.
         return ChoiceItemText(key, value.isEmpty() ? QStringLiteral("monthly") : value);
     }
@@ -46,13 +46,13 @@ QString ChoiceText(const QString& key, const QString& value)
 
 QString ChoiceCaption(const QString& key)
 {
-    if (key == QLatin1String("tax-method")) {
+    if (key == KeyText(keys::kTaxMethod)) {
         return Sheet::tr("Sales tax paid");
     }
-    if (key == QLatin1String("tax-reduction")) {
+    if (key == KeyText(keys::kTaxReduction)) {
         return Sheet::tr("Cap cost reduction taxed");
     }
-    if (key == QLatin1String("payment-includes-tax")) {
+    if (key == KeyText(keys::kPaymentIncludesTax)) {
         return Sheet::tr("Quoted payment includes sales tax");
     }
     if (key == kLoanTermUnit) {

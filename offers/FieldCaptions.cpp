@@ -19,48 +19,48 @@ public:
     static QString caption(const QString& key)
     {
         static const QHash<QString, const char*> captions{
-            {QStringLiteral("msrp"), QT_TR_NOOP("MSRP")},
-            {QStringLiteral("cap-cost"), QT_TR_NOOP("Capitalized cost (price)")},
-            {QStringLiteral("down"), QT_TR_NOOP("Down payment")},
-            {QStringLiteral("trade-in"), QT_TR_NOOP("Trade-in credit")},
-            {QStringLiteral("rebates"), QT_TR_NOOP("Rebates")},
-            {QStringLiteral("term"), QT_TR_NOOP("Lease term (months)")},
-            {QStringLiteral("residual"), QT_TR_NOOP("Residual value")},
-            {QStringLiteral("residual-pct"), QT_TR_NOOP("Residual (% of MSRP)")},
-            {QStringLiteral("money-factor"), QT_TR_NOOP("Money factor")},
-            {QStringLiteral("rate"), QT_TR_NOOP("Annual rate (%)")},
-            {QStringLiteral("tax-rate"), QT_TR_NOOP("Sales tax rate (%)")},
-            {QStringLiteral("payment"), QT_TR_NOOP("Quoted monthly payment")},
-            {QStringLiteral("buy-rate"), QT_TR_NOOP("Buy rate (lender's money factor)")},
-            {QStringLiteral("price"), QT_TR_NOOP("Price")},
+            {KeyText(keys::kMsrp), QT_TR_NOOP("MSRP")},
+            {KeyText(keys::kCapCost), QT_TR_NOOP("Capitalized cost (price)")},
+            {KeyText(keys::kDown), QT_TR_NOOP("Down payment")},
+            {KeyText(keys::kTradeIn), QT_TR_NOOP("Trade-in credit")},
+            {KeyText(keys::kRebates), QT_TR_NOOP("Rebates")},
+            {KeyText(keys::kTerm), QT_TR_NOOP("Lease term (months)")},
+            {KeyText(keys::kResidual), QT_TR_NOOP("Residual value")},
+            {KeyText(keys::kResidualPct), QT_TR_NOOP("Residual (% of MSRP)")},
+            {KeyText(keys::kMoneyFactor), QT_TR_NOOP("Money factor")},
+            {KeyText(keys::kRate), QT_TR_NOOP("Annual rate (%)")},
+            {KeyText(keys::kTaxRate), QT_TR_NOOP("Sales tax rate (%)")},
+            {KeyText(keys::kPayment), QT_TR_NOOP("Quoted monthly payment")},
+            {KeyText(keys::kBuyRate), QT_TR_NOOP("Buy rate (lender's money factor)")},
+            {KeyText(keys::kPrice), QT_TR_NOOP("Price")},
             {kLoanTerm, QT_TR_NOOP("Length of loan")},
-            {QStringLiteral("acquisition-fee"), QT_TR_NOOP("Acquisition fee")},
-            {QStringLiteral("doc-fee"), QT_TR_NOOP("Documentation fee")},
-            {QStringLiteral("disposition-fee"), QT_TR_NOOP("Disposition fee (at the end)")},
-            {QStringLiteral("trade-in-value"), QT_TR_NOOP("Trade-in value")},
-            {QStringLiteral("trade-in-owed"), QT_TR_NOOP("Still owed on the trade-in")},
-            {QStringLiteral("deposits"), QT_TR_NOOP("Security deposits (count)")},
-            {QStringLiteral("deposit-reduction"), QT_TR_NOOP("Money factor reduction per deposit")},
-            {QStringLiteral("deposit-rounding"), QT_TR_NOOP("Deposit rounded up to")},
-            {QStringLiteral("miles-per-year"), QT_TR_NOOP("Expected miles a year")},
-            {QStringLiteral("allowed-miles-per-year"), QT_TR_NOOP("Allowed miles a year")},
-            {QStringLiteral("excess-rate"), QT_TR_NOOP("Charge per excess mile")},
-            {QStringLiteral("fees"), QT_TR_NOOP("Fees (doc, title, registration)")},
-            {QStringLiteral("extra"), QT_TR_NOOP("Extra payment each month")},
-            {QStringLiteral("lump"), QT_TR_NOOP("Lump sum")},
-            {QStringLiteral("at-month"), QT_TR_NOOP("Lump sum paid in month")},
-            {QStringLiteral("payment-includes-tax"),
+            {KeyText(keys::kAcquisitionFee), QT_TR_NOOP("Acquisition fee")},
+            {KeyText(keys::kDocFee), QT_TR_NOOP("Documentation fee")},
+            {KeyText(keys::kDispositionFee), QT_TR_NOOP("Disposition fee (at the end)")},
+            {KeyText(keys::kTradeInValue), QT_TR_NOOP("Trade-in value")},
+            {KeyText(keys::kTradeInOwed), QT_TR_NOOP("Still owed on the trade-in")},
+            {KeyText(keys::kDeposits), QT_TR_NOOP("Security deposits (count)")},
+            {KeyText(keys::kDepositReduction), QT_TR_NOOP("Money factor reduction per deposit")},
+            {KeyText(keys::kDepositRounding), QT_TR_NOOP("Deposit rounded up to")},
+            {KeyText(keys::kMilesPerYear), QT_TR_NOOP("Expected miles a year")},
+            {KeyText(keys::kAllowedMilesPerYear), QT_TR_NOOP("Allowed miles a year")},
+            {KeyText(keys::kExcessRate), QT_TR_NOOP("Charge per excess mile")},
+            {KeyText(keys::kFees), QT_TR_NOOP("Fees (doc, title, registration)")},
+            {KeyText(keys::kExtra), QT_TR_NOOP("Extra payment each month")},
+            {KeyText(keys::kLump), QT_TR_NOOP("Lump sum")},
+            {KeyText(keys::kAtMonth), QT_TR_NOOP("Lump sum paid in month")},
+            {KeyText(keys::kPaymentIncludesTax),
              QT_TR_NOOP("The quoted payment includes sales tax")},
-            {QStringLiteral("tax-method"), QT_TR_NOOP("Sales tax paid")},
-            {QStringLiteral("tax-reduction"), QT_TR_NOOP("The cap cost reduction is taxed too")},
-            {QStringLiteral("capitalize-fees"),
+            {KeyText(keys::kTaxMethod), QT_TR_NOOP("Sales tax paid")},
+            {KeyText(keys::kTaxReduction), QT_TR_NOOP("The cap cost reduction is taxed too")},
+            {KeyText(keys::kCapitalizeFees),
              QT_TR_NOOP("The acquisition and doc fees are capitalized")},
-            {QStringLiteral("tax-fees"), QT_TR_NOOP("The fees are taxed")},
-            {QStringLiteral("no-first-payment-at-signing"),
+            {KeyText(keys::kTaxFees), QT_TR_NOOP("The fees are taxed")},
+            {KeyText(keys::kNoFirstPaymentAtSigning),
              QT_TR_NOOP("The first payment is not due at signing")},
-            {QStringLiteral("fees-paid"), QT_TR_NOOP("The fees are paid at signing")},
-            {QStringLiteral("tax-paid"), QT_TR_NOOP("The sales tax is paid at signing")},
-            {QStringLiteral("tax-trade-in-credit"),
+            {KeyText(keys::kFeesPaid), QT_TR_NOOP("The fees are paid at signing")},
+            {KeyText(keys::kTaxPaid), QT_TR_NOOP("The sales tax is paid at signing")},
+            {KeyText(keys::kTaxTradeInCredit),
              QT_TR_NOOP("Sales tax on the price less the trade-in")},
             {kHorizonMonths, QT_TR_NOOP("Compared over (months)")},
             {kResaleValue, QT_TR_NOOP("Resale value then")},
@@ -77,10 +77,10 @@ public:
 
     static QString loanCaption(const QString& key)
     {
-        if (key == QLatin1String("payment")) {
+        if (key == KeyText(keys::kPayment)) {
             return tr("Quoted monthly payment (gives the APR)");
         }
-        if (key == QLatin1String("buy-rate")) {
+        if (key == KeyText(keys::kBuyRate)) {
             return tr("Buy rate (lender's APR, %)");
         }
         return caption(key);
@@ -88,7 +88,7 @@ public:
 
     static QString item(const QString& key, std::string_view value)
     {
-        if (key == QLatin1String("tax-method")) {
+        if (key == KeyText(keys::kTaxMethod)) {
             if (value == "monthly") {
                 return tr("on each payment");
             }
@@ -117,25 +117,25 @@ public:
         if (key == kLoanDown) {
             return tr("the lease's cash down when empty");
         }
-        if (key == QLatin1String("deposit-rounding")) {
+        if (key == KeyText(keys::kDepositRounding)) {
             return tr("50 when empty");
         }
-        if (key == QLatin1String("deposit-reduction")) {
+        if (key == KeyText(keys::kDepositReduction)) {
             return tr("as the lender states it");
         }
-        if (key == QLatin1String("residual")) {
+        if (key == KeyText(keys::kResidual)) {
             return tr("estimated from the term when empty");
         }
-        if (key == QLatin1String("money-factor")) {
+        if (key == KeyText(keys::kMoneyFactor)) {
             return tr("or give the rate");
         }
-        if (key == QLatin1String("rate")) {
+        if (key == KeyText(keys::kRate)) {
             return tr("or give the money factor");
         }
-        if (key == QLatin1String("buy-rate")) {
+        if (key == KeyText(keys::kBuyRate)) {
             return tr("optional: shows the markup");
         }
-        if (key == QLatin1String("tax-rate")) {
+        if (key == KeyText(keys::kTaxRate)) {
             return tr("empty: no sales tax");
         }
         return {};
@@ -161,7 +161,7 @@ QString FieldHint(const QString& key)
 
 QString FieldHint(const QString& key, const QString& command)
 {
-    if (command == kLoanPayment && key == QLatin1String("rate")) {
+    if (command == kLoanPayment && key == KeyText(keys::kRate)) {
         return Captions::loanRateHint();
     }
     return Captions::hint(key);

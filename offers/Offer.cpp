@@ -9,11 +9,6 @@ std::optional<DealKind> KindOf(const QString& command)
     return DealKindOfCommand(command.toStdString());
 }
 
-QString KeyText(std::string_view key)
-{
-    return QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()));
-}
-
 // The vocabulary's keys of the command's kind, numbers or choices, in its order; the loan's
 // years and months are the one length field.
 QStringList KeysOf(const QString& command, bool numbers)
@@ -49,7 +44,7 @@ Offer NewLeaseOffer()
 {
     Offer offer;
     offer.values[kCommand] = kLease;
-    offer.values[QStringLiteral("tax-method")] = QStringLiteral("monthly");
+    offer.values[KeyText(keys::kTaxMethod)] = QStringLiteral("monthly");
     return offer;
 }
 
@@ -58,7 +53,7 @@ Offer NewLoanOffer()
     Offer offer;
     offer.values[kCommand] = kLoanPayment;
     // Dealers quote loans in months (72 months, not 6 years).
-    offer.values[kLoanTermUnit] = QStringLiteral("months");
+    offer.values[kLoanTermUnit] = KeyText(keys::kMonths);
     return offer;
 }
 
@@ -86,7 +81,7 @@ DealRequest RequestOf(const Offer& offer)
             continue;
         }
         const QString requestKey =
-            key == kLoanTerm ? offer.value(kLoanTermUnit, QStringLiteral("months")) : key;
+            key == kLoanTerm ? offer.value(kLoanTermUnit, KeyText(keys::kMonths)) : key;
         request.set(requestKey.toStdString(), text.toStdString());
     }
     for (const QString& key : ChoiceKeys(offer.command())) {

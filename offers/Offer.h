@@ -12,6 +12,12 @@
 
 namespace quorvex::offers {
 
+// A key of the vocabulary as the window's maps of values hold it.
+inline QString KeyText(std::string_view key)
+{
+    return QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()));
+}
+
 // The quorvex-cli command an offer is a request for.
 inline const QString kLease = QStringLiteral("lease");
 inline const QString kLeaseImplied = QStringLiteral("lease implied");
@@ -27,12 +33,12 @@ inline const QString kCommand = QStringLiteral("command");
 inline const QString kLoanTerm = QStringLiteral("loan-term");
 inline const QString kLoanTermUnit = QStringLiteral("loan-term-unit");
 // A lease's lease-or-buy comparison, edited on its own page.
-inline const QString kHorizonMonths = QStringLiteral("horizon-months");
-inline const QString kResaleValue = QStringLiteral("resale-value");
+inline const QString kHorizonMonths = KeyText(keys::kHorizonMonths);
+inline const QString kResaleValue = KeyText(keys::kResaleValue);
 // Buying the leased vehicle itself, when no loan offer is set against the lease.
-inline const QString kLoanRate = QStringLiteral("loan-rate");
-inline const QString kLoanMonths = QStringLiteral("loan-months");
-inline const QString kLoanDown = QStringLiteral("loan-down");
+inline const QString kLoanRate = KeyText(keys::kLoanRate);
+inline const QString kLoanMonths = KeyText(keys::kLoanMonths);
+inline const QString kLoanDown = KeyText(keys::kLoanDown);
 // A lease's keys edited on the Lease or Buy page rather than with the offer.
 bool IsLeaseOrBuyKey(const QString& key);
 // Flags hold "true" when set, nothing otherwise.

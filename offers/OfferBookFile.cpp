@@ -27,9 +27,9 @@ namespace {
 const QString kSchemaKey = QStringLiteral("schema");
 const QString kOffersKey = QStringLiteral("offers");
 const QString kDealKey = QStringLiteral("deal");
-const QString kYears = QStringLiteral("years");
-const QString kMonths = QStringLiteral("months");
-const QString kTaxMethod = QStringLiteral("tax-method");
+const QString kYears = KeyText(keys::kYears);
+const QString kMonths = KeyText(keys::kMonths);
+const QString kTaxMethod = KeyText(keys::kTaxMethod);
 
 class BookText
 {
@@ -161,8 +161,8 @@ QJsonObject WriteDeal(const Offer& offer, const NumSeparators& seps)
 {
     DealRequest request = RequestOf(offer);
     // The usual method goes without saying until there is a tax to pay by it.
-    if (!request.given("tax-rate") && offer.value(kTaxMethod) == QLatin1String("monthly")) {
-        request.set("tax-method", std::nullopt);
+    if (!request.given(keys::kTaxRate) && offer.value(kTaxMethod) == QLatin1String("monthly")) {
+        request.set(keys::kTaxMethod, std::nullopt);
     }
     for (const DealKey& key : DealKeys()) {
         std::optional<std::string>& text = request.values[IndexOf(key)];

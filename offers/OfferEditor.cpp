@@ -278,21 +278,23 @@ void OfferEditor::rebuildDeal()
             continue; // on the Lease or Buy page
         }
         addNumberField(key);
-        if (key == QLatin1String("payment") && command == kLeaseImplied) {
-            addFlag(QStringLiteral("payment-includes-tax"),
-                    FieldCaption(QStringLiteral("payment-includes-tax")));
+        if (key == KeyText(keys::kPayment) && command == kLeaseImplied) {
+            addFlag(KeyText(keys::kPaymentIncludesTax),
+                    FieldCaption(KeyText(keys::kPaymentIncludesTax)));
         }
     }
     if (command == kLease || command == kLeaseImplied) {
-        addChoice(QStringLiteral("tax-method"), FieldCaption(QStringLiteral("tax-method")),
-                  ChoiceItems(QStringLiteral("tax-method")));
-        addFlag(QStringLiteral("tax-reduction"), FieldCaption(QStringLiteral("tax-reduction")));
-        for (const char* key : {"capitalize-fees", "tax-fees", "no-first-payment-at-signing"}) {
-            addFlag(QLatin1String(key), FieldCaption(QLatin1String(key)));
+        addChoice(KeyText(keys::kTaxMethod), FieldCaption(KeyText(keys::kTaxMethod)),
+                  ChoiceItems(KeyText(keys::kTaxMethod)));
+        addFlag(KeyText(keys::kTaxReduction), FieldCaption(KeyText(keys::kTaxReduction)));
+        for (const std::string_view key :
+             {keys::kCapitalizeFees, keys::kTaxFees, keys::kNoFirstPaymentAtSigning}) {
+            addFlag(KeyText(key), FieldCaption(KeyText(key)));
         }
     } else if (command == kLoanPayment) {
-        for (const char* key : {"fees-paid", "tax-paid", "tax-trade-in-credit"}) {
-            addFlag(QLatin1String(key), FieldCaption(QLatin1String(key)));
+        for (const std::string_view key :
+             {keys::kFeesPaid, keys::kTaxPaid, keys::kTaxTradeInCredit}) {
+            addFlag(KeyText(key), FieldCaption(KeyText(key)));
         }
     }
     // Fields made now would come last in the focus chain: Tab goes down the form as shown,

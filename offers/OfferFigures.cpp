@@ -27,11 +27,6 @@ QString CoreText(const std::string& text)
     return QString::fromStdString(LoneCrsAsNewlines(text));
 }
 
-QString KeyText(std::string_view key)
-{
-    return QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()));
-}
-
 class Figures
 {
     Q_DECLARE_TR_FUNCTIONS(quorvex::offers::Figures)
@@ -70,7 +65,7 @@ public:
             if (result.leaseRefusal) {
                 m_f.refusal = CoreText(NoticeText(*result.leaseRefusal));
             } else if (result.loanRefusal == LoanNotice::YearsMissing &&
-                       m_offer.value(kLoanTermUnit) != QLatin1String("years")) {
+                       m_offer.value(kLoanTermUnit) != KeyText(keys::kYears)) {
                 // The calculator's words name years; this field counts months.
                 m_f.refusal = tr("You must enter the Length of Loan in months");
             } else if (result.loanRefusal) {
@@ -165,7 +160,7 @@ private:
     {
         const LeaseDealTerms& t = lease.terms;
         const LeaseDealFigures& d = lease.whole;
-        if (!m_offer.value(QStringLiteral("trade-in-value")).trimmed().isEmpty()) {
+        if (!m_offer.value(KeyText(keys::kTradeInValue)).trimmed().isEmpty()) {
             cents(QStringLiteral("tradeInEquity"), tr("Trade-in equity"), d.tradeIn.equity);
         }
         if (d.capitalizedFees != 0) {
@@ -228,7 +223,7 @@ private:
     void implied(const LeaseResult& lease)
     {
         const LeaseImplied& implied = *lease.implied;
-        money(QStringLiteral("payment"), tr("Quoted payment before tax"), lease.quotedBeforeTax);
+        money(KeyText(keys::kPayment), tr("Quoted payment before tax"), lease.quotedBeforeTax);
         add(QStringLiteral("impliedMoneyFactor"), tr("Implied money factor"), implied.moneyFactor,
             masks::kMoneyFactor);
         add(QStringLiteral("impliedRate"), tr("Implied annual rate (%)"), implied.rate,
@@ -300,7 +295,7 @@ private:
             cents(QStringLiteral("taxFinanced"), tr("Sales tax financed"), d.taxFinanced);
         }
         cents(QStringLiteral("amountFinanced"), tr("Amount financed"), d.amountFinanced);
-        count(QStringLiteral("months"), tr("Loan term (months)"), loan.months);
+        count(KeyText(keys::kMonths), tr("Loan term (months)"), loan.months);
         add(QStringLiteral("annualRate"), tr("Annual rate (%)"), t.annualRate.ToDouble(),
             masks::kRate);
         if (loan.implied) {
