@@ -18,22 +18,6 @@ namespace quorvex::cli {
 
 namespace {
 
-// The inputs of the whole deal around the wizard's lease: any of them shows it.
-constexpr std::array<std::string_view, 14> kWholeDealKeys{keys::kAcquisitionFee,
-                                                          keys::kDocFee,
-                                                          keys::kDispositionFee,
-                                                          keys::kCapitalizeFees,
-                                                          keys::kTaxFees,
-                                                          keys::kNoFirstPaymentAtSigning,
-                                                          keys::kDeposits,
-                                                          keys::kDepositReduction,
-                                                          keys::kDepositRounding,
-                                                          keys::kMilesPerYear,
-                                                          keys::kAllowedMilesPerYear,
-                                                          keys::kExcessRate,
-                                                          keys::kTradeInValue,
-                                                          keys::kTradeInOwed};
-
 bool AnyGiven(const DealReading& reading, std::span<const std::string_view> keys)
 {
     return std::any_of(keys.begin(), keys.end(),
@@ -141,7 +125,7 @@ Report LeaseReport(const DealReading& reading, const LeaseResult& lease)
     report.add("depreciationFee", "Depreciation Fee", deal.depreciationFee, masks::kMoney);
     report.add("financeFee", "Finance (Lease) Fee", deal.financeFee, masks::kMoney);
     report.add("leasePayment", "Monthly Lease Payment", deal.leasePayment, masks::kMoney);
-    if (AnyGiven(reading, kWholeDealKeys)) {
+    if (WholeDealGiven(reading)) {
         AddWholeDealRows(report, lease.terms, lease.whole, ShownOf(reading));
     } else if (lease.bareTax) {
         AddTaxRows(report, *lease.bareTax, reading.number(keys::kTaxRate));
@@ -175,10 +159,8 @@ Report LeaseImpliedReport(const DealReading& reading, const LeaseResult& lease)
         report.add("markupRate", "Markup Rate (%)", m.markupRate, masks::kRate);
         report.add("markupCost", "Markup Cost over the Term", m.markupCost, masks::kMoney);
     }
-    // A tax rate that is not the quote's is the whole deal's.
-    const bool dealTax = reading.given(keys::kTaxMethod) || reading.given(keys::kTaxReduction) ||
-                         (reading.given(keys::kTaxRate) && !includesTax);
-    if (dealTax || AnyGiven(reading, kWholeDealKeys)) {
+    // A tax rate that is not the quote's is the whole deal's, as the core has it.
+    if (WholeDealGiven(reading)) {
         AddImpliedWholeDealRows(report, lease.terms, lease.whole, ShownOf(reading));
     }
     return report;
