@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Quorvex"));
     QApplication::setApplicationVersion(QString::fromLatin1(quorvex::kVersion));
     QApplication::setOrganizationName(QStringLiteral("Quorvex"));
-    QApplication::setDesktopFileName(QStringLiteral("org.quorvex.Quorvex"));
+    QApplication::setDesktopFileName(QStringLiteral("org.quorvex.quorvex"));
     if (const auto exitCode = quorvex::app::AnswerCommandLine(argc, argv)) {
         return *exitCode;
     }

@@ -45,7 +45,7 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Quorvex"));
     QApplication::setApplicationName(QStringLiteral("Quorvex Offers"));
     QApplication::setApplicationVersion(QString::fromLatin1(quorvex::kVersion));
-    QApplication::setDesktopFileName(QStringLiteral("org.quorvex.QuorvexOffers"));
+    QApplication::setDesktopFileName(QStringLiteral("org.quorvex.offers"));
     quorvex::offers::InstallTranslations(app, QLocale());
     // The prerendered sizes: drawing the SVG for the window manager cost a tenth of the start.
     QIcon icon;

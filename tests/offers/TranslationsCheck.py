@@ -35,8 +35,8 @@ def main():
     template, offers, lrelease, languages = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
     faults = []
     wanted = messages(template)
-    desktop = open(f'{offers}/org.quorvex.QuorvexOffers.desktop', encoding='utf-8').read()
-    metainfo = ET.parse(f'{offers}/org.quorvex.QuorvexOffers.metainfo.xml').getroot()
+    desktop = open(f'{offers}/org.quorvex.offers.desktop', encoding='utf-8').read()
+    metainfo = ET.parse(f'{offers}/org.quorvex.offers.metainfo.xml').getroot()
     for language in languages:
         ts = f'{offers}/translations/quorvex-offers_{language}.ts'
         have = messages(ts)

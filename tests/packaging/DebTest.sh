@@ -27,7 +27,7 @@ changelog="$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/quorvex/ch
     exit 1
 }
 metainfo="$(dpkg-deb --fsys-tarfile "$deb" |
-    tar -xO ./usr/share/metainfo/org.quorvex.Quorvex.metainfo.xml)"
+    tar -xO ./usr/share/metainfo/org.quorvex.quorvex.metainfo.xml)"
 [[ "$metainfo" == *"<release version=\"$version\""* ]] || {
     echo "FAIL: the metainfo has no release $version"
     exit 1

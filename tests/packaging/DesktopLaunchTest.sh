@@ -20,7 +20,7 @@ fail() {
 
 prefix="$work/prefix"
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
-entry="$prefix/share/applications/org.quorvex.Quorvex.desktop"
+entry="$prefix/share/applications/org.quorvex.quorvex.desktop"
 wm_class="$(sed -n 's/^StartupWMClass=//p' "$entry")"
 [ -n "$wm_class" ] || fail "the desktop entry names no StartupWMClass"
 

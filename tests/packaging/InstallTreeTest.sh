@@ -14,25 +14,25 @@ prefix="$work/prefix"
 
 expected=(
     bin/quorvex
-    share/applications/org.quorvex.Quorvex.desktop
-    share/metainfo/org.quorvex.Quorvex.metainfo.xml
-    share/icons/hicolor/scalable/apps/org.quorvex.Quorvex.svg
-    share/icons/hicolor/symbolic/apps/org.quorvex.Quorvex-symbolic.svg
+    share/applications/org.quorvex.quorvex.desktop
+    share/metainfo/org.quorvex.quorvex.metainfo.xml
+    share/icons/hicolor/scalable/apps/org.quorvex.quorvex.svg
+    share/icons/hicolor/symbolic/apps/org.quorvex.quorvex-symbolic.svg
     share/man/man1/quorvex.1
     share/doc/quorvex/copyright
     share/doc/quorvex/changelog
     bin/quorvex-offers
-    share/applications/org.quorvex.QuorvexOffers.desktop
-    share/metainfo/org.quorvex.QuorvexOffers.metainfo.xml
-    share/mime/packages/org.quorvex.QuorvexOffers.xml
+    share/applications/org.quorvex.offers.desktop
+    share/metainfo/org.quorvex.offers.metainfo.xml
+    share/mime/packages/org.quorvex.offers.xml
     share/man/man1/quorvex-offers.1
-    share/icons/hicolor/scalable/apps/org.quorvex.QuorvexOffers.svg
-    share/icons/hicolor/symbolic/apps/org.quorvex.QuorvexOffers-symbolic.svg
+    share/icons/hicolor/scalable/apps/org.quorvex.offers.svg
+    share/icons/hicolor/symbolic/apps/org.quorvex.offers-symbolic.svg
     share/icons/hicolor/scalable/mimetypes/application-x-quorvex-offers.svg
 )
 for size in 16 32 48 64 128 256; do
-    expected+=("share/icons/hicolor/${size}x${size}/apps/org.quorvex.Quorvex.png"
-        "share/icons/hicolor/${size}x${size}/apps/org.quorvex.QuorvexOffers.png"
+    expected+=("share/icons/hicolor/${size}x${size}/apps/org.quorvex.quorvex.png"
+        "share/icons/hicolor/${size}x${size}/apps/org.quorvex.offers.png"
         "share/icons/hicolor/${size}x${size}/mimetypes/application-x-quorvex-offers.png")
 done
 if [ "$with_cli" = 1 ]; then
@@ -74,10 +74,10 @@ done
 # Each program shows its own icon, and an offer book its own: the icon each desktop entry
 # and the MIME type name is installed, at every size, and no two are the same picture.
 icons="$prefix/share/icons/hicolor"
-offers_icon="$(sed -n 's/^Icon=//p' "$prefix/share/applications/org.quorvex.QuorvexOffers.desktop")"
+offers_icon="$(sed -n 's/^Icon=//p' "$prefix/share/applications/org.quorvex.offers.desktop")"
 book_icon="$(sed -n 's/.*<icon name="\([^"]*\)".*/\1/p' \
-    "$prefix/share/mime/packages/org.quorvex.QuorvexOffers.xml")"
-for entry in "apps/$(sed -n 's/^Icon=//p' "$prefix/share/applications/org.quorvex.Quorvex.desktop")" \
+    "$prefix/share/mime/packages/org.quorvex.offers.xml")"
+for entry in "apps/$(sed -n 's/^Icon=//p' "$prefix/share/applications/org.quorvex.quorvex.desktop")" \
     "apps/$offers_icon" "mimetypes/$book_icon"; do
     for size in 16 32 48 64 128 256; do
         [ -f "$icons/${size}x${size}/$entry.png" ] || {
@@ -94,7 +94,7 @@ done
     echo "FAIL: $offers_icon has no symbolic icon"
     exit 1
 }
-if [ "$(sha256sum <"$icons/48x48/apps/org.quorvex.Quorvex.png")" = \
+if [ "$(sha256sum <"$icons/48x48/apps/org.quorvex.quorvex.png")" = \
     "$(sha256sum <"$icons/48x48/apps/$offers_icon.png")" ] ||
     [ "$(sha256sum <"$icons/48x48/apps/$offers_icon.png")" = \
         "$(sha256sum <"$icons/48x48/mimetypes/$book_icon.png")" ]; then

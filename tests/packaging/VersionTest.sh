@@ -31,7 +31,7 @@ same "the package version" \
     "$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")" "$release"
 same "the changelog's newest entry" \
     "$(dpkg-parsechangelog -l "$prefix/share/doc/quorvex/changelog" -S Version)" "$release"
-for metainfo in org.quorvex.Quorvex org.quorvex.QuorvexOffers; do
+for metainfo in org.quorvex.quorvex org.quorvex.offers; do
     same "the newest release of $metainfo.metainfo.xml" \
         "$(grep -o -m1 '<release version="[^"]*"' "$prefix/share/metainfo/$metainfo.metainfo.xml" |
             cut -d'"' -f2)" "$release"

@@ -11,12 +11,12 @@ for tool in desktop-file-validate appstreamcli; do
     }
 done
 
-if ! remarks="$(desktop-file-validate "$dir/org.quorvex.Quorvex.desktop" 2>&1)" ||
+if ! remarks="$(desktop-file-validate "$dir/org.quorvex.quorvex.desktop" 2>&1)" ||
     [ -n "$remarks" ]; then
     echo "FAIL: desktop-file-validate: $remarks"
     failures=$((failures + 1))
 fi
-if ! appstreamcli validate --no-net --pedantic --explain "$dir/org.quorvex.Quorvex.metainfo.xml"; then
+if ! appstreamcli validate --no-net --pedantic --explain "$dir/org.quorvex.quorvex.metainfo.xml"; then
     echo "FAIL: appstreamcli validate"
     failures=$((failures + 1))
 fi
