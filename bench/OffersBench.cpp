@@ -94,7 +94,7 @@ QString writeBook(const QString& name, int count, const QString& note = {},
     }
     const QByteArray bytes = QJsonDocument(QJsonObject{{u"schema"_s, 1}, {u"offers"_s, offers}})
                                  .toJson(QJsonDocument::Compact);
-    const QString path = folder().filePath(name);
+    QString path = folder().filePath(name);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
         fail(QStringLiteral("cannot write %1").arg(path));

@@ -20,6 +20,8 @@ namespace {
 using Json = nlohmann::json;
 
 // An unknown member's value, built as nlohmann's own DOM reader would.
+// nlohmann's values assert, they do not throw, when destroyed or moved.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 class ValueBuilder
 {
 public:
@@ -59,6 +61,7 @@ private:
 };
 
 // A top-level member as read, before the command says which keys the vocabulary holds.
+// NOLINTNEXTLINE(bugprone-exception-escape): as ValueBuilder's
 struct Member
 {
     enum class Type
@@ -76,6 +79,7 @@ struct Member
     Json nested; // an object or array, or the scalar of an unknown key
 };
 
+// NOLINTNEXTLINE(bugprone-exception-escape): as ValueBuilder's
 class RequestReader : public nlohmann::json_sax<Json>
 {
 public:

@@ -130,7 +130,7 @@ struct KeyIndex
 {
     std::array<std::string_view, kKeySlots> names{};
     // The row for each deal kind, -1 where that kind does not take the key.
-    std::array<std::array<std::int8_t, 3>, kKeySlots> rows{};
+    std::array<std::array<std::int16_t, 3>, kKeySlots> rows{};
 };
 
 constexpr KeyIndex IndexOfKeys()
@@ -147,7 +147,7 @@ constexpr KeyIndex IndexOfKeys()
         index.names[slot] = kKeys[row].name;
         for (std::size_t kind = 0; kind < 3; ++kind) {
             if ((kKeys[row].kinds & (1U << kind)) != 0) {
-                index.rows[slot][kind] = static_cast<std::int8_t>(row);
+                index.rows[slot][kind] = static_cast<std::int16_t>(row);
             }
         }
     }
@@ -196,7 +196,7 @@ const DealKey* FindDealKey(std::string_view name, DealKind kind)
     std::size_t slot = KeyHash(name) % kKeySlots;
     while (!kKeyIndex.names[slot].empty()) {
         if (kKeyIndex.names[slot] == name) {
-            const std::int8_t row = kKeyIndex.rows[slot][static_cast<std::size_t>(kind)];
+            const std::int16_t row = kKeyIndex.rows[slot][static_cast<std::size_t>(kind)];
             return row < 0 ? nullptr : &kKeys[static_cast<std::size_t>(row)];
         }
         slot = (slot + 1) % kKeySlots;

@@ -103,7 +103,7 @@ void CostChart::paintEvent(QPaintEvent*)
     int labelWidth = 0;
     for (const std::int64_t t : ticks) {
         labels << QString::fromStdString(
-            FormatNumText(",##0", static_cast<double>(t / 100), m_seps));
+            FormatNumText(",##0", static_cast<double>(t) / 100, m_seps));
         labelWidth = std::max(labelWidth, fm.horizontalAdvance(labels.back()));
     }
     const int margin = fm.height();
@@ -122,6 +122,7 @@ void CostChart::paintEvent(QPaintEvent*)
         return QPointF(monthX(static_cast<int>(month)), yOf(v));
     };
     std::vector<double> ys;
+    ys.reserve(ticks.size());
     for (const std::int64_t t : ticks) {
         ys.push_back(yOf(t));
     }

@@ -85,7 +85,7 @@ QString CsvField(const QString& text)
 QString DealSheetHtml(const OfferBook& book, int row)
 {
     const Offer& offer = book.offer(row);
-    const OfferFigures figures = book.figures(row);
+    const OfferFigures& figures = book.figures(row);
     QString html = QStringLiteral("<html><body>");
     html += QStringLiteral("<h2>%1</h2>")
                 .arg(Sheet::tr("Deal sheet: %1")

@@ -20,12 +20,12 @@ namespace {
 const NumSeparators kC{};
 const NumSeparators kGerman{U',', U'.'};
 
-DealRequest Request(DealKind kind, std::vector<std::pair<std::string, std::string>> values)
+DealRequest Request(DealKind kind, const std::vector<std::pair<std::string, std::string>>& values)
 {
     DealRequest request;
     request.kind = kind;
-    for (auto& [key, text] : values) {
-        EXPECT_TRUE(request.set(key, std::move(text))) << key;
+    for (const auto& [key, text] : values) {
+        EXPECT_TRUE(request.set(key, text)) << key;
     }
     return request;
 }

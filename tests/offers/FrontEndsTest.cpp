@@ -436,7 +436,7 @@ private Q_SLOTS:
             QJsonDocument::fromJson(file.readAll()).object()[u"offers"_s].toArray();
         QCOMPARE(offers.size(), deals.size());
         QByteArray lines;
-        for (const QJsonValue& offer : offers) {
+        for (const QJsonValue offer : offers) {
             lines +=
                 QJsonDocument(offer[u"deal"_s].toObject()).toJson(QJsonDocument::Compact) + '\n';
         }
@@ -680,7 +680,7 @@ private Q_SLOTS:
         const QJsonArray warnings =
             QJsonDocument::fromJson(cli.out).object()[u"warnings"_s].toArray();
         QStringList ids;
-        for (const QJsonValue& w : warnings) {
+        for (const QJsonValue w : warnings) {
             ids << w[u"id"_s].toString();
         }
         if (!warning.isEmpty()) {

@@ -149,7 +149,7 @@ private Q_SLOTS:
         // beside the book, named as QSaveFile names it, until the book is next saved.
         const QString left = dir.filePath(u"old.quorvex.XqTzbK"_s);
         if (!QFile::exists(left)) {
-            QVERIFY(WriteFile(left, big.left(64 * 1024)));
+            QVERIFY(WriteFile(left, big.left(qsizetype{64} * 1024)));
         }
         const auto leftovers = [&] {
             return QDir(dir.path()).entryList({u"old.quorvex.??????"_s}, QDir::Files);
@@ -188,7 +188,7 @@ private Q_SLOTS:
         {
             // Room for the old book, not for the new: the second chunk fails, as on a disk
             // that fills during the save.
-            const FileSizeLimit limit(100 * 1024);
+            const FileSizeLimit limit(rlim_t{100} * 1024);
             QVERIFY(limit.isSet());
             QVERIFY(!book.save(target, error));
         }
