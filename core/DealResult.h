@@ -25,6 +25,17 @@
 
 namespace quorvex {
 
+// A lease quoted as a payment and an amount due at signing: the cash down worked out. In cents.
+struct CashDownFromDue
+{
+    std::int64_t quoted = 0;  // the amount due at signing quoted
+    bool includesTax = false; // with the sales tax due at signing
+    std::int64_t cashDown = 0;
+    // What the quote leaves over at that cash down, 0 when they agree to the cent: the tax on
+    // a taxed reduction can step over the quoted cent.
+    std::int64_t leftOver = 0;
+};
+
 struct LeaseResult
 {
     // The rows of the steps, as the wizard's results panel shows them.
@@ -43,6 +54,8 @@ struct LeaseResult
     LeaseDealFigures whole;
     // The annual rate equivalent to the money factor the payment is worked out with.
     double equivalentRate = 0;
+    // A lease quoted with its amount due at signing: the cash down that makes it agree.
+    std::optional<CashDownFromDue> cashDownFromDue;
 };
 
 struct LoanResult
@@ -55,7 +68,7 @@ struct LoanResult
     double calculatorTotalCost = 0;
     double calculatorTotalInterest = 0;
     // The financed deal: its schedule's payments summed (the total of payments), at the rate
-    // given or the APR the quoted payment implies.
+    // given or the APR the quoted payment implies, with the extra payments if any.
     LoanDeal deal;
     std::optional<LoanImplied> implied;
     std::optional<LoanPayoff> payoff; // with extra payments or a lump sum
@@ -79,7 +92,9 @@ struct DealResult
     bool computed() const { return lease || loan; }
 };
 
-// The figures of a request read without refusals. Throws the core's refusals (EDealRefused,
+// The figures of a request read without refusals. A lease quoted as a payment and an amount
+// due at signing has the cash down worked out (CashDownFromDue) and is then the whole deal
+// of any lease with that cash down. Throws the core's refusals (EDealRefused,
 // EPaymentBelowDepreciation, EPaymentBelowPrincipal, EScheduleRefused) and floating-point
 // faults (EMathError) as they arise.
 DealResult CalcDeal(const DealReading& reading);
