@@ -210,8 +210,9 @@ INSTANTIATE_TEST_SUITE_P(
                     SlipCase{"longLease", kLease, "term", "72", kC, "", "lease-over-60-months"},
                     SlipCase{"yearsAsMonths", kLoan, "years", "60", kC, "", "loan-over-96-months"},
                     SlipCase{"monthsLong", kLoan, "months", "720", kC, "", "loan-over-96-months"},
-        SlipCase{"yearsTypedAsMonths", kLoan, "months", "5", kC, "", "loan-under-12-months"},
-        SlipCase{"shortLease", kLease, "term", "3", kC, "", "lease-under-12-months"},
+                    SlipCase{"yearsTypedAsMonths", kLoan, "months", "5", kC, "",
+                             "loan-under-12-months"},
+                    SlipCase{"shortLease", kLease, "term", "3", kC, "", "lease-under-12-months"},
                     SlipCase{"unknownTaxMethod", kLease, "tax-method", "weekly", kC,
                              "'weekly' is none of monthly, upfront and capitalized", ""}),
     test::CaseName{});
