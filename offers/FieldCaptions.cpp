@@ -51,6 +51,9 @@ public:
             {QStringLiteral("at-month"), QT_TR_NOOP("Lump sum paid in month")},
             {QStringLiteral("payment-includes-tax"),
              QT_TR_NOOP("The quoted payment includes sales tax")},
+            {QStringLiteral("due-at-signing"), QT_TR_NOOP("Quoted due at signing")},
+            {QStringLiteral("due-at-signing-includes-tax"),
+             QT_TR_NOOP("The amount due at signing includes its sales tax")},
             {QStringLiteral("tax-method"), QT_TR_NOOP("Sales tax paid")},
             {QStringLiteral("tax-reduction"), QT_TR_NOOP("The cap cost reduction is taxed too")},
             {QStringLiteral("capitalize-fees"),
@@ -67,6 +70,7 @@ public:
             {kLoanRate, QT_TR_NOOP("Loan's annual rate (%)")},
             {kLoanMonths, QT_TR_NOOP("Loan's length (months)")},
             {kLoanDown, QT_TR_NOOP("Loan's down payment")},
+            {kCashRate, QT_TR_NOOP("Cash would earn (% a year)")},
             {kDealer, QT_TR_NOOP("Dealer")},
             {kDate, QT_TR_NOOP("Date")},
             {kNotes, QT_TR_NOOP("Notes")},
@@ -116,6 +120,15 @@ public:
         }
         if (key == kLoanDown) {
             return tr("the lease's cash down when empty");
+        }
+        if (key == kCashRate) {
+            return tr("0 when empty: cash earns nothing");
+        }
+        if (key == QLatin1String("due-at-signing")) {
+            return tr("or give the down payment");
+        }
+        if (key == QLatin1String("down")) {
+            return tr("or give the amount due at signing");
         }
         if (key == QLatin1String("deposit-rounding")) {
             return tr("50 when empty");

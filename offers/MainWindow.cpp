@@ -93,12 +93,15 @@ MainWindow::MainWindow(QWidget* parent)
     m_editor->setObjectName(QStringLiteral("editor"));
     m_tabs->addTab(m_editor, tr("O&ffer"));
 
-    m_compare = new QTableView(m_tabs);
+    auto* comparePage = new QWidget(m_tabs);
+    auto* compareLayout = new QVBoxLayout(comparePage);
+    compareLayout->setContentsMargins(0, 0, 0, 0);
+    m_compare = new QTableView(comparePage);
     m_compare->setObjectName(QStringLiteral("compare"));
     m_compare->setAccessibleName(tr("Comparison of all offers"));
     m_compare->setModel(m_compareSort);
     m_compare->setSortingEnabled(true);
-    m_compare->sortByColumn(CompareModel::EffectiveMonthly, Qt::AscendingOrder);
+    m_compare->sortByColumn(CompareModel::Judged, Qt::AscendingOrder);
     m_compare->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_compare->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_compare->setTabKeyNavigation(false);
@@ -107,9 +110,28 @@ MainWindow::MainWindow(QWidget* parent)
     m_compare->horizontalHeader()->setStretchLastSection(true);
     // Sized to the rows in sight and a few pages more, not to a thousand rows at every edit.
     m_compare->horizontalHeader()->setResizeContentsPrecision(100);
-    m_tabs->addTab(m_compare, tr("&Compare"));
+    // What "cheapest" was judged on, and over how many months.
+    auto* basis = new QLabel(comparePage);
+    basis->setObjectName(QStringLiteral("compareBasis"));
+    basis->setWordWrap(true);
+    basis->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    basis->setAccessibleName(tr("How the offers were compared"));
+    compareLayout->addWidget(m_compare, 1);
+    compareLayout->addWidget(basis);
+    comparePage->setFocusProxy(m_compare);
+    connect(m_compareModel, &CompareModel::basisChanged, basis, [this, basis] {
+        // Only once the table is shown: the basis needs every offer's figures.
+        if (m_compareSort->sourceModel() != nullptr) {
+            basis->setText(m_compareModel->basis());
+            basis->setAccessibleDescription(basis->text());
+        }
+    });
+    m_tabs->addTab(comparePage, tr("&Compare"));
     // Sorted and sized when first seen: every offer's figures are needed for it.
-    OnFirstShow(m_compare, [this] { m_compareSort->setSourceModel(m_compareModel); });
+    OnFirstShow(m_compare, [this] {
+        m_compareSort->setSourceModel(m_compareModel);
+        Q_EMIT m_compareModel->basisChanged();
+    });
 
     auto* schedulePage = new QWidget(m_tabs);
     auto* scheduleLayout = new QVBoxLayout(schedulePage);

@@ -33,8 +33,13 @@ inline const QString kResaleValue = QStringLiteral("resale-value");
 inline const QString kLoanRate = QStringLiteral("loan-rate");
 inline const QString kLoanMonths = QStringLiteral("loan-months");
 inline const QString kLoanDown = QStringLiteral("loan-down");
+inline const QString kCashRate = QStringLiteral("cash-rate");
 // A lease's keys edited on the Lease or Buy page rather than with the offer.
 bool IsLeaseOrBuyKey(const QString& key);
+// A lease's contract: the lines of its disclosure as typed, each under "contract." and the
+// line's name (ContractLineKeys), saved in the book as the offer's "contract" object.
+inline const QString kContractPrefix = QStringLiteral("contract.");
+QString ContractKey(std::string_view line);
 // Flags hold "true" when set, nothing otherwise.
 inline const QString kTrue = QStringLiteral("true");
 
@@ -56,6 +61,9 @@ struct Offer
     // Quoted with a money factor or rate, or as a monthly payment.
     bool isLease() const { return command() == kLease || command() == kLeaseImplied; }
 };
+
+// Whether any line of the offer's contract is typed.
+bool HasContract(const Offer& offer);
 
 // A new offer of each kind, as the New offer actions add it.
 Offer NewLeaseOffer();
