@@ -5,11 +5,14 @@
 #include "OfferBook.h"
 #include "WindowUndoKeys.h"
 
+#include "core/ContractLines.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFont>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -91,6 +94,8 @@ OfferEditor::OfferEditor(OfferBook& book, QWidget* parent) : QWidget(parent), m_
                          tr("Change Quote"));
     });
     inputsLayout->addWidget(m_dealBox);
+    m_contractBox = makeContractBox(inputs);
+    inputsLayout->addWidget(m_contractBox);
     m_fieldErrors = new QLabel(inputs);
     m_fieldErrors->setObjectName(QStringLiteral("fieldErrors"));
     m_fieldErrors->setWordWrap(true);
@@ -116,6 +121,28 @@ OfferEditor::OfferEditor(OfferBook& book, QWidget* parent) : QWidget(parent), m_
     m_results->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     resultsLayout->addWidget(m_status);
     resultsLayout->addWidget(m_results, 1);
+    m_checkBox = new QGroupBox(tr("Contract check"), resultsBox);
+    auto* checkLayout = new QVBoxLayout(m_checkBox);
+    m_check = new QTableWidget(0, 4, m_checkBox);
+    m_check->setObjectName(QStringLiteral("contractCheck"));
+    m_check->setAccessibleName(tr("The contract's lines checked"));
+    m_check->setHorizontalHeaderLabels({tr("Line"), tr("Given"), tr("Computed"), tr("Check")});
+    m_check->verticalHeader()->hide();
+    m_check->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_check->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_check->setTabKeyNavigation(false);
+    m_check->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < 4; ++column) {
+        m_check->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    m_checkSummary = new QLabel(m_checkBox);
+    m_checkSummary->setObjectName(QStringLiteral("contractSummary"));
+    m_checkSummary->setWordWrap(true);
+    m_checkSummary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_checkSummary->setAccessibleName(tr("What the contract's differences cost"));
+    checkLayout->addWidget(m_check, 1);
+    checkLayout->addWidget(m_checkSummary);
+    resultsLayout->addWidget(m_checkBox, 1);
 
     scroll->setWidget(inputs);
     // They scroll up and down only, so the area is as wide as they need.
@@ -145,6 +172,31 @@ OfferEditor::OfferEditor(OfferBook& book, QWidget* parent) : QWidget(parent), m_
         }
     });
     setRow(-1);
+}
+
+QGroupBox* OfferEditor::makeContractBox(QWidget* parent)
+{
+    auto* box = new QGroupBox(tr("Contract (the lease disclosure's lines, to check)"), parent);
+    box->setObjectName(QStringLiteral("contract"));
+    auto* form = new QFormLayout(box);
+    for (const ContractLineKey& line : ContractLineKeys()) {
+        const QString key = ContractKey(line.name);
+        const QString caption =
+            QString::fromLatin1(line.caption.data(), static_cast<qsizetype>(line.caption.size()));
+        auto* field = new QLineEdit(box);
+        field->setObjectName(key);
+        field->setAccessibleName(tr("Contract: %1").arg(caption));
+        field->setAlignment(Qt::AlignRight);
+        if (!line.required) {
+            field->setPlaceholderText(tr("if the contract prints it"));
+        }
+        InstallWindowUndoKeys(field);
+        form->addRow(caption + QLatin1Char(':'), field);
+        m_contractFields[key] = field;
+        connect(field, &QLineEdit::textEdited, this,
+                [this, key](const QString& text) { m_book.setValue(m_row, key, text); });
+    }
+    return box;
 }
 
 bool OfferEditor::eventFilter(QObject* watched, QEvent* event)
@@ -261,6 +313,10 @@ void OfferEditor::rebuildDeal()
             addFlag(QStringLiteral("payment-includes-tax"),
                     FieldCaption(QStringLiteral("payment-includes-tax")));
         }
+        if (key == QLatin1String("due-at-signing")) {
+            addFlag(QStringLiteral("due-at-signing-includes-tax"),
+                    FieldCaption(QStringLiteral("due-at-signing-includes-tax")));
+        }
     }
     if (command == kLease || command == kLeaseImplied) {
         addChoice(QStringLiteral("tax-method"), FieldCaption(QStringLiteral("tax-method")),
@@ -291,6 +347,7 @@ void OfferEditor::refresh()
         m_status->setTextInteractionFlags(Qt::NoTextInteraction);
         m_status->setText(tr("Add an offer with Offer ▸ New Lease Offer or New Loan Offer."));
         m_fieldErrors->clear();
+        m_checkBox->hide();
         return;
     }
     const Offer& offer = m_book.offer(m_row);
@@ -309,6 +366,12 @@ void OfferEditor::refresh()
     }
     m_notes->showNote(offer.value(kNotes));
     for (auto it = m_numbers.begin(); it != m_numbers.end(); ++it) {
+        if (it.value()->text() != offer.value(it.key())) {
+            it.value()->setText(offer.value(it.key()));
+        }
+    }
+    m_contractBox->setVisible(offer.isLease());
+    for (auto it = m_contractFields.begin(); it != m_contractFields.end(); ++it) {
         if (it.value()->text() != offer.value(it.key())) {
             it.value()->setText(offer.value(it.key()));
         }
@@ -387,6 +450,42 @@ void OfferEditor::refreshResults()
         m_results->setItem(i, 0, caption);
         m_results->setItem(i, 1, value);
     }
+    refreshContract(figures);
+}
+
+void OfferEditor::refreshContract(const OfferFigures& figures)
+{
+    m_checkBox->setVisible(figures.contract.has_value());
+    if (!figures.contract) {
+        return;
+    }
+    const ContractFigures& c = *figures.contract;
+    m_check->setRowCount(static_cast<int>(c.lines.size()));
+    for (int i = 0; i < c.lines.size(); ++i) {
+        const ContractCheckRow& line = c.lines.at(i);
+        const QStringList cells{line.caption, line.given, line.computed, line.check};
+        for (int column = 0; column < cells.size(); ++column) {
+            auto* item = new QTableWidgetItem(cells.at(column));
+            if (column > 0 && column < 3) {
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            if (!line.ok) {
+                QFont font = item->font();
+                font.setBold(true);
+                item->setFont(font);
+            }
+            item->setData(Qt::AccessibleTextRole,
+                          m_check->horizontalHeaderItem(column)->text() + QStringLiteral(": ") +
+                              (cells.at(column).isEmpty() ? tr("none") : cells.at(column)));
+            m_check->setItem(i, column, item);
+        }
+    }
+    QString summary = c.refusal.isEmpty() ? c.summary : c.refusal;
+    if (c.refusal.isEmpty()) {
+        summary += QLatin1Char('\n') + tr("Implied money factor: %1").arg(c.impliedMoneyFactor);
+    }
+    m_checkSummary->setText(summary);
+    m_checkSummary->setAccessibleDescription(summary);
 }
 
 } // namespace quorvex::offers
