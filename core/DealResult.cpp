@@ -192,7 +192,8 @@ std::int64_t DueAsQuoted(const DueAtSigning& due, bool includesTax)
 // agree. With the payment held, what is due at signing only grows with the cash down (the
 // down itself, and the tax on it when the reduction is taxed), so the cash down is the
 // largest, to the cent, whose due at signing is not above the quote. Below some cash down the
-// payment may not cover the depreciation: such a down is too little as well.
+// payment may not cover the depreciation: such a down is too little as well; one that the
+// reduction's check refuses is too much.
 void CalcLeaseFromDueAtSigning(const DealReading& r, DealResult& result)
 {
     if (r.given(keys::kDown)) {
@@ -220,7 +221,8 @@ void CalcLeaseFromDueAtSigning(const DealReading& r, DealResult& result)
         } catch (const EPaymentBelowDepreciation&) {
             return true;
         }
-        return !trial.lease || DueAsQuoted(trial.lease->whole.dueAtSigning, includesTax) <= quoted;
+        // Past no cash down only the reduction's own check refuses: a reduction too large.
+        return trial.lease && DueAsQuoted(trial.lease->whole.dueAtSigning, includesTax) <= quoted;
     };
     if (!notAbove(0)) {
         throw EDealRefused("The amount due at signing, " + CentsText(quoted) +

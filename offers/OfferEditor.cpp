@@ -480,6 +480,13 @@ void OfferEditor::refreshContract(const OfferFigures& figures)
             m_check->setItem(i, column, item);
         }
     }
+    // The first line that differs in sight: it is what the check is for.
+    for (int i = 0; i < c.lines.size(); ++i) {
+        if (!c.lines.at(i).ok) {
+            m_check->scrollToItem(m_check->item(i, 0));
+            break;
+        }
+    }
     QString summary = c.refusal.isEmpty() ? c.summary : c.refusal;
     if (c.refusal.isEmpty()) {
         summary += QLatin1Char('\n') + tr("Implied money factor: %1").arg(c.impliedMoneyFactor);

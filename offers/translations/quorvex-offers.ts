@@ -43,23 +43,19 @@
 <context>
     <name>quorvex::offers::BookText</name>
     <message>
-        <source>its deal has no command this program reads (&quot;lease&quot;, &quot;lease implied&quot; or &quot;loan payment&quot;)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>its loan gives both years and months</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is neither a number nor a text</source>
+        <source>its deal cannot be read: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is neither true nor false</source>
+        <source>&quot;contract&quot; is not an object</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&quot;tax-method&quot; is none of &quot;monthly&quot;, &quot;upfront&quot; and &quot;capitalized&quot;</source>
+        <source>the contract&apos;s &quot;%1&quot; is not a number</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -234,6 +230,26 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The quoted payment includes sales tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quoted due at signing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The amount due at signing includes its sales tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sales tax paid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cap cost reduction is taxed too</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The acquisition and doc fees are capitalized</source>
         <translation type="unfinished"></translation>
     </message>
@@ -278,6 +294,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cash would earn (% a year)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Dealer</source>
         <translation type="unfinished"></translation>
     </message>
@@ -298,6 +318,30 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>on each payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on all payments, at signing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>added to the capitalized cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>or give the quoted payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>the lease term when empty</source>
         <translation type="unfinished"></translation>
     </message>
@@ -307,6 +351,18 @@
     </message>
     <message>
         <source>the lease&apos;s cash down when empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 when empty: cash earns nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>or give the down payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>or give the amount due at signing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -340,6 +396,56 @@
 </context>
 <context>
     <name>quorvex::offers::CompareModel</name>
+    <message numerus="yes">
+        <source>Leases and loans judged on their cost a month over %n months, the leases&apos; term: a loan&apos;s cash at signing and payments until then, less what the buyer owns then (the vehicle at the leases&apos; residual, %1, less the balance).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Leases judged on their effective monthly cost (total cost ÷ term) over %n months.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Leases judged on their effective monthly cost (total cost ÷ term) over their own terms: %1 months.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cheapest: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no lease to set them against</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the leases&apos; terms differ, so there is no common horizon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the leases&apos; residual values differ, so the vehicle&apos;s value then is not known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Loans stand apart (%1): judged on their effective monthly cost over %n months.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Loans stand apart (%1), and loans of different lengths (%2 months) are not ranked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cheapest loan: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No offer is called cheapest: it takes two that compare fairly.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>no</source>
         <translation type="unfinished"></translation>
@@ -350,6 +456,22 @@
     </message>
     <message>
         <source>Lease</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cheapest lease</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cheapest loan</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -369,8 +491,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Term
+(months)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Effective
 monthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left at
+the end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Judged
+a month</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -445,26 +582,6 @@ cost</source>
 <context>
     <name>quorvex::offers::DealSheet</name>
     <message>
-        <source>on all payments, at signing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>added to the capitalized cost</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>on each payment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>months</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>years</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>yes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -486,6 +603,26 @@ cost</source>
     </message>
     <message>
         <source>Length counted in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contract check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -536,23 +673,7 @@ cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This offer is neither a lease nor a loan.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> and “%1” between thousands</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>“%1” is not a number: write digits, with “%2” for the decimal point%3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cap cost reduction</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Equivalent annual rate (%)</source>
+        <source>You must enter the Length of Loan in months</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -560,39 +681,15 @@ cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Enter the sales tax rate that the quoted payment includes.</source>
+        <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quoted payment before tax</source>
+        <source>The contract&apos;s %1 line is missing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Implied money factor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Implied annual rate (%)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Markup over the buy rate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Markup rate (%)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Markup cost over the term</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter the money factor reduction per deposit that the lender states.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter the expected miles a year, the allowed miles a year and the charge per excess mile together.</source>
+        <source>The contract&apos;s %1 must be a whole number of months, 1 or more.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -609,6 +706,10 @@ cost</source>
     </message>
     <message>
         <source>Gross capitalized cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cap cost reduction</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -652,7 +753,75 @@ cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Total of payments</source>
+        <source>Expected excess miles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected excess mileage charge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disposition fee at the end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tax on the disposition fee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total cost of the lease</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effective monthly cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equivalent annual rate (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quoted due at signing, with its tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quoted due at signing, before tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash down that makes it agree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Of the quote, met by no cash down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No cash down gives the quoted amount due at signing to the cent: with %1 down, %2 of it is left over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quoted payment before tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Implied money factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Implied annual rate (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markup over the buy rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markup rate (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markup cost over the term</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -677,14 +846,6 @@ cost</source>
     </message>
     <message>
         <source>Deposits&apos; return (% a year)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Expected excess miles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Expected excess mileage charge</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -721,22 +882,6 @@ cost</source>
     </message>
     <message>
         <source>Due at signing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Disposition fee at the end</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tax on the disposition fee</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Total cost of the lease</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Effective monthly cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -780,7 +925,11 @@ cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Total interest</source>
+        <source>Total of payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finance charge (interest)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -801,10 +950,6 @@ cost</source>
     </message>
     <message>
         <source>Interest saved</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: write a whole number from 0 to 1200.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -855,6 +1000,14 @@ cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Leasing: what its cash would earn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buying: what its cash would earn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Cost of buying</source>
         <translation type="unfinished"></translation>
     </message>
@@ -880,6 +1033,26 @@ cost</source>
     </message>
     <message>
         <source>They cost the same when the vehicle resells for %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buying costs more at any loan rate, even 0 %.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buying costs no more at any loan rate up to %1 %.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buying costs no more than leasing at a loan rate up to %1 %; above it, leasing is cheaper.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loan rate where the verdict turns (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Money paid earlier counts what it would earn at %1 % a year.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -911,6 +1084,10 @@ cost</source>
     </message>
     <message>
         <source>&amp;Resale value then:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash would &amp;earn (% a year):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -970,6 +1147,10 @@ cost</source>
     </message>
     <message>
         <source>Comparison of all offers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How the offers were compared</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1270,7 +1451,51 @@ cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Contract check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The contract&apos;s lines checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the contract&apos;s differences cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Change Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contract (the lease disclosure&apos;s lines, to check)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contract: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>if the contract prints it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length of loan counted in</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1290,47 +1515,19 @@ cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Length counted in</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>years</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>months</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The quoted payment includes sales tax</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sales tax paid</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>on each payment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>on all payments, at signing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>added to the capitalized cost</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The cap cost reduction is taxed too</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Add an offer with Offer ▸ New Lease Offer or New Loan Offer.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Note: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Implied money factor: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
