@@ -140,17 +140,16 @@ QString ReadContract(const QJsonValue& value, const NumSeparators& seps, Offer& 
             continue;
         }
         const QJsonValue number = rest.take(name);
-        // A text is a field typed as no number: it is kept, and the field marks it.
-        if (number.isString()) {
-            offer.values[ContractKey(line.name)] = number.toString();
-            continue;
-        }
-        if (!number.isDouble()) {
+        // A text is read as the command line reads it; one that is no number is kept, and
+        // the check says so.
+        if (!number.isString() && !number.isDouble()) {
             return BookText::tr("the contract's \"%1\" is not a number").arg(name);
         }
-        offer.values[ContractKey(line.name)] = FieldTextOf(
-            QString::number(number.toDouble(), 'g', QLocale::FloatingPointShortest).toStdString(),
-            ValueKind::Money, seps);
+        const QString text = number.isString() ? number.toString()
+                                               : QString::number(number.toDouble(), 'g',
+                                                                 QLocale::FloatingPointShortest);
+        offer.values[ContractKey(line.name)] =
+            FieldTextOf(text.toStdString(), ValueKind::Money, seps);
     }
     if (!rest.isEmpty()) {
         offer.extraOffer.insert(kContractKey, rest);
@@ -166,11 +165,20 @@ QJsonObject WriteContract(const Offer& offer, const NumSeparators& seps)
         if (typed.isEmpty()) {
             continue;
         }
-        const std::string text = FileTextOf(typed.toStdString(), ValueKind::Money, seps);
-        bool number = false;
-        const double value = QString::fromStdString(text).toDouble(&number);
-        // A text that cannot be read is kept as typed: the field marks it.
-        contract.insert(KeyText(line.name), number ? QJsonValue(value) : QJsonValue(typed));
+        // A text that cannot be read is kept as typed: the check says so.
+        const FieldReading read = ReadField(typed.toStdString(), ValueKind::Money, seps);
+        if (!read.refusal.empty() || !read.number->exact) {
+            contract.insert(KeyText(line.name), typed);
+            continue;
+        }
+        // A JSON number where its double gives the same digits back, else the exact text.
+        const std::string exact = read.number->exact->Text();
+        const double value = QString::fromStdString(exact).toDouble();
+        const QString shortest = QString::number(value, 'g', QLocale::FloatingPointShortest);
+        const bool same = FieldTextOf(shortest.toStdString(), ValueKind::Money, seps) ==
+                          FieldTextOf(exact, ValueKind::Money, seps);
+        contract.insert(KeyText(line.name),
+                        same ? QJsonValue(value) : QJsonValue(QString::fromStdString(exact)));
     }
     return contract;
 }
