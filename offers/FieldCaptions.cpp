@@ -51,8 +51,8 @@ public:
             {QStringLiteral("at-month"), QT_TR_NOOP("Lump sum paid in month")},
             {QStringLiteral("payment-includes-tax"),
              QT_TR_NOOP("The quoted payment includes sales tax")},
-            {QStringLiteral("due-at-signing"), QT_TR_NOOP("Quoted due at signing")},
-            {QStringLiteral("due-at-signing-includes-tax"),
+            {kDueAtSigning, QT_TR_NOOP("Quoted due at signing")},
+            {kDueAtSigningIncludesTax,
              QT_TR_NOOP("The amount due at signing includes its sales tax")},
             {QStringLiteral("tax-method"), QT_TR_NOOP("Sales tax paid")},
             {QStringLiteral("tax-reduction"), QT_TR_NOOP("The cap cost reduction is taxed too")},
@@ -124,7 +124,7 @@ public:
         if (key == kCashRate) {
             return tr("0 when empty: cash earns nothing");
         }
-        if (key == QLatin1String("due-at-signing")) {
+        if (key == kDueAtSigning) {
             return tr("or give the down payment");
         }
         if (key == QLatin1String("down")) {

@@ -33,9 +33,12 @@ inline const QString kResaleValue = QStringLiteral("resale-value");
 inline const QString kLoanRate = QStringLiteral("loan-rate");
 inline const QString kLoanMonths = QStringLiteral("loan-months");
 inline const QString kLoanDown = QStringLiteral("loan-down");
-inline const QString kCashRate = QStringLiteral("cash-rate");
+inline const QString kCashRate = QString::fromLatin1(keys::kCashRate);
 // A lease's keys edited on the Lease or Buy page rather than with the offer.
 bool IsLeaseOrBuyKey(const QString& key);
+// A lease quoted as a payment and an amount due at signing, with or without its tax.
+inline const QString kDueAtSigning = QString::fromLatin1(keys::kDueAtSigning);
+inline const QString kDueAtSigningIncludesTax = QString::fromLatin1(keys::kDueAtSigningIncludesTax);
 // A lease's contract: the lines of its disclosure as typed, each under "contract." and the
 // line's name (ContractLineKeys), saved in the book as the offer's "contract" object.
 inline const QString kContractPrefix = QStringLiteral("contract.");

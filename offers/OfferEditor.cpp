@@ -313,9 +313,8 @@ void OfferEditor::rebuildDeal()
             addFlag(QStringLiteral("payment-includes-tax"),
                     FieldCaption(QStringLiteral("payment-includes-tax")));
         }
-        if (key == QLatin1String("due-at-signing")) {
-            addFlag(QStringLiteral("due-at-signing-includes-tax"),
-                    FieldCaption(QStringLiteral("due-at-signing-includes-tax")));
+        if (key == kDueAtSigning) {
+            addFlag(kDueAtSigningIncludesTax, FieldCaption(kDueAtSigningIncludesTax));
         }
     }
     if (command == kLease || command == kLeaseImplied) {
