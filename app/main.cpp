@@ -1,7 +1,7 @@
 // Quorvex: a lease and loan calculator for people about to lease or buy a vehicle.
 
 #include "CommandLine.h"
-#include "DisplayGuard.h"
+#include "display/DisplayGuard.h"
 #include "quorvex/Version.h"
 #include "ui/QuorvexMainUnit.h"
 #include "vcl/FontConfigLoad.h"
@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
         return *exitCode;
     }
     vcl::FontConfigLoad fontConfig;
-    quorvex::app::DisplayGuard displayGuard(argv[0]);
+    quorvex::display::DisplayGuard displayGuard(argv[0]);
     QApplication qtApp(argc, argv);
     displayGuard.Release();
 

@@ -1,6 +1,8 @@
 // How long the operations a numeric field runs on every focus change and repaint take.
 
+#include "core/Lease.h"
 #include "core/Loan.h"
+#include "core/LoanImplied.h"
 #include "core/NumText.h"
 
 #include <benchmark/benchmark.h>
@@ -55,5 +57,27 @@ void BM_CalcPayment(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CalcPayment);
+
+void BM_CalcLeasePayment(benchmark::State& state)
+{
+    double capCost = 27000;
+    for ([[maybe_unused]] auto _ : state) {
+        benchmark::DoNotOptimize(capCost);
+        benchmark::DoNotOptimize(quorvex::CalcLeasePayment(capCost, 2000, 17100, 0.0025, 36));
+    }
+}
+BENCHMARK(BM_CalcLeasePayment);
+
+// The rate a quoted payment implies: a bisection over the level payment, the heaviest user of
+// the logarithm and the exponential.
+void BM_CalcLoanImplied(benchmark::State& state)
+{
+    std::int64_t payment = 45000;
+    for ([[maybe_unused]] auto _ : state) {
+        benchmark::DoNotOptimize(payment);
+        benchmark::DoNotOptimize(quorvex::CalcLoanImplied(60, 2000000, payment, std::nullopt));
+    }
+}
+BENCHMARK(BM_CalcLoanImplied);
 
 } // namespace

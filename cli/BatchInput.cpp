@@ -3,6 +3,8 @@
 
 #include "BatchInput.h"
 
+#include "core/FloatChars.h"
+
 #include <nlohmann/json.hpp>
 
 #include <charconv>
@@ -153,8 +155,7 @@ std::string PlainNumberText(double value)
 {
     // Shortest text that reads back as the same double, in fixed notation.
     char text[400];
-    const auto [end, error] =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    const auto [end, error] = quorvex::ToCharsFixed(text, text + sizeof text, value);
     return error == std::errc() ? std::string(text, end) : std::string();
 }
 

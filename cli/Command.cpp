@@ -3,6 +3,7 @@
 #include "CliErrors.h"
 #include "NumberArgs.h"
 #include "OptionInputs.h"
+#include "UsageText.h"
 
 #include "core/Errors.h"
 #include "core/FloatFaults.h"
@@ -29,7 +30,7 @@ void Command::addOptions(CLI::App& app)
     addCommandOptions(app);
     m_format = app.add_option("--format", "Output format")
                    ->type_name("text|json|csv")
-                   ->check(CLI::IsMember({"text", "json", "csv"}).description(""))
+                   ->check(OneOf({"text", "json", "csv"}))
                    ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     for (const CLI::Option* option : app.get_options()) {
         if (const std::optional<DealInput> input = InputOfOption(option->get_name(), m_path)) {

@@ -3,6 +3,7 @@
 #include "CliErrors.h"
 #include "MoneyRows.h"
 
+#include "core/DealVocabulary.h"
 #include "core/LeaseSteps.h"
 #include "core/LoanCalculators.h"
 
@@ -22,16 +23,20 @@ std::optional<Decimal> DecimalIfGiven(const NumberOption& option, const CLI::Opt
 CompareCommand::CompareCommand()
     : Command({"compare"}, "Lease or buy: the cost of each over a horizon, and the break-even "
                            "resale value"),
-      m_moneyFactor("--money-factor", "Money factor (or give --rate)", "F"),
-      m_rate("--rate", "Annual interest rate in percent (or give --money-factor)", "P"),
-      m_loanRate("--loan-rate", "The loan's annual interest rate in percent (required)", "P"),
-      m_loanMonths("--loan-months", "Length of the loan in months (or give --loan-years)",
-                   "MONTHS"),
+      m_moneyFactor(OptionName(keys::kMoneyFactor), "Money factor (or give --rate)", "F"),
+      m_rate(OptionName(keys::kRate), "Annual interest rate in percent (or give --money-factor)",
+             "P"),
+      m_loanRate(OptionName(keys::kLoanRate),
+                 "The loan's annual interest rate in percent (required)", "P"),
+      m_loanMonths(OptionName(keys::kLoanMonths),
+                   "Length of the loan in months (or give --loan-years)", "MONTHS"),
       m_loanYears("--loan-years", "Length of the loan in whole years (or give --loan-months)",
                   "YEARS"),
-      m_loanDown("--loan-down", "Down payment on the loan (the lease's --down when left out)"),
-      m_horizon("--horizon-months", "Months compared (the lease term when left out)", "MONTHS"),
-      m_resale("--resale-value",
+      m_loanDown(OptionName(keys::kLoanDown),
+                 "Down payment on the loan (the lease's --down when left out)"),
+      m_horizon(OptionName(keys::kHorizonMonths), "Months compared (the lease term when left out)",
+                "MONTHS"),
+      m_resale(OptionName(keys::kResaleValue),
                "The vehicle's value at the horizon (the residual when the horizon is the term)")
 {}
 

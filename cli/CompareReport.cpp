@@ -12,7 +12,18 @@
 
 namespace quorvex::cli {
 
-namespace {
+const char* CheaperName(Cheaper cheaper)
+{
+    switch (cheaper) {
+    case Cheaper::Leasing:
+        return "leasing";
+    case Cheaper::Buying:
+        return "buying";
+    case Cheaper::Neither:
+        break;
+    }
+    return "neither";
+}
 
 const char* CheaperText(Cheaper cheaper)
 {
@@ -25,21 +36,6 @@ const char* CheaperText(Cheaper cheaper)
         break;
     }
     return "Neither: both cost the same";
-}
-
-} // namespace
-
-const char* CheaperName(Cheaper cheaper)
-{
-    switch (cheaper) {
-    case Cheaper::Leasing:
-        return "leasing";
-    case Cheaper::Buying:
-        return "buying";
-    case Cheaper::Neither:
-        break;
-    }
-    return "neither";
 }
 
 Report CompareReport(Report report, const LeaseBasics& basics, const WholeDealAsked& asked,

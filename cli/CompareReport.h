@@ -25,6 +25,8 @@ struct PurchaseAsked
 
 // The word json gives the cheaper of the two ("leasing", "buying", "neither").
 const char* CheaperName(Cheaper cheaper);
+// Its text ("Leasing", "Buying", "Neither: both cost the same").
+const char* CheaperText(Cheaper cheaper);
 
 // The bare lease's report (its notices) with the comparison's figures and series.
 Report CompareReport(Report report, const LeaseBasics& basics, const WholeDealAsked& asked,

@@ -1,6 +1,7 @@
 #include "DealCommand.h"
 
 #include "CliErrors.h"
+#include "NumberArgs.h"
 
 #include "core/DealRefused.h"
 #include "core/LeaseImplied.h"
@@ -25,16 +26,12 @@ std::vector<std::string> Words(std::string_view command)
     return words;
 }
 
-std::string OptionName(std::string_view key)
-{
-    return "--" + std::string(key);
-}
-
-// The core's refusals of a deal as given, in the user's separators where it has numbers.
-DealResult Calculated(const DealReading& reading, const Context& context)
+// The core's refusal or fault of a deal as given, rethrown as the command's, in the user's
+// separators where it has numbers.
+[[noreturn]] void Rethrow(const std::exception_ptr& fault, const Context& context)
 {
     try {
-        return CalcDeal(reading);
+        std::rethrow_exception(fault);
     } catch (const EDealRefused& refused) {
         throw Refused(refused.what());
     } catch (const EScheduleRefused& refused) {
@@ -108,9 +105,12 @@ Report DealCommand::reportOf(Context& context, const DealRequest& request) const
     for (const ReportWarning& warning : warnings) {
         warn(context, warning.text);
     }
-    const DealResult result = Calculated(reading, context);
+    const DealResult result = CalcDeal(reading);
     for (const LeaseNotice notice : result.notices) {
         warn(context, NoticeText(notice));
+    }
+    if (result.fault) {
+        Rethrow(result.fault, context);
     }
     if (result.leaseRefusal) {
         throw Refused(NoticeText(*result.leaseRefusal));

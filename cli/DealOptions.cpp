@@ -1,5 +1,7 @@
 #include "DealOptions.h"
 
+#include "NumberArgs.h"
+
 #include <CLI/CLI.hpp>
 
 namespace quorvex::cli {
@@ -58,7 +60,9 @@ DealRequest DealOptions::request() const
             continue;
         }
         if (key->kind == ValueKind::Flag) {
-            request.values[IndexOf(*key)] = "true";
+            if (FlagSet(option)) {
+                request.values[IndexOf(*key)] = "true";
+            }
         } else if (!option->results().empty() && !option->results().back().empty()) {
             request.values[IndexOf(*key)] = option->results().back();
         }

@@ -22,8 +22,8 @@ public:
 
     DealKind kind() const { return m_kind; }
     void addTo(CLI::App& app);
-    // Each option given under its key: its last text, "true" for a flag. A value given empty
-    // ("--rate=") is a field left empty: not given.
+    // Each option given under its key: its last text, "true" for a flag set. A value given
+    // empty ("--rate=") is a field left empty, a flag given as false one not given.
     DealRequest request() const;
 
 private:

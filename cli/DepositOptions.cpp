@@ -2,15 +2,18 @@
 
 #include "MoneyRows.h"
 
+#include "core/DealVocabulary.h"
+
 #include <CLI/CLI.hpp>
 
 namespace quorvex::cli {
 
 DepositOptions::DepositOptions()
-    : m_count("--deposits", "Number of refundable security deposits", "N"),
-      m_reduction("--deposit-reduction", "Money factor reduction per deposit (with --deposits)",
-                  "F"),
-      m_rounding("--deposit-rounding", "Each deposit is the payment rounded up to this (50)")
+    : m_count(OptionName(keys::kDeposits), "Number of refundable security deposits", "N"),
+      m_reduction(OptionName(keys::kDepositReduction),
+                  "Money factor reduction per deposit (with --deposits)", "F"),
+      m_rounding(OptionName(keys::kDepositRounding),
+                 "Each deposit is the payment rounded up to this (50)")
 {}
 
 void DepositOptions::addTo(CLI::App& app)

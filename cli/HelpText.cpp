@@ -6,6 +6,9 @@
 #include <sstream>
 #include <string_view>
 
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 namespace quorvex::cli {
 
 namespace {
@@ -29,8 +32,16 @@ std::size_t ContinuationIndent(std::string_view line)
 
 void WrapLine(std::string line, std::size_t columns, std::string& out)
 {
-    // At least 20 columns are left for the text that goes on.
-    const std::size_t indent = std::min(ContinuationIndent(line), columns - 20);
+    // At least 20 columns are left for the text that goes on, and room for its longest word
+    // (an option's name in a description), so that no word runs past the edge.
+    std::size_t longest = 0;
+    for (std::size_t at = line.find_first_not_of(' '); at < line.size();) {
+        const std::size_t end = std::min(line.find(' ', at), line.size());
+        longest = std::max(longest, end - at);
+        at = line.find_first_not_of(' ', end);
+    }
+    const std::size_t indent =
+        std::min({ContinuationIndent(line), columns - 20, columns - std::min(longest, columns)});
     bool first = true;
     while (line.size() > columns) {
         const std::size_t start = first ? line.find_first_not_of(' ') : indent;
@@ -66,6 +77,12 @@ std::size_t TerminalColumns()
         if (error == std::errc() && end == text.data() + text.size() && columns >= 20) {
             return columns;
         }
+    }
+    // Bash sets COLUMNS without exporting it: the terminal itself knows its width.
+    winsize size{};
+    if (isatty(STDOUT_FILENO) != 0 && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 &&
+        size.ws_col >= 20) {
+        return size.ws_col;
     }
     return 80;
 }

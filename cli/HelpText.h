@@ -8,7 +8,8 @@
 
 namespace quorvex::cli {
 
-// The terminal's width: $COLUMNS when it holds a number of 20 or more, else 80.
+// The terminal's width: $COLUMNS when it holds a number of 20 or more, else the width of the
+// terminal on standard output, else (not a terminal) 80.
 std::size_t TerminalColumns();
 
 // Lines longer than columns broken at blanks; a broken line goes on under the text after

@@ -5,6 +5,7 @@
 #include "TextTable.h"
 
 #include "core/Cents.h"
+#include "core/DealVocabulary.h"
 #include "core/LeaseContract.h"
 #include "core/Masks.h"
 #include "core/NumText.h"
@@ -142,13 +143,27 @@ void WriteJson(std::ostream& out, const LeaseContractCheck& check)
     out << json.dump() << '\n';
 }
 
+// A given line as its text shows it, ungrouped.
+std::string GivenCsv(const ContractLine& line)
+{
+    switch (line.kind) {
+    case ContractLineKind::Money:
+        return CentsText(line.givenCents);
+    case ContractLineKind::Months:
+        return CsvNumber(masks::kMonths, line.given.ToDouble());
+    case ContractLineKind::Percent:
+        return CsvNumber("", line.given.ToDouble());
+    }
+    return {};
+}
+
 // Five columns on every row; the summary's figures after the lines, the implied money factor
 // under given (the contract's own), the overcharges under difference.
 void WriteCsv(std::ostream& out, const LeaseContractCheck& check)
 {
     out << "line,given,computed,difference,ok\n";
     for (const ContractLine& line : check.lines) {
-        out << line.key << ',' << GivenJson(line).dump() << ',';
+        out << line.key << ',' << GivenCsv(line) << ',';
         if (line.computedCents) {
             out << CentsText(*line.computedCents) << ',' << CentsText(line.differenceCents);
         } else {
@@ -156,7 +171,8 @@ void WriteCsv(std::ostream& out, const LeaseContractCheck& check)
         }
         out << ',' << (line.ok ? "true" : "false") << '\n';
     }
-    out << "impliedMoneyFactor," << Json(check.impliedMoneyFactor).dump() << ",,,\n"
+    out << "impliedMoneyFactor," << CsvNumber(masks::kMoneyFactor, check.impliedMoneyFactor)
+        << ",,,\n"
         << "monthlyOvercharge,,," << CentsText(check.monthlyOverchargeCents) << ",\n"
         << "termOvercharge,,," << CentsText(check.termOverchargeCents) << ",\n";
 }
@@ -171,11 +187,12 @@ std::optional<Decimal> DecimalIfGiven(const NumberOption& option, const CLI::Opt
 LeaseContractCommand::LeaseContractCommand()
     : Command({"lease", "contract"},
               "Check a lease contract line by line against its terms, or what was promised"),
-      m_moneyFactor("--money-factor",
+      m_moneyFactor(OptionName(keys::kMoneyFactor),
                     "The money factor promised: the rent charge is checked against the one it "
                     "gives",
                     "F"),
-      m_capCost("--cap-cost", "The price agreed: the gross capitalized cost is checked against it")
+      m_capCost(OptionName(keys::kCapCost),
+                "The price agreed: the gross capitalized cost is checked against it")
 {}
 
 void LeaseContractCommand::addCommandOptions(CLI::App& app)

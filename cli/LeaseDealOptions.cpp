@@ -2,6 +2,8 @@
 
 #include "CliErrors.h"
 
+#include "core/DealVocabulary.h"
+
 namespace quorvex::cli {
 
 ShownText RowText(const LeaseRow& row)
@@ -17,13 +19,16 @@ ShownText RowText(const LeaseRow& row)
 }
 
 LeaseDealOptions::LeaseDealOptions()
-    : m_msrp("--msrp", "Manufacturer's suggested retail price (required)"),
-      m_capCost("--cap-cost", "Capitalized cost: the lease price agreed (required)"),
-      m_down("--down", "Down payment"), m_tradeIn("--trade-in", "Trade-in credit"),
-      m_rebates("--rebates", "Rebates and other reductions"),
-      m_term("--term", "Lease term in months (required)", "MONTHS"),
-      m_residual("--residual", "Residual value (estimated from the term when left out)"),
-      m_residualPct("--residual-pct", "Residual value as a percentage of the MSRP", "P")
+    : m_msrp(OptionName(keys::kMsrp), "Manufacturer's suggested retail price (required)"),
+      m_capCost(OptionName(keys::kCapCost), "Capitalized cost: the lease price agreed (required)"),
+      m_down(OptionName(keys::kDown), "Down payment"),
+      m_tradeIn(OptionName(keys::kTradeIn), "Trade-in credit"),
+      m_rebates(OptionName(keys::kRebates), "Rebates and other reductions"),
+      m_term(OptionName(keys::kTerm), "Lease term in months (required)", "MONTHS"),
+      m_residual(OptionName(keys::kResidual),
+                 "Residual value (estimated from the term when left out)"),
+      m_residualPct(OptionName(keys::kResidualPct), "Residual value as a percentage of the MSRP",
+                    "P")
 {}
 
 void LeaseDealOptions::addTo(CLI::App& app)

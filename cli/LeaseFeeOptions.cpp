@@ -1,8 +1,9 @@
 #include "LeaseFeeOptions.h"
 
 #include "MoneyRows.h"
-
 #include "NumberArgs.h"
+
+#include "core/DealVocabulary.h"
 
 #include <CLI/CLI.hpp>
 
@@ -11,23 +12,24 @@
 namespace quorvex::cli {
 
 LeaseFeeOptions::LeaseFeeOptions()
-    : m_acquisition("--acquisition-fee", "The lessor's acquisition (bank) fee"),
-      m_doc("--doc-fee", "The dealer's documentation fee"),
-      m_disposition("--disposition-fee", "The fee due when the vehicle is returned")
+    : m_acquisition(OptionName(keys::kAcquisitionFee), "The lessor's acquisition (bank) fee"),
+      m_doc(OptionName(keys::kDocFee), "The dealer's documentation fee"),
+      m_disposition(OptionName(keys::kDispositionFee), "The fee due when the vehicle is returned")
 {}
 
 void LeaseFeeOptions::addTo(CLI::App& app, CLI::Option* taxRate)
 {
     m_options = {m_acquisition.addTo(app), m_doc.addTo(app), m_disposition.addTo(app)};
-    m_capitalize = AddFlag(app, "--capitalize-fees",
+    m_capitalize = AddFlag(app, OptionName(keys::kCapitalizeFees),
                            ("The acquisition and doc fees are added to "
                             "the capitalized cost instead of being paid "
                             "at signing"));
-    m_taxed = AddFlag(app, "--tax-fees", ("The fees are taxed at the sales tax rate"));
+    m_taxed =
+        AddFlag(app, OptionName(keys::kTaxFees), ("The fees are taxed at the sales tax rate"));
     if (taxRate != nullptr) {
         m_taxed->needs(taxRate);
     }
-    m_noFirstPayment = AddFlag(app, "--no-first-payment-at-signing",
+    m_noFirstPayment = AddFlag(app, OptionName(keys::kNoFirstPaymentAtSigning),
                                ("The first payment is not due at signing (the payments start "
                                 "a month later)"));
     m_options.insert(m_options.end(), {m_capitalize, m_taxed, m_noFirstPayment});
@@ -45,9 +47,9 @@ LeaseFeeOptions::Asked LeaseFeeOptions::read() const
     asked.acquisition = ExactOf(m_acquisition.read());
     asked.doc = ExactOf(m_doc.read());
     asked.disposition = ExactOf(m_disposition.read());
-    asked.capitalize = m_capitalize->count() > 0;
-    asked.taxed = m_taxed->count() > 0;
-    asked.firstPaymentAtSigning = m_noFirstPayment->count() == 0;
+    asked.capitalize = FlagSet(m_capitalize);
+    asked.taxed = FlagSet(m_taxed);
+    asked.firstPaymentAtSigning = !FlagSet(m_noFirstPayment);
     return asked;
 }
 

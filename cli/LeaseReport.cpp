@@ -119,7 +119,8 @@ void AddLeaseOrBuyRows(Report& report, const DealReading& reading, const LeaseRe
     AddMoney(report, "loanMonthlyPayment", "Loan Monthly Payment", r.loan.payment);
     AddMoney(report, "buyingCost", "Buying Cost", r.buyingCost);
     AddMoney(report, "difference", "Buying Cost less Leasing Cost", r.difference);
-    report.addValue("cheaper", std::string(CheaperName(r.cheaper)));
+    report.add("cheaper", "Cheaper", std::string(CheaperName(r.cheaper)),
+               ShownText::fixed(CheaperText(r.cheaper)));
     AddMoney(report, "breakEvenResaleValue", "Break-even Resale Value", r.breakEvenResale);
 }
 

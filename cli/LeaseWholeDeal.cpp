@@ -2,6 +2,9 @@
 
 #include "LeaseDealTermsOf.h"
 #include "MoneyRows.h"
+#include "NumberArgs.h"
+
+#include "core/DealVocabulary.h"
 
 #include <CLI/CLI.hpp>
 
@@ -9,11 +12,11 @@ namespace quorvex::cli {
 
 void LeaseWholeDealOptions::addTo(CLI::App& app)
 {
-    m_fees.addTo(app, app.get_option_no_throw("--tax-rate"));
+    m_fees.addTo(app, app.get_option_no_throw(OptionName(keys::kTaxRate)));
     m_deposits.addTo(app);
     m_mileage.addTo(app);
     // A trade-in is either a plain credit or a value with what is owed on it.
-    m_tradeIn.addTo(app, "--trade-in");
+    m_tradeIn.addTo(app, OptionName(keys::kTradeIn));
 }
 
 bool LeaseWholeDealOptions::given() const

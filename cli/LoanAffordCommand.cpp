@@ -3,6 +3,7 @@
 #include "CliErrors.h"
 #include "OptionGiven.h"
 
+#include "core/DealVocabulary.h"
 #include "core/LoanCalculators.h"
 #include "core/Masks.h"
 
@@ -12,8 +13,9 @@ LoanAffordCommand::LoanAffordCommand()
     : Command({"loan", "afford"}, "Price of the vehicle a monthly payment can buy"),
       m_monthly("--monthly", "Monthly payment you can afford (required)"),
       m_length("Length of the loan in whole years (or give --months)"),
-      m_rate("--rate", "Annual interest rate in percent (required; 0 for a 0 % loan)", "P"),
-      m_down("--down", "Down payment")
+      m_rate(OptionName(keys::kRate),
+             "Annual interest rate in percent (required; 0 for a 0 % loan)", "P"),
+      m_down(OptionName(keys::kDown), "Down payment")
 {}
 
 void LoanAffordCommand::addCommandOptions(CLI::App& app)

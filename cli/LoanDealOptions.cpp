@@ -1,10 +1,10 @@
 #include "LoanDealOptions.h"
 
 #include "MoneyRows.h"
-
-#include "core/Masks.h"
-
 #include "NumberArgs.h"
+
+#include "core/DealVocabulary.h"
+#include "core/Masks.h"
 
 #include <CLI/CLI.hpp>
 
@@ -13,8 +13,9 @@
 namespace quorvex::cli {
 
 LoanDealOptions::LoanDealOptions()
-    : m_fees("--fees", "Documentation, title and registration fees (financed unless --fees-paid)"),
-      m_taxRate("--tax-rate",
+    : m_fees(OptionName(keys::kFees),
+             "Documentation, title and registration fees (financed unless --fees-paid)"),
+      m_taxRate(OptionName(keys::kTaxRate),
                 "Sales tax rate on the price, in percent (financed unless --tax-paid)", "P")
 {}
 
@@ -23,16 +24,18 @@ void LoanDealOptions::addTo(CLI::App& app)
     CLI::Option* fees = m_fees.addTo(app);
     CLI::Option* taxRate = m_taxRate.addTo(app);
     m_tradeIn.addTo(app);
-    CLI::Option* tradeInValue = app.get_option("--trade-in-value");
-    m_options = {fees, taxRate, tradeInValue, app.get_option("--trade-in-owed")};
+    CLI::Option* tradeInValue = app.get_option(OptionName(keys::kTradeInValue));
+    m_options = {fees, taxRate, tradeInValue, app.get_option(OptionName(keys::kTradeInOwed))};
     m_feesPaid =
-        AddFlag(app, "--fees-paid", ("The fees are paid at signing, not financed"))->needs(fees);
-    m_taxPaid = AddFlag(app, "--tax-paid", ("The sales tax is paid at signing, not financed"))
-                    ->needs(taxRate);
-    m_taxTradeInCredit =
-        AddFlag(app, "--tax-trade-in-credit", ("The tax is on the price less the trade-in's value"))
-            ->needs(taxRate)
-            ->needs(tradeInValue);
+        AddFlag(app, OptionName(keys::kFeesPaid), ("The fees are paid at signing, not financed"))
+            ->needs(fees);
+    m_taxPaid =
+        AddFlag(app, OptionName(keys::kTaxPaid), ("The sales tax is paid at signing, not financed"))
+            ->needs(taxRate);
+    m_taxTradeInCredit = AddFlag(app, OptionName(keys::kTaxTradeInCredit),
+                                 ("The tax is on the price less the trade-in's value"))
+                             ->needs(taxRate)
+                             ->needs(tradeInValue);
     m_options.insert(m_options.end(), {m_feesPaid, m_taxPaid, m_taxTradeInCredit});
 }
 
@@ -51,10 +54,10 @@ LoanDealTerms LoanDealOptions::read(const LoanTerms& loan) const
     t.tradeInValue = tradeIn.value;
     t.tradeInOwed = tradeIn.owed;
     t.fees = ExactOf(m_fees.read());
-    t.feesPaid = m_feesPaid->count() > 0;
+    t.feesPaid = FlagSet(m_feesPaid);
     t.taxRate = ExactOf(m_taxRate.read());
-    t.taxTradeInCredit = m_taxTradeInCredit->count() > 0;
-    t.taxPaid = m_taxPaid->count() > 0;
+    t.taxTradeInCredit = FlagSet(m_taxTradeInCredit);
+    t.taxPaid = FlagSet(m_taxPaid);
     t.annualRate = loan.typedRate.decimal();
     t.months = loan.months;
     return t;

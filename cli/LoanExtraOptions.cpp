@@ -3,6 +3,7 @@
 #include "MoneyRows.h"
 #include "TableReport.h"
 
+#include "core/DealVocabulary.h"
 #include "core/LoanPayoff.h"
 
 #include <CLI/CLI.hpp>
@@ -10,9 +11,9 @@
 namespace quorvex::cli {
 
 LoanExtraOptions::LoanExtraOptions()
-    : m_extra("--extra", "Extra payment to the principal every month"),
-      m_lump("--lump", "A lump sum to the principal once (with --at-month)"),
-      m_atMonth("--at-month", "The month of the lump sum, from 1", "M")
+    : m_extra(OptionName(keys::kExtra), "Extra payment to the principal every month"),
+      m_lump(OptionName(keys::kLump), "A lump sum to the principal once (with --at-month)"),
+      m_atMonth(OptionName(keys::kAtMonth), "The month of the lump sum, from 1", "M")
 {}
 
 void LoanExtraOptions::addTo(CLI::App& app)

@@ -3,6 +3,7 @@
 #include "CliErrors.h"
 #include "MoneyRows.h"
 
+#include "core/DealVocabulary.h"
 #include "core/LoanCalculators.h"
 #include "core/LoanImplied.h"
 #include "core/Masks.h"
@@ -19,11 +20,15 @@ constexpr char kPaymentMissing[] = "You must enter the quoted monthly payment";
 
 LoanImpliedCommand::LoanImpliedCommand()
     : Command({"loan", "implied"}, "APR and dealer markup implied by a quoted loan payment"),
-      m_price("--price", "Price of the vehicle (required)"), m_down("--down", "Down payment"),
-      m_years("--years", "Length of the loan in whole years (or give --months)", "YEARS"),
-      m_months("--months", "Length of the loan in months (or give --years)", "MONTHS"),
-      m_payment("--payment", "Quoted monthly payment (required)"),
-      m_buyRate("--buy-rate", "The lender's buy rate in percent, to show the markup", "P")
+      m_price(OptionName(keys::kPrice), "Price of the vehicle (required)"),
+      m_down(OptionName(keys::kDown), "Down payment"),
+      m_years(OptionName(keys::kYears), "Length of the loan in whole years (or give --months)",
+              "YEARS"),
+      m_months(OptionName(keys::kMonths), "Length of the loan in months (or give --years)",
+               "MONTHS"),
+      m_payment(OptionName(keys::kPayment), "Quoted monthly payment (required)"),
+      m_buyRate(OptionName(keys::kBuyRate), "The lender's buy rate in percent, to show the markup",
+                "P")
 {}
 
 void LoanImpliedCommand::addCommandOptions(CLI::App& app)

@@ -3,6 +3,7 @@
 #include "CliErrors.h"
 #include "OptionGiven.h"
 
+#include "core/DealVocabulary.h"
 #include "core/LoanCalculators.h"
 
 #include <CLI/CLI.hpp>
@@ -16,8 +17,9 @@ constexpr char kBothNames[] = "--years, --months";
 } // namespace
 
 LoanLengthOptions::LoanLengthOptions(const char* yearsHelp)
-    : m_years("--years", yearsHelp, "YEARS"),
-      m_months("--months", "Length of the loan in months (or give --years)", "MONTHS")
+    : m_years(OptionName(keys::kYears), yearsHelp, "YEARS"),
+      m_months(OptionName(keys::kMonths), "Length of the loan in months (or give --years)",
+               "MONTHS")
 {}
 
 void LoanLengthOptions::addTo(CLI::App& app)

@@ -97,6 +97,16 @@ Report LoanPaymentCommand::view(const DealReading& reading, const DealResult& re
     report.addValue("months", loan.months);
     report.addValue("annualRate", reading.given(keys::kRate) ? reading.number(keys::kRate)
                                                              : loan.terms.annualRate.ToDouble());
+    if (!loan.financed()) {
+        // The calculator's figures alone: its inputs have no schedule (a negative length).
+        const double amount =
+            AmountFinanced(reading.number(keys::kPrice), reading.number(keys::kDown));
+        report.add("amountFinanced", "", amount, masks::kMoney);
+        report.add("monthlyPayment", "Monthly Payment", loan.calculatorPayment, masks::kMoney);
+        report.add("totalCost", "Total Cost", loan.calculatorTotalCost, masks::kMoney);
+        report.add("totalInterest", "Total Interest", loan.calculatorTotalInterest, masks::kMoney);
+        return report;
+    }
     AddDealRows(report, reading, loan);
     AddTotalRows(report, loan);
     if (loan.implied) {

@@ -3,14 +3,17 @@
 #include "CliErrors.h"
 #include "OptionGiven.h"
 
+#include "core/DealVocabulary.h"
 #include "core/LoanCalculators.h"
 
 namespace quorvex::cli {
 
 LoanPaymentOptions::LoanPaymentOptions()
-    : m_price("--price", "Price of the vehicle (required)"), m_down("--down", "Down payment"),
+    : m_price(OptionName(keys::kPrice), "Price of the vehicle (required)"),
+      m_down(OptionName(keys::kDown), "Down payment"),
       m_length("Length of the loan in whole years (or give --months)"),
-      m_rate("--rate", "Annual interest rate in percent (required; 0 for a 0 % loan)", "P")
+      m_rate(OptionName(keys::kRate),
+             "Annual interest rate in percent (required; 0 for a 0 % loan)", "P")
 {}
 
 void LoanPaymentOptions::addTo(CLI::App& app)

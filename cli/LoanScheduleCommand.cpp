@@ -106,8 +106,8 @@ Report LoanScheduleCommand::compute(Context&)
     }
     Report report;
     report.writeOwn = [loan, schedule,
-                       totals = m_totals->count() > 0](std::ostream& out, OutputFormat format,
-                                                       const NumSeparators& userSeparators) {
+                       totals = FlagSet(m_totals)](std::ostream& out, OutputFormat format,
+                                                   const NumSeparators& userSeparators) {
         switch (format) {
         case OutputFormat::Text:
             WriteText(out, *schedule, userSeparators);

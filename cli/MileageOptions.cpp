@@ -2,14 +2,16 @@
 
 #include "MoneyRows.h"
 
+#include "core/DealVocabulary.h"
+
 #include <CLI/CLI.hpp>
 
 namespace quorvex::cli {
 
 MileageOptions::MileageOptions()
-    : m_expected("--miles-per-year", "Miles you expect to drive a year", "MILES"),
-      m_allowed("--allowed-miles-per-year", "Miles a year the lease allows", "MILES"),
-      m_rate("--excess-rate", "Charge per mile beyond the allowance")
+    : m_expected(OptionName(keys::kMilesPerYear), "Miles you expect to drive a year", "MILES"),
+      m_allowed(OptionName(keys::kAllowedMilesPerYear), "Miles a year the lease allows", "MILES"),
+      m_rate(OptionName(keys::kExcessRate), "Charge per mile beyond the allowance")
 {}
 
 void MileageOptions::addTo(CLI::App& app)

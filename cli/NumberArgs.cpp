@@ -37,9 +37,23 @@ std::string_view GivenText(const CLI::Option& option)
                                     : std::string_view(option.results().back());
 }
 
+std::string OptionName(std::string_view key)
+{
+    return "--" + std::string(key);
+}
+
 CLI::Option* AddFlag(CLI::App& app, const std::string& name, const std::string& help)
 {
     return app.add_flag(name, help);
+}
+
+bool FlagSet(const CLI::Option* flag)
+{
+    if (flag == nullptr || flag->count() == 0 || flag->results().empty()) {
+        return false;
+    }
+    // The parser has checked the value: "true", "false", "1", "-1" and their like.
+    return CLI::detail::to_flag_value(flag->results().back()) > 0;
 }
 
 CLI::Option* NumberOption::addTo(CLI::App& app)

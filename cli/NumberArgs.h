@@ -36,9 +36,14 @@ struct FieldValue
 // The text given last to an option, or nothing when it was left out.
 std::string_view GivenText(const CLI::Option& option);
 
+// The long option of a deal key: "--" and the key.
+std::string OptionName(std::string_view key);
+
 // A flag read from its option's count, never a variable of its own, so that a parser run
 // again (one batch line after another) starts from nothing given.
 CLI::Option* AddFlag(CLI::App& app, const std::string& name, const std::string& help);
+// Whether a flag is set: given, and not as "--flag=false".
+bool FlagSet(const CLI::Option* flag);
 
 // An option that takes a number; one left out reads as 0, as an empty field does.
 class NumberOption

@@ -2,6 +2,7 @@
 
 #include "core/DealVocabulary.h"
 #include "core/Errors.h"
+#include "core/FloatChars.h"
 #include "core/NumText.h"
 
 #include <charconv>
@@ -66,7 +67,7 @@ bool ParseNumTextQuietly(const std::string& text, double& value)
                        text.find_first_not_of("0123456789.") == std::string::npos &&
                        text.find('.') == text.rfind('.');
     if (plain) {
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        const auto [end, error] = FromChars(text.data(), text.data() + text.size(), value);
         return error == std::errc() && end == text.data() + text.size();
     }
     try {

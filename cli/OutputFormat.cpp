@@ -2,6 +2,7 @@
 
 #include "TextTable.h"
 
+#include "core/FloatChars.h"
 #include "core/LineBreaks.h"
 
 #include <nlohmann/json.hpp>
@@ -76,7 +77,7 @@ void AppendJsonValue(std::string& out, const ReportValue& value)
         // The shortest text that reads back as the same double, as the library writes it:
         // a whole number keeps a ".0".
         char digits[32];
-        const auto [end, error] = std::to_chars(digits, digits + sizeof digits, *number);
+        const auto [end, error] = ToCharsShortest(digits, digits + sizeof digits, *number);
         const std::string_view text(digits, error == std::errc() ? end - digits : 0);
         out += text;
         if (text.find_first_of(".e") == std::string_view::npos) {
@@ -165,6 +166,21 @@ void WriteOwnJson(std::ostream& out, const Report& report, const NumSeparators& 
     out << Dump(whole) << '\n';
 }
 
+// A value as the window shows it when a row shows that very value through a mask, with 15
+// significant digits otherwise.
+std::string CsvValue(const Report& report, const ReportRow& row)
+{
+    const auto* number = std::get_if<double>(&*row.value);
+    if (number == nullptr || !std::isfinite(*number)) {
+        return Dump(ValueJson(*row.value));
+    }
+    const auto shown =
+        std::find_if(report.rows.begin(), report.rows.end(), [&](const ReportRow& r) {
+            return r.key == row.key && r.shown && r.shown->showsFigure(*number);
+        });
+    return CsvNumber(shown != report.rows.end() ? shown->shown->mask() : std::string(), *number);
+}
+
 void WriteCsv(std::ostream& out, const Report& report)
 {
     std::string header;
@@ -178,7 +194,7 @@ void WriteCsv(std::ostream& out, const Report& report)
             line += ',';
         }
         header += row.key;
-        line += Dump(ValueJson(*row.value));
+        line += CsvValue(report, row);
     }
     out << header << '\n' << line << '\n';
 }
@@ -235,6 +251,12 @@ OutputFormat ParseOutputFormat(const std::string& name)
     return OutputFormat::Text;
 }
 
+std::string CsvNumber(const std::string& mask, double value)
+{
+    const NumSeparators plain{U'.', std::nullopt};
+    return mask.empty() ? FormatGeneral(value, plain) : FormatNumText(mask, value, plain);
+}
+
 ShownText ShownText::masked(std::string mask, double value)
 {
     ShownText text;
@@ -260,6 +282,11 @@ ShownText ShownText::fixed(std::string text)
 std::string ShownText::with(const NumSeparators& separators) const
 {
     return m_fixed ? *m_fixed : FormatNumText(m_mask, m_value, separators) + m_suffix;
+}
+
+bool ShownText::showsFigure(double value) const
+{
+    return !m_fixed && m_suffix.empty() && m_value == value;
 }
 
 void Report::add(std::string key, std::string caption, double value, const char* mask)

@@ -40,6 +40,10 @@ public:
 
     // The text with the given separators (a fixed text does not change).
     std::string with(const NumSeparators& separators) const;
+    // Whether this is value through a mask with nothing after it, so that csv can write the
+    // figure the window shows.
+    bool showsFigure(double value) const;
+    const std::string& mask() const { return m_mask; }
 
 private:
     std::string m_mask;
@@ -49,6 +53,10 @@ private:
 };
 
 using ReportValue = std::variant<double, std::int32_t, std::string>;
+
+// A number as csv writes it: through mask as the window shows it, ungrouped and with "." for
+// the decimal; an empty mask gives 15 significant digits, so that no binary noise shows.
+std::string CsvNumber(const std::string& mask, double value);
 
 // One figure of a report: its value for json and csv, its text as the window shows it, or
 // both.

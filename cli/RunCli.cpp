@@ -17,6 +17,7 @@
 #include "LoanImpliedCommand.h"
 #include "LoanPaymentCommand.h"
 #include "LoanScheduleCommand.h"
+#include "UsageText.h"
 #include "UserLocale.h"
 
 #include "quorvex/Version.h"
@@ -132,9 +133,11 @@ class Dispatcher
 public:
     Dispatcher() : m_commands(BuiltInCommands())
     {
+        // Before any command is added: each takes its parent's formatter.
+        m_app.formatter(HelpFormatter());
         m_app.name("quorvex-cli");
         m_app.description("Vehicle lease and loan figures worked out by Quorvex's rules");
-        m_app.set_version_flag("--version", std::string("quorvex-cli ") + quorvex::kVersion);
+        m_app.set_version_flag("-v,--version", std::string("quorvex-cli ") + quorvex::kVersion);
         m_app.require_subcommand(1);
         // A repeated option: the last one counts, as in most tools.
         m_app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -263,7 +266,7 @@ private:
         m_completion->add_option("SHELL", m_shell, "bash, zsh or fish")
             ->type_name("bash|zsh|fish")
             ->required()
-            ->check(CLI::IsMember({"bash", "zsh", "fish"}).description(""));
+            ->check(OneOf({"bash", "zsh", "fish"}));
         m_help = m_app.add_subcommand("help", "Show the help of quorvex-cli or of a command");
         m_help->add_option("COMMAND", m_helpWords, "The command's words, as in: help loan payment");
         for (CLI::App* own : {m_batch, m_completion, m_help}) {
@@ -338,18 +341,25 @@ private:
                             names.push_back("--" + longName);
                         }
                     }
+                    const std::string hint = current != &m_app ? RootHint(name) : std::string();
                     return "unknown option '" + EscapeControls(name) + "' for " + where +
-                           Suggest(name, names);
+                           (hint.empty() ? Suggest(name, names) : hint);
                 }
                 if (TakesValue(*option) && arg.find('=') == std::string::npos) {
                     if (i + 1 == args.size()) {
                         return name + ": a value is needed";
                     }
                     ++i;
+                } else if (TakesValue(*option) && arg.size() == name.size() + 1) {
+                    return name + ": a value is needed after '='";
                 }
                 continue;
             }
             if (arg.size() > 1 && arg.starts_with("-")) {
+                if (current->get_option_no_throw(arg) == nullptr) {
+                    return "unknown option '" + EscapeControls(arg) + "' for " + where +
+                           RootHint(arg);
+                }
                 continue;
             }
             if (current == m_help || current == m_batch || current == m_completion) {
@@ -373,10 +383,20 @@ private:
         return std::nullopt;
     }
 
+    // An option of the program's own given after a command's name.
+    std::string RootHint(const std::string& arg) const
+    {
+        const CLI::Option* own = m_app.get_option_no_throw(arg);
+        return own != nullptr && own->get_name() != "--help"
+                   ? "; it is quorvex-cli's own: quorvex-cli " + arg
+                   : std::string();
+    }
+
     std::string parseErrorText(const CLI::ParseError& error) const
     {
-        std::string text = EscapeControls(error.what());
-        if (error.get_name() == "RequiredError" && text.find("subcommand") != std::string::npos) {
+        std::string text = ParseErrorText(error, *deepestChosen());
+        if (error.get_name() == "RequiredError" &&
+            std::string(error.what()).find("subcommand") != std::string::npos) {
             const CLI::App* reached = deepestChosen();
             std::string names;
             for (const std::string& name : ChildNames(*reached)) {

@@ -2,6 +2,8 @@
 
 #include "MoneyRows.h"
 
+#include "core/DealVocabulary.h"
+
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -9,16 +11,17 @@
 namespace quorvex::cli {
 
 TradeInOptions::TradeInOptions()
-    : m_value("--trade-in-value", "What the dealer gives for your trade-in"),
-      m_owed("--trade-in-owed", "What is still owed on the trade-in (its loan's payoff)")
+    : m_value(OptionName(keys::kTradeInValue), "What the dealer gives for your trade-in"),
+      m_owed(OptionName(keys::kTradeInOwed),
+             "What is still owed on the trade-in (its loan's payoff)")
 {}
 
-void TradeInOptions::addTo(CLI::App& app, const char* excluded)
+void TradeInOptions::addTo(CLI::App& app, const std::string& excluded)
 {
     m_valueOption = m_value.addTo(app);
     m_owedOption = m_owed.addTo(app);
     m_owedOption->needs(m_valueOption);
-    if (excluded != nullptr) {
+    if (!excluded.empty()) {
         if (CLI::Option* credit = app.get_option_no_throw(excluded)) {
             m_valueOption->excludes(credit);
             m_owedOption->excludes(credit);

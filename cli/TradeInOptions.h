@@ -7,6 +7,8 @@
 
 #include "core/Decimal.h"
 
+#include <string>
+
 namespace CLI {
 class App;
 class Option;
@@ -21,7 +23,7 @@ public:
 
     // Adds the two options; an option named excluded (a plain trade-in credit) cannot be
     // given with them.
-    void addTo(CLI::App& app, const char* excluded = nullptr);
+    void addTo(CLI::App& app, const std::string& excluded = {});
     bool given() const;
 
     struct Asked

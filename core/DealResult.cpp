@@ -6,6 +6,10 @@
 #include "IntConv.h"
 #include "LoanCalculators.h"
 
+#include <algorithm>
+#include <array>
+#include <exception>
+
 namespace quorvex {
 
 namespace {
@@ -61,7 +65,17 @@ public:
             moneyFactor = lease.implied->moneyFactor;
         }
         lease.terms = wholeTerms(lease.steps, moneyFactor);
-        lease.whole = CalcLeaseDeal(lease.terms);
+        try {
+            lease.whole = CalcLeaseDeal(lease.terms);
+        } catch (const EDealRefused& refused) {
+            // The bare lease stands on its own when nothing of the whole deal was asked for.
+            if (WholeDealGiven(m_r)) {
+                throw;
+            }
+            lease.wholeRefusal = refused.what();
+            m_result.lease = std::move(lease);
+            return;
+        }
         // The money factor the payment is worked out with, as the annual rate it stands for.
         lease.equivalentRate =
             CalcLeaseImplied(FromCents(lease.whole.netCapCost), 0.0, lease.steps.residualValue,
@@ -210,7 +224,7 @@ void CalcLeaseFromDueAtSigning(const DealReading& r, DealResult& result)
     DealResult atNone;
     atNone.kind = result.kind;
     LeaseFigures(r, atNone, Decimal()).run();
-    if (!atNone.lease) {
+    if (!atNone.lease || !atNone.lease->wholeRefusal.empty()) {
         result = std::move(atNone);
         return;
     }
@@ -222,7 +236,8 @@ void CalcLeaseFromDueAtSigning(const DealReading& r, DealResult& result)
             return true;
         }
         // Past no cash down only the reduction's own check refuses: a reduction too large.
-        return trial.lease && DueAsQuoted(trial.lease->whole.dueAtSigning, includesTax) <= quoted;
+        return trial.lease && trial.lease->wholeRefusal.empty() &&
+               DueAsQuoted(trial.lease->whole.dueAtSigning, includesTax) <= quoted;
     };
     if (!notAbove(0)) {
         throw EDealRefused("The amount due at signing, " + CentsText(quoted) +
@@ -241,10 +256,21 @@ void CalcLeaseFromDueAtSigning(const DealReading& r, DealResult& result)
         }
     }
     LeaseFigures(r, result, Decimal::FromCents(low)).run();
-    if (result.lease) {
+    if (result.lease && result.lease->wholeRefusal.empty()) {
         const std::int64_t due = DueAsQuoted(result.lease->whole.dueAtSigning, includesTax);
         result.lease->cashDownFromDue = CashDownFromDue{quoted, includesTax, low, quoted - due};
     }
+}
+
+// Whether the loan gives an input beyond the calculator's price, down payment, length and rate.
+bool LoanDealGiven(const DealReading& r)
+{
+    static constexpr std::array kDealKeys{
+        keys::kFees,         keys::kFeesPaid,    keys::kTaxRate,          keys::kTaxPaid,
+        keys::kTradeInValue, keys::kTradeInOwed, keys::kTaxTradeInCredit, keys::kBuyRate,
+        keys::kExtra,        keys::kLump,        keys::kAtMonth};
+    return std::any_of(kDealKeys.begin(), kDealKeys.end(),
+                       [&](std::string_view key) { return r.given(key); });
 }
 
 void CalcLoan(const DealReading& r, DealResult& result)
@@ -291,10 +317,26 @@ void CalcLoan(const DealReading& r, DealResult& result)
             t.annualRate = loan.implied->apr;
         }
     }
-    loan.deal = CalcLoanDeal(t);
+    // A loan of the calculator's inputs alone is the calculator's, whatever they are: its
+    // schedule is worked out beside it where there can be one (a negative length or amount
+    // has none).
+    try {
+        loan.deal = CalcLoanDeal(t);
+    } catch (const EDealRefused& refused) {
+        if (quoted || LoanDealGiven(r)) {
+            throw;
+        }
+        loan.financedRefusal = refused.what();
+    } catch (const EScheduleRefused& refused) {
+        if (quoted || LoanDealGiven(r)) {
+            throw;
+        }
+        loan.financedRefusal = refused.what();
+    }
     // The calculator's figures: on the price less the down payment as it computes them, or on
     // the amount the deal finances when fees, tax or a trade-in change it.
-    const bool plain = loan.deal.amountFinanced == (t.price - t.cashDown).Cents();
+    const bool plain =
+        !loan.financed() || loan.deal.amountFinanced == (t.price - t.cashDown).Cents();
     const double amount = plain ? AmountFinanced(r.number(keys::kPrice), r.number(keys::kDown))
                                 : FromCents(loan.deal.amountFinanced);
     const double rate = r.given(keys::kRate) ? r.number(keys::kRate) : t.annualRate.ToDouble();
@@ -304,7 +346,7 @@ void CalcLoan(const DealReading& r, DealResult& result)
     loan.calculatorTotalInterest = TotalInterest(months, loan.calculatorPayment, amount);
 
     const ExtraPayments& extra = t.extra;
-    if (extra.monthly != 0 || extra.lump != 0) {
+    if (loan.financed() && (extra.monthly != 0 || extra.lump != 0)) {
         loan.payoff = CalcLoanPayoff(months, loan.deal.amountFinanced, t.annualRate, extra);
     }
     result.loan = std::move(loan);
@@ -312,16 +354,48 @@ void CalcLoan(const DealReading& r, DealResult& result)
 
 } // namespace
 
+bool WholeDealGiven(const DealReading& reading)
+{
+    static constexpr std::array kWholeDealKeys{keys::kAcquisitionFee,
+                                               keys::kDocFee,
+                                               keys::kDispositionFee,
+                                               keys::kCapitalizeFees,
+                                               keys::kTaxFees,
+                                               keys::kNoFirstPaymentAtSigning,
+                                               keys::kDeposits,
+                                               keys::kDepositReduction,
+                                               keys::kDepositRounding,
+                                               keys::kMilesPerYear,
+                                               keys::kAllowedMilesPerYear,
+                                               keys::kExcessRate,
+                                               keys::kTradeInValue,
+                                               keys::kTradeInOwed,
+                                               keys::kDueAtSigning};
+    if (std::any_of(kWholeDealKeys.begin(), kWholeDealKeys.end(),
+                    [&](std::string_view key) { return reading.given(key); })) {
+        return true;
+    }
+    // A tax that is not the quoted payment's own is the whole deal's.
+    return reading.kind == DealKind::LeaseImplied &&
+           (reading.given(keys::kTaxMethod) || reading.given(keys::kTaxReduction) ||
+            (reading.given(keys::kTaxRate) && !reading.flag(keys::kPaymentIncludesTax)));
+}
+
 DealResult CalcDeal(const DealReading& reading)
 {
     DealResult result;
     result.kind = reading.kind;
-    if (reading.kind == DealKind::Loan) {
-        CalcLoan(reading, result);
-    } else if (reading.kind == DealKind::LeaseImplied && reading.given(keys::kDueAtSigning)) {
-        CalcLeaseFromDueAtSigning(reading, result);
-    } else {
-        LeaseFigures(reading, result).run();
+    try {
+        if (reading.kind == DealKind::Loan) {
+            CalcLoan(reading, result);
+        } else if (reading.kind == DealKind::LeaseImplied && reading.given(keys::kDueAtSigning)) {
+            CalcLeaseFromDueAtSigning(reading, result);
+        } else {
+            LeaseFigures(reading, result).run();
+        }
+    } catch (...) {
+        // Kept with the notices raised before it, which the front end shows first.
+        result.fault = std::current_exception();
     }
     return result;
 }

@@ -20,7 +20,9 @@
 #include "Notices.h"
 
 #include <cstdint>
+#include <exception>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace quorvex {
@@ -49,9 +51,12 @@ struct LeaseResult
     // A lease quoted as a payment: the payment before tax, and what it implies.
     double quotedBeforeTax = 0;
     std::optional<LeaseImplied> implied;
-    // The whole deal around the bare lease, at the money factor quoted or implied.
+    // The whole deal around the bare lease, at the money factor quoted or implied. When
+    // none of its own inputs is given and the deal refuses what the bare lease takes (a
+    // negative residual), the refusal is kept here instead and whole is not worked out.
     LeaseDealTerms terms;
     LeaseDealFigures whole;
+    std::string wholeRefusal;
     // The annual rate equivalent to the money factor the payment is worked out with.
     double equivalentRate = 0;
     // A lease quoted with its amount due at signing: the cash down that makes it agree.
@@ -70,6 +75,10 @@ struct LoanResult
     // The financed deal: its schedule's payments summed (the total of payments), at the rate
     // given or the APR the quoted payment implies, with the extra payments if any.
     LoanDeal deal;
+    // Why the deal has no schedule, when the calculator's inputs alone cannot have one (a
+    // negative length or amount): only the calculator's figures are then worked out.
+    std::string financedRefusal;
+    bool financed() const { return financedRefusal.empty(); }
     std::optional<LoanImplied> implied;
     std::optional<LoanPayoff> payoff; // with extra payments or a lump sum
     // The months as given and the years they came from, if any.
@@ -88,15 +97,22 @@ struct DealResult
     bool paymentMissing = false;
     std::optional<LeaseResult> lease;
     std::optional<LoanResult> loan;
+    // A refusal or fault raised once the notices above were: rethrow it after showing them.
+    std::exception_ptr fault;
 
-    bool computed() const { return lease || loan; }
+    bool computed() const { return (lease || loan) && !fault; }
 };
+
+// Whether the request gives an input of the whole deal beyond the bare lease: a fee, a
+// deposit, the mileage, a trade-in's value (a lease quoted as a payment: a tax on it too, or
+// the amount due at signing).
+bool WholeDealGiven(const DealReading& reading);
 
 // The figures of a request read without refusals. A lease quoted as a payment and an amount
 // due at signing has the cash down worked out (CashDownFromDue) and is then the whole deal
-// of any lease with that cash down. Throws the core's refusals (EDealRefused,
+// of any lease with that cash down. The core's refusals (EDealRefused,
 // EPaymentBelowDepreciation, EPaymentBelowPrincipal, EScheduleRefused) and floating-point
-// faults (EMathError) as they arise.
+// faults (EMathError) are kept in fault, after the notices raised before them.
 DealResult CalcDeal(const DealReading& reading);
 
 // The message a lease quoted as a payment gives without one.

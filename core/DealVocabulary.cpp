@@ -121,6 +121,49 @@ constexpr std::array<DealKey, kDealKeyCount> kKeys{{
 }};
 // clang-format on
 
+// The rows by name, for a look-up a batch run makes dozens of times a line: an open-addressed
+// table worked out at compile time.
+constexpr std::size_t kKeySlots = 128;
+
+constexpr std::uint32_t KeyHash(std::string_view name)
+{
+    std::uint32_t hash = 2166136261U; // FNV-1a
+    for (const char c : name) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
+    }
+    return hash;
+}
+
+struct KeyIndex
+{
+    std::array<std::string_view, kKeySlots> names{};
+    // The row for each deal kind, -1 where that kind does not take the key.
+    std::array<std::array<std::int8_t, 3>, kKeySlots> rows{};
+};
+
+constexpr KeyIndex IndexOfKeys()
+{
+    KeyIndex index;
+    for (auto& kinds : index.rows) {
+        kinds = {-1, -1, -1};
+    }
+    for (std::size_t row = 0; row < kKeys.size(); ++row) {
+        std::size_t slot = KeyHash(kKeys[row].name) % kKeySlots;
+        while (!index.names[slot].empty() && index.names[slot] != kKeys[row].name) {
+            slot = (slot + 1) % kKeySlots;
+        }
+        index.names[slot] = kKeys[row].name;
+        for (std::size_t kind = 0; kind < 3; ++kind) {
+            if ((kKeys[row].kinds & (1U << kind)) != 0) {
+                index.rows[slot][kind] = static_cast<std::int8_t>(row);
+            }
+        }
+    }
+    return index;
+}
+
+constexpr KeyIndex kKeyIndex = IndexOfKeys();
+
 } // namespace
 
 std::string_view DealCommand(DealKind kind)
@@ -158,18 +201,15 @@ bool Takes(const DealKey& key, DealKind kind)
 
 const DealKey* FindDealKey(std::string_view name, DealKind kind)
 {
-    // The front ends name keys by the constants the rows are made of, mostly the very same
-    // text: found by its address first, as a batch run looks keys up for every line.
-    const auto same = std::find_if(kKeys.begin(), kKeys.end(), [&](const DealKey& key) {
-        return key.name.data() == name.data() && key.name.size() == name.size() && Takes(key, kind);
-    });
-    if (same != kKeys.end()) {
-        return &*same;
+    std::size_t slot = KeyHash(name) % kKeySlots;
+    while (!kKeyIndex.names[slot].empty()) {
+        if (kKeyIndex.names[slot] == name) {
+            const std::int8_t row = kKeyIndex.rows[slot][static_cast<std::size_t>(kind)];
+            return row < 0 ? nullptr : &kKeys[static_cast<std::size_t>(row)];
+        }
+        slot = (slot + 1) % kKeySlots;
     }
-    const auto found = std::find_if(kKeys.begin(), kKeys.end(), [&](const DealKey& key) {
-        return key.name.size() == name.size() && key.name == name && Takes(key, kind);
-    });
-    return found == kKeys.end() ? nullptr : &*found;
+    return nullptr;
 }
 
 std::size_t IndexOf(const DealKey& key)

@@ -1,6 +1,7 @@
 #include "Decimal.h"
 
 #include "Errors.h"
+#include "FloatChars.h"
 #include "FloatFaults.h"
 
 #include <array>
@@ -144,8 +145,7 @@ Decimal Decimal::FromDouble(double value)
     }
     // The shortest fixed text that reads back as the same double; 1e308 needs 309 digits.
     std::array<char, 400> buf{};
-    const auto written =
-        std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed);
+    const auto written = ToCharsFixed(buf.data(), buf.data() + buf.size(), value);
     std::string_view text(buf.data(), static_cast<std::size_t>(written.ptr - buf.data()));
     // Decimals past kMaxScale (only values below 10^-13 have them) are dropped: they are
     // nothing to any amount or rate.
@@ -247,7 +247,7 @@ double Decimal::ToDouble() const
 {
     const std::string text = Text();
     double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    FromChars(text.data(), text.data() + text.size(), value);
     return value;
 }
 

@@ -1,5 +1,6 @@
 #include "DecimalDigits.h"
 
+#include "FloatChars.h"
 #include "NumText.h"
 
 #include <algorithm>
@@ -11,8 +12,8 @@ Decimal18 ToDecimal18(double magnitude)
 {
     // "d.ddddddddddddddddde-ddd" at most.
     std::array<char, 32> buf{};
-    const auto written = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
-                                       std::chars_format::scientific, kSignificantDigits - 1);
+    const auto written =
+        ToCharsScientific(buf.data(), buf.data() + buf.size(), magnitude, kSignificantDigits - 1);
     Decimal18 d;
     d.digits[0] = buf[0];
     for (std::size_t i = 1; i < d.digits.size(); ++i) {

@@ -1,8 +1,8 @@
 #include "FloatFaults.h"
 
-#include <cfloat>
+#include "ExtendedMath.h"
+
 #include <cmath>
-#include <limits>
 
 namespace quorvex {
 
@@ -14,25 +14,22 @@ EOverflow::EOverflow() : EMathError("Floating point overflow") {}
 
 namespace fp {
 
-// The overflow bound below and the loan formulas' last bits assume the x87 extended format.
-static_assert(std::numeric_limits<Extended>::digits == 64, "long double must be x87 extended");
-
 // An infinity or a NaN never comes out of these steps, so one arriving as an operand has
 // slipped past a check: it is taken as an invalid operation rather than carried on.
 
 Extended Div(Extended a, Extended b)
 {
-    if (!std::isfinite(a) || !std::isfinite(b)) {
+    if (!a.IsFinite() || !b.IsFinite()) {
         throw EInvalidOp();
     }
-    if (b == 0) {
-        if (a == 0) {
+    if (b.IsZero()) {
+        if (a.IsZero()) {
             throw EInvalidOp();
         }
         throw EZeroDivide();
     }
     const Extended q = a / b;
-    if (!std::isfinite(q)) {
+    if (!q.IsFinite()) {
         throw EOverflow();
     }
     return q;
@@ -40,24 +37,24 @@ Extended Div(Extended a, Extended b)
 
 Extended Ln(Extended x)
 {
-    if (!std::isfinite(x) || x < 0) {
+    if (!x.IsFinite() || x < 0) {
         throw EInvalidOp();
     }
-    if (x == 0) {
+    if (x.IsZero()) {
         throw EZeroDivide();
     }
-    return std::log(x);
+    return Rounded(Function::Ln, x);
 }
 
 Extended Exp(Extended x)
 {
-    if (!std::isfinite(x)) {
+    if (!x.IsFinite()) {
         throw EInvalidOp();
     }
-    // expl gives an infinity exactly when the true value is beyond the extended range;
-    // a result too small for it comes back as a subnormal or 0, which is no fault.
-    const Extended y = std::exp(x);
-    if (!std::isfinite(y)) {
+    // Infinity exactly when the true value rounds beyond the extended range; a result too
+    // small for it comes back as a denormal or 0, which is no fault.
+    const Extended y = Rounded(Function::Exp, x);
+    if (!y.IsFinite()) {
         throw EOverflow();
     }
     return y;
@@ -65,22 +62,16 @@ Extended Exp(Extended x)
 
 double ToDouble(Extended x)
 {
-    if (std::isnan(x)) {
+    if (x.IsNaN()) {
         throw EInvalidOp();
     }
     // Round to nearest takes everything from the midpoint between DBL_MAX and 2^1024
     // upwards to infinity (the tie goes to the even neighbour, which is 2^1024).
-    // The test comes before the conversion: converting a value outside the double range
-    // is undefined behaviour.
-    constexpr Extended kOverflowFrom = 0x1.fffffffffffff8p+1023L;
-    const Extended magnitude = std::fabs(x);
-    if (magnitude >= kOverflowFrom) {
+    const double d = ToDoubleRounded(x);
+    if (std::isinf(d)) {
         throw EOverflow();
     }
-    if (magnitude > DBL_MAX) {
-        return x < 0 ? -DBL_MAX : DBL_MAX;
-    }
-    return static_cast<double>(x);
+    return d;
 }
 
 } // namespace fp

@@ -3,6 +3,7 @@
 // never an infinity or a NaN. Arithmetic on user values goes through these checked steps.
 
 #include "Errors.h"
+#include "Extended.h"
 
 namespace quorvex {
 
@@ -32,12 +33,12 @@ public:
 
 namespace fp {
 
-// Extended precision as the arithmetic runs it: 64-bit significand, round to nearest.
-using Extended = long double;
+// Extended precision as the arithmetic runs it (Extended.h): 64-bit significand, round to
+// nearest, the same bits on every machine.
 
 Extended Div(Extended a, Extended b); // EZeroDivide, or EInvalidOp for 0/0
-Extended Ln(Extended x);              // EZeroDivide for 0, EInvalidOp below 0
-Extended Exp(Extended x);             // EOverflow beyond the extended range
+Extended Ln(Extended x);              // EZeroDivide for 0, EInvalidOp below 0; correctly rounded
+Extended Exp(Extended x);             // EOverflow beyond the extended range; correctly rounded
 double ToDouble(Extended x);          // rounds to double; EOverflow beyond its range
 
 } // namespace fp

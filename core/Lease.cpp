@@ -28,23 +28,29 @@ template <typename T> StepResult<T> Stay(LeaseNotice notice)
 struct ResidualBand
 {
     std::int32_t upToMonths;
-    Extended fraction;
+    std::int32_t percent;
 };
 
 // Up to 60 months the bands are the published ones; past that the residual keeps falling
-// by 8 points every 12 months. The fractions are extended literals: held as doubles they
-// would move about one MSRP in two hundred by a cent.
+// by 8 points every 12 months.
 constexpr std::array<ResidualBand, 9> kResidualBands{{
-    {24, 0.65L},
-    {36, 0.57L},
-    {48, 0.49L},
-    {60, 0.41L},
-    {72, 0.33L},
-    {84, 0.25L},
-    {96, 0.17L},
-    {108, 0.09L},
-    {120, 0.01L},
+    {24, 65},
+    {36, 57},
+    {48, 49},
+    {60, 41},
+    {72, 33},
+    {84, 25},
+    {96, 17},
+    {108, 9},
+    {120, 1},
 }};
+
+// The fraction in extended precision, the nearest value to percent ÷ 100: held as a double it
+// would move about one MSRP in two hundred by a cent.
+Extended Fraction(const ResidualBand& band)
+{
+    return Extended{band.percent} / 100;
+}
 
 } // namespace
 
@@ -100,7 +106,7 @@ double EstimateResidual(double msrp, std::int32_t termMonths)
 {
     for (const ResidualBand& band : kResidualBands) {
         if (termMonths <= band.upToMonths) {
-            return fp::ToDouble(band.fraction * msrp);
+            return fp::ToDouble(Fraction(band) * msrp);
         }
     }
     return 0.0;

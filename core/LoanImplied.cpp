@@ -5,8 +5,6 @@
 #include "FloatFaults.h"
 #include "LoanPayoff.h"
 
-#include <cmath>
-
 namespace quorvex {
 
 using fp::Extended;
@@ -30,7 +28,7 @@ Extended PaymentAt(Extended amount, std::int32_t months, Extended ratePercent)
         return amount / months;
     }
     // 1 − (1 + i)^−n, without the cancellation of forming (1 + i)^−n for a small i.
-    const Extended paidOff = -std::expm1(-static_cast<Extended>(months) * std::log1p(i));
+    const Extended paidOff = -fp::Expm1Rounded(-Extended{months} * fp::Log1pRounded(i));
     return amount * i / paidOff;
 }
 
@@ -78,19 +76,19 @@ LoanImplied CalcLoanImplied(std::int32_t months, std::int64_t amountFinanced, st
         low = high;
         high *= 2;
     }
-    // Far finer than the 0.0001 % the rate is rounded to.
-    for (int step = 0; step < 200 && high - low > 1e-12L * (1 + high); ++step) {
+    // Far finer than the 0.0001 % the rate is rounded to; the nearest extended value to 1e-12.
+    const Extended tolerance = Extended{1} / 1e12;
+    for (int step = 0; step < 200 && high - low > tolerance * (1 + high); ++step) {
         const Extended mid = low + (high - low) / 2;
         (PaymentAt(amount, months, mid) < target ? low : high) = mid;
     }
-    const Extended tenThousandths = std::round((low + (high - low) / 2) * 10000);
+    const Extended tenThousandths = fp::Round((low + (high - low) / 2) * 10000);
     // A payment of billions on a cent financed: a rate no 64-bit count of 0.0001 % holds.
-    if (tenThousandths >= 0x1p62L) {
+    if (tenThousandths >= Extended{std::int64_t{1} << 62}) {
         throw EOverflow();
     }
     LoanImplied r;
-    r.apr =
-        Decimal::FromInt(static_cast<std::int64_t>(tenThousandths)).Div(Decimal::FromInt(10000), 4);
+    r.apr = Decimal::FromInt(fp::TruncToInt64(tenThousandths)).Div(Decimal::FromInt(10000), 4);
     if (buyRate) {
         LoanRateMarkup m;
         m.buyRate = *buyRate;

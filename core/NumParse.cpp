@@ -3,6 +3,7 @@
 #include "NumText.h"
 
 #include "Errors.h"
+#include "FloatChars.h"
 #include "Utf8.h"
 
 #include <charconv>
@@ -110,7 +111,7 @@ double ConvertNumText(const std::string& kept, const NumSeparators& seps)
 
     double magnitude = 0;
     const char* const end = ascii.data() + ascii.size();
-    const auto [ptr, ec] = std::from_chars(ascii.data(), end, magnitude, std::chars_format::fixed);
+    const auto [ptr, ec] = FromChars(ascii.data(), end, magnitude);
     if (ec == std::errc::result_out_of_range) {
         // Too large for a double, or too small even for its least subnormal; only the
         // former has a non-zero integer digit.
@@ -129,6 +130,17 @@ bool ParseNumText(const std::string& text, double& value, const NumSeparators& s
     const KeptNumText kept = KeepNumText(text, seps);
     value = ConvertNumText(kept.text, seps);
     return kept.valid;
+}
+
+std::optional<std::string> KeypadDecimalText(const std::string& keyText, const NumSeparators& seps)
+{
+    // The marks keyboard layouts put on the keypad's decimal key.
+    for (const char32_t mark : {U'.', U',', U'\u066B'}) {
+        if (keyText == Utf8(mark)) {
+            return Utf8(seps.decimal);
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace quorvex

@@ -36,6 +36,12 @@ KeptNumText KeepNumText(const std::string& text, const NumSeparators& seps);
 // Throws EConvertError when there is no number to read.
 double ConvertNumText(const std::string& kept, const NumSeparators& seps);
 
+// What the numeric keypad's decimal key types into a number field: the decimal separator,
+// whatever mark the keyboard layout puts on the key ("." on a German keypad whose locale
+// writes ","), as spreadsheets do. keyText is what the key types as it stands; a keypad key
+// that types no decimal mark gives nothing.
+std::optional<std::string> KeypadDecimalText(const std::string& keyText, const NumSeparators& seps);
+
 // Shows value through a display mask; an empty mask gives the general form.
 std::string FormatNumText(const std::string& mask, double value, const NumSeparators& seps);
 

@@ -130,11 +130,11 @@ QString CompareModel::basis() const
     };
     const QString money = QString::fromStdString(FormatCents(r.vehicleValue, m_book.separators()));
     if (!r.leaseTerms.empty() && r.loansApart == LoansApart::NotApart && !r.loanTerms.empty()) {
-        lines.push_back(tr("Leases and loans judged on their cost a month over %n months, the "
+        lines.push_back(tr("Leases and loans judged on their cost a month over %1 months, the "
                            "leases' term: a loan's cash at signing and payments until then, "
                            "less what the buyer owns then (the vehicle at the leases' residual, "
-                           "%1, less the balance).",
-                           nullptr, *r.horizonMonths)
+                           "%2, less the balance).")
+                            .arg(*r.horizonMonths)
                             .arg(money));
     } else if (!r.leaseTerms.empty()) {
         lines.push_back(r.horizonMonths
@@ -166,10 +166,10 @@ QString CompareModel::basis() const
         }
         lines.push_back(
             r.loanTerms.size() == 1
-                ? tr("Loans stand apart (%1): judged on their effective monthly cost over %n "
-                     "months.",
-                     nullptr, r.loanTerms.front())
+                ? tr("Loans stand apart (%1): judged on their effective monthly cost over %2 "
+                     "months.")
                       .arg(why)
+                      .arg(r.loanTerms.front())
                 : tr("Loans stand apart (%1), and loans of different lengths (%2 months) are "
                      "not ranked.")
                       .arg(why, Months(r.loanTerms)));

@@ -200,10 +200,11 @@ bool ExportDealSheetPdf(const OfferBook& book, int row, const QString& path, QSt
 
 QByteArray OffersCsv(const OfferBook& book)
 {
-    // Columns: the offer's own, every input key of any offer, then every figure's key, in
-    // the order they first appear.
+    // Columns: the offer's own, every input of any offer, then every figure, in the order
+    // they first appear, each headed with its caption in the window.
     QStringList inputs;
     QStringList figureKeys;
+    QStringList figureCaptions;
     QList<OfferFigures> figures;
     for (int row = 0; row < book.count(); ++row) {
         const QString command = book.offer(row).command();
@@ -216,12 +217,23 @@ QByteArray OffersCsv(const OfferBook& book)
         for (const Figure& figure : figures.back().rows) {
             if (!figureKeys.contains(figure.key)) {
                 figureKeys.push_back(figure.key);
+                figureCaptions.push_back(figure.caption);
             }
         }
     }
-    QStringList header{kDealer, kDate, kNotes, kCommand};
-    header += inputs;
-    header += figureKeys;
+    QStringList header{FieldCaption(kDealer), FieldCaption(kDate), FieldCaption(kNotes),
+                       Sheet::tr("Kind")};
+    for (const QString& key : inputs) {
+        header.push_back(ChoiceCaption(key));
+    }
+    for (const QString& caption : figureCaptions) {
+        // A figure that restates an input (the lease's term) is told from it.
+        header.push_back(header.contains(caption) ? Sheet::tr("%1 (figure)").arg(caption)
+                                                  : caption);
+    }
+    for (QString& caption : header) {
+        caption = CsvField(caption);
+    }
     QString csv = header.join(QLatin1Char(',')) + QLatin1Char('\n');
     for (int row = 0; row < book.count(); ++row) {
         const Offer& offer = book.offer(row);

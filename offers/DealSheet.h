@@ -18,7 +18,7 @@ void PrintDealSheet(const OfferBook& book, int row, QPagedPaintDevice& device);
 // Writes the PDF; false with the reason when it cannot be written.
 bool ExportDealSheetPdf(const OfferBook& book, int row, const QString& path, QString& error);
 // Every offer's inputs and figures, one row each, in C conventions (as quorvex-cli writes
-// CSV): the header names the options and the figures' keys.
+// CSV), headed with the captions the window shows (listed in the manual page).
 QByteArray OffersCsv(const OfferBook& book);
 
 } // namespace quorvex::offers

@@ -5,6 +5,7 @@
 #include "LeaseOrBuyFigures.h"
 #include "OfferBook.h"
 #include "OfferListModel.h"
+#include "TabStops.h"
 #include "WindowUndoKeys.h"
 
 #include "core/Cents.h"
@@ -87,8 +88,14 @@ LeaseOrBuyView::LeaseOrBuyView(OfferBook& book, QWidget* parent) : QWidget(paren
         m_purchase.push_back(field);
     }
     form->addRow(tr("Compared over (&months):"), m_horizon);
-    form->addRow(tr("&Resale value then:"), m_resale);
-    form->addRow(tr("Cash would &earn (% a year):"), m_cash);
+    form->addRow(tr("Resale val&ue then:"), m_resale);
+    form->addRow(tr("Cash would earn (% a &year):"), m_cash);
+    // The loan's fields are made after the months and the value but shown above them.
+    const QList<QWidget*> order{m_lease,          m_loan,    m_purchase.at(0), m_purchase.at(1),
+                                m_purchase.at(2), m_horizon, m_resale,         m_cash};
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        setTabOrder(order.at(i - 1), order.at(i));
+    }
     layout->addLayout(form);
 
     m_verdict = new QLabel(this);
@@ -107,6 +114,8 @@ LeaseOrBuyView::LeaseOrBuyView(OfferBook& book, QWidget* parent) : QWidget(paren
     m_series = NewTable(3, {tr("Month"), tr("Leasing"), tr("Buying")}, this);
     m_series->setObjectName(QStringLiteral("costSeries"));
     m_series->setAccessibleName(tr("Cumulative cost by month"));
+    TabStopWhileFilled(m_figures);
+    TabStopWhileFilled(m_series);
     row->addWidget(m_figures);
     row->addWidget(m_chart, 1);
     row->addWidget(m_series);
@@ -163,6 +172,42 @@ void LeaseOrBuyView::setSelectedOffer(int row)
     m_stale = true;
     if (isVisible()) {
         refillChoices();
+        refresh();
+    }
+}
+
+int LeaseOrBuyView::chosenLease()
+{
+    if (m_stale) {
+        refillChoices();
+    }
+    return chosen(m_lease);
+}
+
+int LeaseOrBuyView::chosenLoan()
+{
+    if (m_stale) {
+        refillChoices();
+    }
+    return chosen(m_loan);
+}
+
+void LeaseOrBuyView::choose(int lease, int loan)
+{
+    // A book of its own: nothing chosen in the one before carries over.
+    for (QComboBox* combo : {m_lease, m_loan}) {
+        const QSignalBlocker block(combo);
+        combo->clear();
+    }
+    refillChoices();
+    for (const auto& [combo, row] : {std::pair{m_lease, lease}, std::pair{m_loan, loan}}) {
+        if (const int index = combo->findData(row); index >= 0) {
+            const QSignalBlocker block(combo);
+            combo->setCurrentIndex(index);
+        }
+    }
+    m_stale = true;
+    if (isVisible()) {
         refresh();
     }
 }

@@ -26,6 +26,11 @@ public:
     // The offer selected in the book's list: a lease becomes the lease compared, a loan the
     // loan, as the other pages show the selected offer.
     void setSelectedOffer(int row);
+    // The two sides compared: offers, the loan possibly kBuyLeasedVehicle; -1 for none.
+    int chosenLease();
+    int chosenLoan();
+    // Sets them for a book just opened, where it holds them; the figures wait for the page.
+    void choose(int lease, int loan);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -10,6 +10,7 @@
 #include "OfferEditor.h"
 #include "OfferListModel.h"
 #include "ScheduleModel.h"
+#include "TabStops.h"
 
 #include "core/Cents.h"
 
@@ -28,11 +29,13 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QUndoStack>
@@ -86,12 +89,14 @@ MainWindow::MainWindow(QWidget* parent)
     m_list->setSpacing(2);
     // Every offer takes two lines: a long book is laid out from the first alone.
     m_list->setUniformItemSizes(true);
+    TabStopWhileFilled(m_list);
 
     m_tabs = new QTabWidget(splitter);
     m_tabs->setObjectName(QStringLiteral("tabs"));
     m_editor = new OfferEditor(*m_book, m_tabs);
     m_editor->setObjectName(QStringLiteral("editor"));
-    m_tabs->addTab(m_editor, tr("O&ffer"));
+    // Alt+F and Alt+O open the File and Offer menus.
+    m_tabs->addTab(m_editor, tr("Offe&r"));
 
     auto* comparePage = new QWidget(m_tabs);
     auto* compareLayout = new QVBoxLayout(comparePage);
@@ -116,6 +121,7 @@ MainWindow::MainWindow(QWidget* parent)
     basis->setWordWrap(true);
     basis->setTextInteractionFlags(Qt::TextSelectableByMouse);
     basis->setAccessibleName(tr("How the offers were compared"));
+    TabStopWhileFilled(m_compare);
     compareLayout->addWidget(m_compare, 1);
     compareLayout->addWidget(basis);
     comparePage->setFocusProxy(m_compare);
@@ -134,6 +140,7 @@ MainWindow::MainWindow(QWidget* parent)
     });
 
     auto* schedulePage = new QWidget(m_tabs);
+    schedulePage->setObjectName(QStringLiteral("schedulePage"));
     auto* scheduleLayout = new QVBoxLayout(schedulePage);
     m_scheduleTitle = new QLabel(schedulePage);
     m_scheduleTitle->setWordWrap(true);
@@ -145,6 +152,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_schedule->setTabKeyNavigation(false);
     m_schedule->verticalHeader()->hide();
     m_schedule->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    TabStopWhileFilled(m_schedule);
     m_chart = new BalanceChart(scheduleSplit);
     m_chart->setObjectName(QStringLiteral("chart"));
     scheduleSplit->setStretchFactor(1, 1);
@@ -154,6 +162,9 @@ MainWindow::MainWindow(QWidget* parent)
     m_leaseOrBuy = new LeaseOrBuyView(*m_book, m_tabs);
     m_leaseOrBuy->setObjectName(QStringLiteral("leaseOrBuy"));
     m_tabs->addTab(m_leaseOrBuy, tr("Lease or &Buy"));
+
+    // A tab's own key, as View's keys do, puts the focus in the page it shows.
+    m_tabs->tabBar()->installEventFilter(this);
 
     splitter->addWidget(m_list);
     splitter->addWidget(m_tabs);
@@ -182,29 +193,91 @@ MainWindow::MainWindow(QWidget* parent)
     connect(m_book, &OfferBook::offerInserted, this, [this](int row) { selectRow(row); });
     connect(m_book, &OfferBook::offerRemoved, this,
             [this](int row) { selectRow(std::min(row, m_book->count() - 1)); });
-    connect(m_book, &OfferBook::bookReset, this,
-            [this] { selectRow(m_book->count() > 0 ? 0 : -1); });
+    connect(m_book, &OfferBook::bookReset, this, &MainWindow::restoreWindowState);
     connect(m_book, &OfferBook::modifiedChanged, this, &QWidget::setWindowModified);
     connect(m_book, &OfferBook::filePathChanged, this, &MainWindow::updateTitle);
 
     QSettings settings;
+    // The list as wide as an offer's two lines at their widest in the user's language, with
+    // room for the frame and scroll bar; the pages the rest.
+    const int list =
+        std::max(fontMetrics().averageCharWidth() * 30,
+                 fontMetrics().boundingRect(QRect(), 0, OfferListModel::WidestKindLine()).width() +
+                     fontMetrics().averageCharWidth() * 6);
+    // Never narrower: the pages grow wider once an offer's form is laid out, and would take
+    // the width from the list.
+    m_list->setMinimumWidth(list);
     if (!restoreGeometry(settings.value(kGeometryKey).toByteArray())) {
-        // Room for Lease or Buy's figures, chart and cumulative table side by side.
-        resize(fontMetrics().averageCharWidth() * 180, fontMetrics().height() * 42);
+        // Room for Lease or Buy's figures, chart and cumulative table side by side, for
+        // Compare's columns with dealers' names of 24 characters and for the longest captions
+        // of a language beside the list, within the screen less its window frame.
+        QSize wanted(fontMetrics().averageCharWidth() * 200, fontMetrics().height() * 50);
+        wanted.setWidth(std::max(
+            {wanted.width(), list + compareWidth(),
+             list + m_tabs->minimumSizeHint().width() + fontMetrics().averageCharWidth() * 2}));
+        const QSize frame(fontMetrics().height() * 2, fontMetrics().height() * 3);
+        resize(wanted.boundedTo(screen()->availableGeometry().size() - frame));
     }
     restoreState(settings.value(kStateKey).toByteArray());
     if (!splitter->restoreState(settings.value(kSplitterKey).toByteArray())) {
-        // The list as wide as an offer's two lines ("lease · 399.00 a month"), the pages the
-        // rest.
-        const int list = fontMetrics().averageCharWidth() * 30;
         splitter->setSizes({list, width() - list});
     }
     updateRecentMenu();
     updateTitle();
-    selectRow(-1);
+    restoreWindowState();
 }
 
 MainWindow::~MainWindow() = default;
+
+int MainWindow::compareWidth() const
+{
+    // Estimated from the captions and the widest figures rather than measured from the rows:
+    // sizing the hidden table's columns to its contents would cost the start.
+    QFont bold = m_compare->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int padding = metrics.averageCharWidth() * 3;
+    // In the columns' order: dealer, kind, date, term, effective monthly, total cost, left at
+    // the end, due at signing, payment, rate, markup, judged a month, cheapest.
+    const int widest[] = {metrics.averageCharWidth() * 24,
+                          metrics.horizontalAdvance(CompareModel::tr("Lease")),
+                          metrics.horizontalAdvance(QStringLiteral("2024-05-02")),
+                          metrics.horizontalAdvance(QStringLiteral("999")),
+                          metrics.horizontalAdvance(QStringLiteral("99,999.99")),
+                          metrics.horizontalAdvance(QStringLiteral("999,999.99")),
+                          metrics.horizontalAdvance(QStringLiteral("99,999.99")),
+                          metrics.horizontalAdvance(QStringLiteral("99,999.99")),
+                          metrics.horizontalAdvance(QStringLiteral("9,999.99")),
+                          metrics.horizontalAdvance(QStringLiteral("99.9999")),
+                          metrics.horizontalAdvance(QStringLiteral("9,999.99")),
+                          metrics.horizontalAdvance(QStringLiteral("99,999.99")),
+                          metrics.horizontalAdvance(CompareModel::tr("cheapest lease"))};
+    int width = 2 * m_compare->frameWidth() + m_compare->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < m_compareModel->columnCount(); ++column) {
+        const QString caption =
+            m_compareModel->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        int text = static_cast<std::size_t>(column) < std::size(widest) ? widest[column] : 0;
+        for (const QString& line : caption.split(QLatin1Char('\n'))) {
+            // The sort indicator beside the caption.
+            text = std::max(text, metrics.horizontalAdvance(line) + metrics.height());
+        }
+        width += text + padding;
+    }
+    return width;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_tabs->tabBar() && event->type() == QEvent::Shortcut) {
+        const bool handled = QMainWindow::eventFilter(watched, event);
+        QMetaObject::invokeMethod(
+            this,
+            [this] { FirstTabStop(m_tabs->currentWidget())->setFocus(Qt::ShortcutFocusReason); },
+            Qt::QueuedConnection);
+        return handled;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
 
 void MainWindow::createActions()
 {
@@ -256,7 +329,7 @@ void MainWindow::createActions()
         action->setShortcut(QKeySequence(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + i)));
         connect(action, &QAction::triggered, this, [this, i] {
             m_tabs->setCurrentIndex(i);
-            m_tabs->currentWidget()->setFocus(Qt::ShortcutFocusReason);
+            FirstTabStop(m_tabs->currentWidget())->setFocus(Qt::ShortcutFocusReason);
         });
         m_viewActions.push_back(action);
     }
@@ -423,8 +496,37 @@ bool MainWindow::saveAs()
     return saveTo(path);
 }
 
+WindowState MainWindow::windowState()
+{
+    WindowState state;
+    state.selected = currentRow();
+    state.sortColumn = m_compare->horizontalHeader()->sortIndicatorSection();
+    state.sortOrder = m_compare->horizontalHeader()->sortIndicatorOrder();
+    state.lease = m_leaseOrBuy->chosenLease();
+    state.loan = m_leaseOrBuy->chosenLoan();
+    return state;
+}
+
+void MainWindow::restoreWindowState()
+{
+    const WindowState state = WindowStateOf(m_book->fileObject(kWindowStateKey), m_book->count());
+    selectRow(state.selected >= 0 ? state.selected : (m_book->count() > 0 ? 0 : -1));
+    if (state.sortColumn >= 0) {
+        m_compare->sortByColumn(state.sortColumn, state.sortOrder);
+    } else {
+        m_compare->sortByColumn(CompareModel::Judged, Qt::AscendingOrder);
+    }
+    m_leaseOrBuy->choose(state.lease, state.loan);
+    m_openedState = windowState();
+}
+
 bool MainWindow::saveTo(const QString& path)
 {
+    if (const WindowState state = windowState();
+        state != m_openedState || m_book->hasFileObject(kWindowStateKey)) {
+        m_book->setFileObject(kWindowStateKey,
+                              WindowStateJson(state, m_book->fileObject(kWindowStateKey)));
+    }
     QString error;
     if (!m_book->save(path, error)) {
         showError(tr("Cannot Save"), tr("The offer book was not saved.\n\n%1").arg(error));
@@ -437,10 +539,13 @@ bool MainWindow::saveTo(const QString& path)
 
 void MainWindow::exportCsv()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Export CSV"), QString(),
-                                                      tr("CSV files (*.csv);;All files (*)"));
+    QString path = QFileDialog::getSaveFileName(this, tr("Export CSV"), QString(),
+                                                tr("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty()) {
         return;
+    }
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += QStringLiteral(".csv");
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(OffersCsv(*m_book)) < 0 || !file.commit()) {

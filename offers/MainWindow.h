@@ -3,6 +3,8 @@
 // comparison of all offers and a loan's schedule in tabs on the right; the File, Edit,
 // Offer and View menus. It owns the book and asks before anything replaces unsaved edits.
 
+#include "WindowState.h"
+
 #include <QMainWindow>
 
 class QAction;
@@ -37,6 +39,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createActions();
@@ -60,6 +63,11 @@ private:
     void addRecentFile(const QString& path);
     void updateRecentMenu();
     void showError(const QString& title, const QString& text);
+    WindowState windowState();
+    // What Compare's columns take with dealers' names of 24 characters.
+    int compareWidth() const;
+    // The book's window object applied: its selection, sort and Lease or Buy's sides.
+    void restoreWindowState();
 
     OfferBook* m_book = nullptr;
     OfferListModel* m_listModel = nullptr;
@@ -91,6 +99,8 @@ private:
     QAction* m_newLoanAction = nullptr;
     QAction* m_removeAction = nullptr;
     QList<QAction*> m_viewActions;
+    // What the book opened to: a book saved unchanged gets no window object it did not have.
+    WindowState m_openedState;
 };
 
 } // namespace quorvex::offers

@@ -41,6 +41,15 @@ public:
     int addOffer(const Offer& offer, const QString& description);
     void removeOffer(int row);
 
+    // A top-level object of the file beside the offers (the window's view of the book);
+    // setting one is no edit.
+    QJsonObject fileObject(const QString& key) const { return m_book.extra.value(key).toObject(); }
+    bool hasFileObject(const QString& key) const { return m_book.extra.contains(key); }
+    void setFileObject(const QString& key, const QJsonObject& object)
+    {
+        m_book.extra.insert(key, object);
+    }
+
     QUndoStack* undoStack() const { return m_undo; }
     bool isModified() const;
     const QString& filePath() const { return m_filePath; }

@@ -44,9 +44,11 @@ class BookText
 // A number's text with "." for the point, as the file holds it, in the field's conventions.
 QString FieldTextOf(const std::string& cText, ValueKind kind, const NumSeparators& seps)
 {
-    const FieldReading read = ReadField(cText, kind, NumSeparators{});
+    const FieldReading read =
+        ReadField(QString::fromStdString(cText).trimmed().toStdString(), kind, NumSeparators{});
     if (!read.refusal.empty() || !read.number->exact) {
-        return QString::fromStdString(cText); // kept as typed; the field marks it
+        // Kept as typed, as the field reads it (without the spaces around); the field marks it.
+        return QString::fromStdString(cText).trimmed();
     }
     std::string text = read.number->exact->Text();
     if (const auto point = text.find('.'); point != std::string::npos) {

@@ -1,8 +1,10 @@
 #include "OfferEditor.h"
 
 #include "FieldCaptions.h"
+#include "KeypadDecimal.h"
 #include "NotesField.h"
 #include "OfferBook.h"
+#include "TabStops.h"
 #include "WindowUndoKeys.h"
 
 #include "core/ContractLines.h"
@@ -47,6 +49,8 @@ OfferEditor::OfferEditor(OfferBook& book, QWidget* parent) : QWidget(parent), m_
     scroll->setObjectName(QStringLiteral("inputsScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // A frame for the fields, not a stop of its own for Tab.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* inputs = new QWidget(scroll);
     auto* inputsLayout = new QVBoxLayout(inputs);
@@ -57,7 +61,7 @@ OfferEditor::OfferEditor(OfferBook& book, QWidget* parent) : QWidget(parent), m_
     m_dealer->setAccessibleName(FieldCaption(kDealer));
     m_dealer->setPlaceholderText(tr("who made the offer"));
     offerForm->addRow(tr("&Dealer:"), m_dealer);
-    m_date = new QDateEdit(offerBox);
+    m_date = new DateField(offerBox);
     m_date->setCalendarPopup(true);
     m_date->setMinimumDate(kNoDate);
     m_date->setSpecialValueText(tr("No date"));
@@ -67,7 +71,7 @@ OfferEditor::OfferEditor(OfferBook& book, QWidget* parent) : QWidget(parent), m_
     m_notes = new NotesField(offerBox);
     m_notes->setAccessibleName(FieldCaption(kNotes));
     m_notes->setMaximumHeight(m_notes->fontMetrics().lineSpacing() * 5);
-    offerForm->addRow(tr("N&otes:"), m_notes);
+    offerForm->addRow(tr("&Notes:"), m_notes);
     inputsLayout->addWidget(offerBox);
     for (QWidget* w : std::initializer_list<QWidget*>{m_dealer, m_notes}) {
         InstallWindowUndoKeys(w);
@@ -86,6 +90,8 @@ OfferEditor::OfferEditor(OfferBook& book, QWidget* parent) : QWidget(parent), m_
     m_quoteLabel->setBuddy(m_quote);
     quoteForm->addRow(m_quoteLabel, m_quote);
     m_dealForm = new QFormLayout;
+    // A long caption (in some languages) puts its field below it rather than widen the window.
+    m_dealForm->setRowWrapPolicy(QFormLayout::WrapLongRows);
     dealLayout->addLayout(quoteForm);
     dealLayout->addLayout(m_dealForm);
     connect(m_quote, &QComboBox::activated, this, [this](int index) {
@@ -119,8 +125,22 @@ OfferEditor::OfferEditor(OfferBook& book, QWidget* parent) : QWidget(parent), m_
     m_results->setTabKeyNavigation(false);
     m_results->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_results->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    m_keyForm = new QFormLayout;
+    QFont bold = resultsBox->font();
+    bold.setBold(true);
+    for (const char* key :
+         {"monthlyPayment", "dueAtSigning", "totalCost", "effectiveMonthlyCost"}) {
+        auto* value = new QLabel(resultsBox);
+        value->setObjectName(QStringLiteral("key-") + QLatin1String(key));
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value->setFont(bold);
+        m_keyForm->addRow(new QLabel(resultsBox), value);
+        m_keyFigures.push_back({QLatin1String(key), value});
+    }
+    resultsLayout->addLayout(m_keyForm);
     resultsLayout->addWidget(m_status);
     resultsLayout->addWidget(m_results, 1);
+    TabStopWhileFilled(m_results);
     m_checkBox = new QGroupBox(tr("Contract check"), resultsBox);
     auto* checkLayout = new QVBoxLayout(m_checkBox);
     m_check = new QTableWidget(0, 4, m_checkBox);
@@ -142,6 +162,7 @@ OfferEditor::OfferEditor(OfferBook& book, QWidget* parent) : QWidget(parent), m_
     m_checkSummary->setAccessibleName(tr("What the contract's differences cost"));
     checkLayout->addWidget(m_check, 1);
     checkLayout->addWidget(m_checkSummary);
+    TabStopWhileFilled(m_check);
     resultsLayout->addWidget(m_checkBox, 1);
 
     scroll->setWidget(inputs);
@@ -230,6 +251,7 @@ QLineEdit* OfferEditor::addNumberField(const QString& key)
     field->setPlaceholderText(FieldHint(key, m_shownCommand));
     field->setAlignment(Qt::AlignRight);
     InstallWindowUndoKeys(field);
+    InstallKeypadDecimal(field);
     QWidget* row = field;
     if (key == kLoanTerm) {
         // The unit is part of the length: "60" means nothing until it says months or years.
@@ -329,6 +351,18 @@ void OfferEditor::rebuildDeal()
             addFlag(QLatin1String(key), FieldCaption(QLatin1String(key)));
         }
     }
+    // Fields made now would come last in the focus chain: Tab goes down the form as shown,
+    // then to the figures beside it.
+    QWidget* previous = m_quote;
+    for (int i = 0; i < m_dealForm->rowCount(); ++i) {
+        if (QLayoutItem* item = m_dealForm->itemAt(i, QFormLayout::FieldRole)) {
+            if (QWidget* field = item->widget()) {
+                setTabOrder(previous, field);
+                previous = field;
+            }
+        }
+    }
+    setTabOrder(previous, m_results);
 }
 
 void OfferEditor::refresh()
@@ -341,6 +375,9 @@ void OfferEditor::refresh()
         m_date->setDate(kNoDate);
         m_notes->showNote({});
         m_results->setRowCount(0);
+        for (const auto& entry : m_keyFigures) {
+            m_keyForm->setRowVisible(entry.second, false);
+        }
         // A hint, not a notice to copy: a selectable label lays out a text document, which
         // the window's start would pay for.
         m_status->setTextInteractionFlags(Qt::NoTextInteraction);
@@ -437,6 +474,18 @@ void OfferEditor::refreshResults()
     // Named "Notices"; what they say is read as the description.
     m_status->setAccessibleDescription(m_status->text());
     m_status->setVisible(!status.isEmpty());
+
+    // However many rows the table holds, these show at the top without scrolling.
+    for (const auto& [key, value] : m_keyFigures) {
+        const Figure* figure = figures.row(key);
+        m_keyForm->setRowVisible(value, figure != nullptr);
+        if (figure != nullptr) {
+            qobject_cast<QLabel*>(m_keyForm->labelForField(value))
+                ->setText(figure->caption + QLatin1Char(':'));
+            value->setText(figure->text);
+            value->setAccessibleName(figure->caption);
+        }
+    }
 
     m_results->setRowCount(static_cast<int>(figures.rows.size()));
     for (int i = 0; i < figures.rows.size(); ++i) {

@@ -68,6 +68,9 @@ private:
     QMap<QString, QCheckBox*> m_flags;
     QLabel* m_fieldErrors = nullptr;
     QLabel* m_status = nullptr;
+    // The figures an offer is judged by, by their keys, above the table of all of them.
+    QFormLayout* m_keyForm = nullptr;
+    QList<std::pair<QString, QLabel*>> m_keyFigures;
     QTableWidget* m_results = nullptr;
     // A lease's contract: its lines as typed, and their check.
     QGroupBox* m_contractBox = nullptr;

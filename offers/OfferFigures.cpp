@@ -86,8 +86,15 @@ public:
             for (const LeaseNotice notice : result.notices) {
                 m_f.warnings.push_back(CoreText(NoticeText(notice)));
             }
-            if (result.lease) {
+            if (result.fault) {
+                std::rethrow_exception(result.fault);
+            }
+            if (result.lease && !result.lease->wholeRefusal.empty()) {
+                m_f.refusal = CoreText(result.lease->wholeRefusal);
+            } else if (result.lease) {
                 lease(*result.lease);
+            } else if (result.loan && !result.loan->financed()) {
+                m_f.refusal = CoreText(result.loan->financedRefusal);
             } else if (result.loan) {
                 loan(*result.loan);
             }

@@ -48,6 +48,14 @@ QString OfferListModel::OfferName(const OfferBook& book, int row)
     return dealer.toString().simplified() + u'…';
 }
 
+QString OfferListModel::WidestKindLine()
+{
+    const QString lease = tr("lease");
+    const QString loan = tr("loan");
+    const QString payment = tr("%1 a month").arg(QStringLiteral("9,999.99"));
+    return tr("%1\n%2 · %3").arg(QString(), lease.size() > loan.size() ? lease : loan, payment);
+}
+
 QVariant OfferListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= m_book.count()) {

@@ -21,6 +21,9 @@ public:
     // "Northside Motors", or "Offer 2" for an offer with no dealer yet; on one line, and cut
     // with "…" after 80 characters.
     static QString OfferName(const OfferBook& book, int row);
+    // The second line of an offer at its widest (the longer kind, a payment in the
+    // thousands), in the user's language: what the list is made wide enough for.
+    static QString WidestKindLine();
 
 private:
     OfferBook& m_book;

@@ -2,11 +2,13 @@
 // named on the command line opens in the window.
 
 #include "MainWindow.h"
+#include "Translations.h"
+#include "display/DisplayGuard.h"
 #include "quorvex/Version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QTranslator>
+#include <QLocale>
 
 #include <cstdio>
 #include <cstring>
@@ -37,11 +39,14 @@ int main(int argc, char* argv[])
             return 0;
         }
     }
+    quorvex::display::DisplayGuard displayGuard(argv[0]);
     QApplication app(argc, argv);
+    displayGuard.Release();
     QApplication::setOrganizationName(QStringLiteral("Quorvex"));
     QApplication::setApplicationName(QStringLiteral("Quorvex Offers"));
     QApplication::setApplicationVersion(QString::fromLatin1(quorvex::kVersion));
     QApplication::setDesktopFileName(QStringLiteral("org.quorvex.QuorvexOffers"));
+    quorvex::offers::InstallTranslations(app, QLocale());
     // The prerendered sizes: drawing the SVG for the window manager cost a tenth of the start.
     QIcon icon;
     for (const int size : {16, 32, 48, 64}) {

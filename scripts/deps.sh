@@ -40,10 +40,16 @@ QUORVEX_PACKAGING_PACKAGES=(dpkg-dev file lintian)  # scripts/package: cpack -G 
 QUORVEX_TEST_PACKAGES+=("${QUORVEX_PACKAGING_PACKAGES[@]}" desktop-file-utils appstream)  # packaging tests
 QUORVEX_TEST_PACKAGES+=(xvfb xdotool x11-utils libglib2.0-bin)  # start from the desktop entry
 QUORVEX_TEST_PACKAGES+=(locales)  # quorvex-cli tests generate a locale
+QUORVEX_TEST_PACKAGES+=(bash-completion zsh fish)  # quorvex-cli's completions, each in its shell
 # The window read through the accessibility bus: a private session bus, the AT-SPI bus and
 # registry, read with pyatspi (xvfb and xdotool are listed above).
 QUORVEX_TEST_PACKAGES+=(dbus-daemon at-spi2-core python3-pyatspi)
 QUORVEX_BUILD_PACKAGES+=(qt6-l10n-tools)  # Quorvex Offers: lupdate makes its translation template
+QUORVEX_TEST_PACKAGES+=(qt6-translations-l10n python3)  # Quorvex Offers: Qt's own texts translated
 QUORVEX_TEST_PACKAGES+=(poppler-utils shared-mime-info)  # Quorvex Offers: the PDF's text, its MIME type
 QUORVEX_TEST_PACKAGES+=(clang-14 libclang-rt-14-dev clang-tidy-14)  # fuzz and clang-tidy stage
 QUORVEX_TEST_PACKAGES+=(clang-format-14 shellcheck)  # scripts/test's first lane
+# Other machines (scripts/cross-stage): arm64 by Debian's cross compiler under qemu-user, with
+# GoogleTest built from the sources the googletest package ships; WebAssembly by emscripten
+# under node.
+QUORVEX_TEST_PACKAGES+=(g++-aarch64-linux-gnu qemu-user googletest emscripten nodejs)

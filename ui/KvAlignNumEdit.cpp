@@ -8,6 +8,9 @@
 
 #include <QKeyEvent>
 
+#include <optional>
+#include <string>
+
 TKvAlignNumEdit::TKvAlignNumEdit(QWidget* owner) : vcl::TCustomEdit(owner)
 {
     setFontName(QStringLiteral("MS Sans Serif"));
@@ -132,6 +135,23 @@ void TKvAlignNumEdit::KeyPress(const QString& character)
     }
     vcl::MessageBeep();
     throw quorvex::EAbort();
+}
+
+void TKvAlignNumEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() & Qt::KeypadModifier) {
+        const std::optional<std::string> decimal =
+            quorvex::KeypadDecimalText(event->text().toStdString(), vcl::UserSeparators());
+        if (decimal && QString::fromStdString(*decimal) != event->text()) {
+            QKeyEvent typed(event->type(), event->key(), event->modifiers(),
+                            QString::fromStdString(*decimal), event->isAutoRepeat(),
+                            static_cast<quint16>(event->count()));
+            vcl::TCustomEdit::keyPressEvent(&typed);
+            event->setAccepted(typed.isAccepted());
+            return;
+        }
+    }
+    vcl::TCustomEdit::keyPressEvent(event);
 }
 
 void TKvAlignNumEdit::MouseDown(Qt::MouseButton button, Qt::MouseButtons held)

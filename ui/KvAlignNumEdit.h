@@ -3,6 +3,7 @@
 // shows, shows the number through its display mask, lets through only keystrokes that can
 // belong to a number, changes colour while it has the focus, empties itself on entry when
 // it holds zero, reads its text back when the focus leaves it, and turns Enter into Tab.
+// The keypad's decimal key types the decimal separator of the user's settings.
 
 #include "vcl/TCustomEdit.h"
 
@@ -39,6 +40,9 @@ protected:
     void KeyDown(int& key, Qt::KeyboardModifiers shift) override;
     void KeyPress(const QString& character) override;
     void MouseDown(Qt::MouseButton button, Qt::MouseButtons held) override;
+    // The keypad's decimal key types the user's decimal separator, as spreadsheets do; the
+    // main keyboard's keys go through the key filter as they are.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void SetFocused(bool focused);

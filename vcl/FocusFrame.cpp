@@ -9,6 +9,8 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace vcl {
 namespace {
 
@@ -127,7 +129,29 @@ QColor FocusFrameColor(const QColor& inside, const QColor& outside)
     if (ContrastRatio(mark, outside) < kMarkContrast) {
         mark = WithContrast(mark, outside, kMarkContrast);
     }
-    return mark;
+    if (ContrastRatio(mark, inside) >= kMarkContrast) {
+        return mark;
+    }
+    // Made to stand against what lies around it, it no longer stands against the fill (a
+    // light field on a mid-green bar, where lightening wins against the bar alone): the
+    // highlight's hue toward black or white instead, whichever stands against both.
+    const auto toward = [&](double lightness) {
+        QColor c = highlight.toHsl();
+        const float step = lightness > c.lightnessF() ? 0.02F : -0.02F;
+        for (int i = 0; i < 50 && std::min(ContrastRatio(c, inside), ContrastRatio(c, outside)) <
+                                      kMarkContrast;
+             ++i) {
+            const float l = std::clamp(c.lightnessF() + step, 0.0F, 1.0F);
+            c = QColor::fromHslF(c.hslHueF(), c.hslSaturationF(), l);
+        }
+        return c.toRgb();
+    };
+    const QColor darker = toward(0);
+    const QColor lighter = toward(1);
+    const auto weakest = [&](const QColor& c) {
+        return std::min(ContrastRatio(c, inside), ContrastRatio(c, outside));
+    };
+    return weakest(darker) >= weakest(lighter) ? darker : lighter;
 }
 
 void ShowFocusFrame(QWidget* control, std::function<QRect()> area)

@@ -396,11 +396,9 @@
 </context>
 <context>
     <name>quorvex::offers::CompareModel</name>
-    <message numerus="yes">
-        <source>Leases and loans judged on their cost a month over %n months, the leases&apos; term: a loan&apos;s cash at signing and payments until then, less what the buyer owns then (the vehicle at the leases&apos; residual, %1, less the balance).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
+    <message>
+        <source>Leases and loans judged on their cost a month over %1 months, the leases&apos; term: a loan&apos;s cash at signing and payments until then, less what the buyer owns then (the vehicle at the leases&apos; residual, %2, less the balance).</source>
+        <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
         <source>Leases judged on their effective monthly cost (total cost ÷ term) over %n months.</source>
@@ -428,11 +426,9 @@
         <source>the leases&apos; residual values differ, so the vehicle&apos;s value then is not known</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>Loans stand apart (%1): judged on their effective monthly cost over %n months.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
+    <message>
+        <source>Loans stand apart (%1): judged on their effective monthly cost over %2 months.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loans stand apart (%1), and loans of different lengths (%2 months) are not ranked.</source>
@@ -663,6 +659,14 @@ cost</source>
     </message>
     <message>
         <source>The PDF cannot be written: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (figure)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1083,11 +1087,11 @@ cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Resale value then:</source>
+        <source>Resale val&amp;ue then:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cash would &amp;earn (% a year):</source>
+        <source>Cash would earn (% a &amp;year):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1142,7 +1146,7 @@ cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>O&amp;ffer</source>
+        <source>Offe&amp;r</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1399,7 +1403,7 @@ cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>N&amp;otes:</source>
+        <source>&amp;Notes:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1538,15 +1542,20 @@ cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>loan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>lease</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1 a month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+%2 · %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1555,11 +1564,6 @@ cost</source>
     </message>
     <message>
         <source>%1, %2, %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1
-%2 · %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

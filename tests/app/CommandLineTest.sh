@@ -34,39 +34,22 @@ check() {
 
 check 0 stdout 'Usage: quorvex [options]' --help
 check 0 stdout 'Usage: quorvex [options]' -h
-check 0 stdout 'Quorvex 1.0.0.0' --version
-check 0 stdout 'Quorvex 1.0.0.0' -v
+check 0 stdout 'Quorvex 1.1.0' --version
+check 0 stdout 'Quorvex 1.1.0' -v
 run --version
-[ "$(cat "$out/stdout")" = 'Quorvex 1.0.0.0' ] || fail "--version printed more than its line"
+[ "$(cat "$out/stdout")" = 'Quorvex 1.1.0' ] || fail "--version printed more than its line"
 check 2 stderr "quorvex: Unknown option 'frobnicate'." --frobnicate
 check 2 stderr 'Usage: quorvex [options]' --frobnicate
 check 2 stderr "quorvex: Unknown option 'x'." -x
 check 2 stderr "quorvex: Unexpected argument 'deal.txt'." deal.txt
 # Qt's options, valued or not, one dash or two, are not refused, and a value is no argument.
-check 0 stdout 'Quorvex 1.0.0.0' -platform offscreen -reverse --style=fusion --version
+check 0 stdout 'Quorvex 1.1.0' -platform offscreen -reverse --style=fusion --version
 check 2 stderr "quorvex: Unknown option 'frobnicate'." -style fusion --frobnicate
 
-# No display to be had: one line naming xvfb-run on standard error and exit code 1, where Qt
-# alone prints its plugin's lines and aborts. As installed (no platform named), with xcb
-# named, and with a display that no server serves.
-no_display() {
-    local what="$1"
-    shift
-    env "$@" "$program" >"$out/stdout" 2>"$out/stderr"
-    rc=$?
-    local line='quorvex: cannot connect to a display; to run without one, use: xvfb-run -a quorvex'
-    [ "$rc" = 1 ] || fail "no display, $what: exit code $rc, expected 1"
-    [ "$(cat "$out/stderr")" = "$line" ] ||
-        fail "no display, $what: standard error is not the one line: $(cat "$out/stderr")"
-    [ ! -s "$out/stdout" ] || fail "no display, $what: unexpected stdout: $(cat "$out/stdout")"
-}
-no_display "no platform named" -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM
-no_display "xcb named" -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb
-unserved=99
-while [ -e "/tmp/.X11-unix/X$unserved" ] || [ -e "/tmp/.X$unserved-lock" ]; do
-    unserved=$((unserved + 1))
-done
-no_display "display :$unserved unserved" -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=":$unserved"
+# No display to be had: one line naming xvfb-run, exit code 1.
+# shellcheck source=../support/NoDisplay.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/NoDisplay.sh"
+no_display_checks "$program" "$out"
 
 # -platform reaches Qt: the window opens off screen and the program runs until stopped,
 # where the display-less xcb platform would have ended it at once.

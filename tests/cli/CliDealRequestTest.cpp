@@ -128,9 +128,13 @@ TEST(DealVocabulary, EveryKeyIsAnOptionInTheManualAndTheCompletions)
     for (const DealKind kind : kKinds) {
         const std::string command(DealCommand(kind));
         const std::string help = RunCliProcess(Words(command + " --help")).out;
-        const std::size_t words = bash.find("\"" + command + "\") words=\"");
+        // The command's case in the bash completion, and the options it offers.
+        const std::size_t block = bash.find("'" + command + "')");
+        ASSERT_NE(block, std::string::npos) << command;
+        const std::size_t words = bash.find("options='", block);
         ASSERT_NE(words, std::string::npos) << command;
-        const std::string completed = bash.substr(words, bash.find('\n', words) - words) + " ";
+        std::string completed = bash.substr(words, bash.find('\n', words) - words) + " ";
+        std::replace(completed.begin(), completed.end(), '\'', ' ');
         for (const DealKey& key : DealKeys()) {
             if (!Takes(key, kind)) {
                 continue;
@@ -536,10 +540,11 @@ TEST(DealCommands, ALoanOptionGivenAsZeroChangesNothing)
                              " --trade-in-value 0 --trade-in-owed 0", " --extra 0",
                              " --fees 0 --fees-paid --tax-rate 0 --tax-paid"}) {
         for (const char* format : {"text", "json", "csv"}) {
-            const std::string as = std::string(" --format ") + format;
-            EXPECT_EQ(RunCliProcess(Words(loan + zero + as)).out,
-                      RunCliProcess(Words(loan + as)).out)
-                << zero << as;
+            const std::string plain = loan + " --format " + format;
+            std::string given = loan;
+            given += zero;
+            given += std::string(" --format ") + format;
+            EXPECT_EQ(RunCliProcess(Words(given)).out, RunCliProcess(Words(plain)).out) << given;
         }
     }
 }

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -138,6 +140,66 @@ TEST(LeaseDeal, OfferAsText)
         << german.out;
 }
 
+// Csv holds a figure the text shows rounded as the text shows it, and one it does not show
+// with 15 significant digits, where json keeps the double's every digit
+// (103.00810000000001, 23499.899999999998, 177.77499999999995).
+struct CsvFigureCase
+{
+    const char* name;
+    std::string args;
+    std::string key;
+    std::string cell;
+};
+
+class CsvFigures : public testing::TestWithParam<CsvFigureCase>
+{
+};
+
+TEST_P(CsvFigures, NoBinaryNoise)
+{
+    const CliResult run = RunCliProcess(Words(GetParam().args + " --format csv"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto rows = CsvRows(run.out);
+    ASSERT_EQ(rows.size(), 2u) << run.out;
+    ASSERT_EQ(rows[0].size(), rows[1].size()) << run.out;
+    std::map<std::string, std::string> cells;
+    for (std::size_t i = 0; i < rows[0].size(); ++i) {
+        cells[rows[0][i]] = rows[1][i];
+        const std::string digits = rows[1][i].substr(0, rows[1][i].find('E'));
+        const auto count = std::count_if(digits.begin(), digits.end(),
+                                         [](char c) { return std::isdigit(c) != 0; });
+        EXPECT_LE(count, 15) << rows[0][i] << " = " << rows[1][i];
+    }
+    EXPECT_EQ(cells[GetParam().key], GetParam().cell) << run.out;
+}
+
+const std::string kTaxedLease = "lease --msrp 30,000 --cap-cost 27,000 --down 3,500 --term 36 "
+                                "--residual 17,100 --rate 6 --tax-rate 6 --tax-method capitalized";
+const std::string kCentsLease = "lease --msrp 30000 --cap-cost 27000.10 --down 3500.20 --term 36 "
+                                "--residual 17100 --money-factor 0.0025";
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, CsvFigures,
+    testing::Values(
+        CsvFigureCase{"finance_fee_as_shown", kTaxedLease, "financeFee", "103.01"},
+        CsvFigureCase{"depreciation_as_shown", kTaxedLease, "depreciationFee", "194.53"},
+        CsvFigureCase{"money_factor_as_shown", kTaxedLease, "moneyFactor", "0.002500"},
+        CsvFigureCase{"unshown_rate_whole", kTaxedLease, "taxRate", "6"},
+        CsvFigureCase{"unshown_difference", kCentsLease, "netCapCost", "23499.9"},
+        CsvFigureCase{"shown_below_the_tie", kCentsLease, "depreciationFee", "177.77"},
+        CsvFigureCase{"input_shown_to_the_cent", kCentsLease, "capCost", "27000.10"},
+        CsvFigureCase{"implied_money_factor",
+                      "lease implied --msrp 30,000 --cap-cost 27,000 --down 3,500 --term 36 "
+                      "--residual 17,100 --payment 399",
+                      "impliedMoneyFactor", "0.005449"},
+        CsvFigureCase{"loan_payment",
+                      "loan payment --price 25,000 --down 5,000 --years 5 --rate 6.5",
+                      "monthlyPayment", "391.32"},
+        CsvFigureCase{"unshown_loan_input",
+                      "loan payment --price 0.1 --down 0.3 --years 5 --rate 6.5", "downPayment",
+                      "0.3"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(LeaseDeal, CsvIsOneHeaderAndOneRow)
 {
     const CliResult run = RunCliProcess(Words(kOffer + " --format csv"));
@@ -149,8 +211,8 @@ TEST(LeaseDeal, CsvIsOneHeaderAndOneRow)
     for (std::size_t i = 0; i < rows[0].size(); ++i) {
         cells[rows[0][i]] = rows[1][i];
     }
-    EXPECT_EQ(cells["capCost"], "27000.0");
-    EXPECT_EQ(cells["agreedPrice"], "27000.0");
+    EXPECT_EQ(cells["capCost"], "27000.00");
+    EXPECT_EQ(cells["agreedPrice"], "27000.00");
     EXPECT_EQ(cells["dueAtSigning"], "3108.13");
     EXPECT_EQ(cells["totalLeaseCost"], "14987.68");
     EXPECT_EQ(cells["effectiveMonthlyCost"], "416.32");
@@ -335,9 +397,10 @@ TEST(LeaseDeal, UsageErrorsAndRefusals)
     // A count is whole.
     ExpectError(kOffer + " --deposits 2.5 --deposit-reduction 0.0001", 2,
                 "'2.5' is not a whole number: give a count, such as 2", "--deposits");
-    // Alone, they have nothing to act on.
+    // Alone, they have nothing to act on; a flag given as false is one not given.
     ExpectNoEffect(kOffer + " --acquisition-fee 0 --deposit-reduction 0.0001",
                    kOffer + " --acquisition-fee 0");
+    ExpectNoEffect(kOffer + " --capitalize-fees=false --tax-fees=0", kOffer);
     ExpectNoEffect("lease --msrp 30000 --cap-cost 27000 --down 1 --residual 17100 --term 36 "
                    "--rate 6 --tax-fees --doc-fee 85",
                    "lease --msrp 30000 --cap-cost 27000 --down 1 --residual 17100 --term 36 "
@@ -389,9 +452,8 @@ TEST(LoanDeal, CsvOfTheFinancedLoan)
                        "fees,taxRate,taxableAmount,salesTax,amountFinanced,paidAtSigning,"
                        "monthlyPayment,totalCost,totalInterest,totalPayments,financeCharge,"
                        "totalSalePrice\n"
-                       "30000.0,3000.0,60,5.9,8000.0,5000.0,3000.0,500.0,6.25,30000.0,1875.0,"
-                       "24000.0,2375.0,462.8720869563908,33147.32521738345,3772.325217383446,"
-                       "27772.34,3772.34,33147.34\n");
+                       "30000,3000,60,5.9,8000,5000,3000.00,500,6.25,30000,1875.00,24000.00,"
+                       "2375.00,462.87,33147.33,3772.33,27772.34,3772.34,33147.34\n");
 }
 
 struct LoanCase
@@ -523,7 +585,7 @@ TEST(LoanImplied, JsonAndCsv)
         RunCliProcess(Words("loan implied --price 24000 --years 5 --payment 400 --format csv"));
     ASSERT_EQ(csv.exitCode, 0) << csv.err;
     EXPECT_EQ(csv.out, "price,downPayment,months,amountFinanced,monthlyPayment,apr\n"
-                       "24000.0,0.0,60,24000.0,400.0,0.0\n");
+                       "24000,0,60,24000.00,400.00,0.0000\n");
 }
 
 // The payment loan payment gives for a financed loan gives back its rate within the payment's
@@ -555,8 +617,10 @@ TEST(LoanImplied, RefusalsAndUsageErrors)
                 "The amount financed must be above zero.");
     ExpectError("loan implied --price 20000 --years 5 --payment 400 --buy-rate=-1", 1,
                 "The buy rate cannot be negative.");
-    ExpectError("loan implied --price 20000 --years 5 --months 60 --payment 400", 2,
-                "--years excludes --months" + kHelp);
+    ExpectError(
+        "loan implied --price 20000 --years 5 --months 60 --payment 400", 2,
+        "--years and --months cannot both be given: they are two ways of giving the same figure" +
+            kHelp);
     const CliResult german =
         RunCliProcess(Words("loan implied --price 20000 --years 5 --payment 333.33"),
                       CliLocale{"de_DE.UTF-8", "", ""});
@@ -642,8 +706,8 @@ TEST(LoanScheduleExtra, InterestSavedIsTheSchedulesDifference)
 TEST(LoanScheduleExtra, UsageErrorsAndRefusals)
 {
     const std::string loan = "loan schedule --price 1000 --years 1 --rate 12";
-    ExpectError(loan + " --lump 500", 2, "--lump requires --at-month" + kHelp);
-    ExpectError(loan + " --at-month 3", 2, "--at-month requires --lump" + kHelp);
+    ExpectError(loan + " --lump 500", 2, "--lump needs --at-month as well" + kHelp);
+    ExpectError(loan + " --at-month 3", 2, "--at-month needs --lump as well" + kHelp);
     ExpectError(loan + " --lump 500 --at-month 13", 1,
                 "The lump sum's month must be between 1 and 12.");
     ExpectError(loan + " --extra=-1", 1, "An extra payment cannot be negative.");
@@ -750,18 +814,21 @@ TEST(Compare, UsageErrorsAndRefusals)
 {
     const std::string lease = "compare --msrp 30000 --cap-cost 27000 --down 2000 --term 36 "
                               "--residual 17100 --money-factor 0.0025";
-    ExpectError(lease + " --loan-months 60", 2, "--loan-rate is required" + kHelp);
+    ExpectError(lease + " --loan-months 60", 2,
+                "compare needs --loan-rate: the loan's annual interest rate in percent" + kHelp);
     ExpectError(lease + " --loan-rate 5", 2,
                 "the loan's length is required: --loan-months or --loan-years");
     ExpectError(lease + " --loan-rate 5 --loan-months 60 --loan-years 5", 2,
-                "--loan-months excludes --loan-years" + kHelp);
+                "--loan-months and --loan-years cannot both be given: they are two ways of giving "
+                "the same figure" +
+                    kHelp);
     ExpectError(kCompare + " --horizon-months 24", 1,
                 "A horizon other than the lease term needs the vehicle's resale value at the "
                 "horizon.");
     ExpectError(kCompare + " --horizon-months 48 --resale-value 1", 1,
                 "The horizon must be between 1 and 36 months, the lease term.");
     ExpectError(kCompare + " --miles-per-year 15000", 2,
-                "--miles-per-year requires --allowed-miles-per-year" + kHelp);
+                "--miles-per-year needs --allowed-miles-per-year as well" + kHelp);
     // The lease's own refusals, as lease gives them.
     ExpectError("compare --msrp 30000 --cap-cost 27000 --down 2000 --residual 17100 "
                 "--money-factor 0.0025 --loan-rate 5 --loan-months 60",

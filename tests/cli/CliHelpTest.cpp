@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -85,6 +87,111 @@ TEST(DidYouMean, CommandsAndOptions)
     }
 }
 
+// Every usage error in the program's own words, naming the option or command and what is
+// wrong; none in the parser library's ("The following argument was not expected", "FILE is
+// required", "xml not in {text,json,csv}", "1 required N missing").
+TEST(UsageErrors, InOurWords)
+{
+    const struct
+    {
+        std::string args;
+        std::string error;
+        // The deal reader's refusals are of what was given, not of how: no pointer to help.
+        bool moreHelp = true;
+    } cases[] = {
+        {"lease -v", "unknown option '-v' for lease; it is quorvex-cli's own: quorvex-cli -v"},
+        {"lease --version",
+         "unknown option '--version' for lease; it is quorvex-cli's own: quorvex-cli --version"},
+        {"-x", "unknown option '-x' for quorvex-cli"},
+        {"lease -x 3", "unknown option '-x' for lease"},
+        {"loan payment extra", "loan payment takes options only, not 'extra'"},
+        {"lease contract a.json b.json", "lease contract takes one FILE: 'b.json' is one too many"},
+        {"batch a b c", "batch takes one FILE: 'b', 'c' are more than it takes"},
+        {"completion bash zsh", "completion takes one SHELL: 'zsh' is one too many"},
+        {"lease -- --msrp", "lease takes options only, not '--msrp'"},
+        {"batch -- a b", "batch takes one FILE: 'b' is one too many"},
+        {"lease contract",
+         "lease contract needs FILE: the contract's lines as a JSON object (- for standard "
+         "input)"},
+        {"completion", "completion needs SHELL: bash, zsh or fish"},
+        {"completion tcsh", "SHELL: 'tcsh' is not one of bash, zsh, fish"},
+        {"lease --format xml", "--format: 'xml' is not one of text, json, csv"},
+        {"lease --tax-rate 6 --tax-method weekly",
+         "--tax-method: 'weekly' is none of monthly, upfront and capitalized", false},
+        {"lease --format=", "--format: a value is needed after '='"},
+        {"lease --msrp=", "--msrp: a value is needed after '='"},
+        {"lease --deposits 3",
+         "--deposit-reduction: Enter the money factor reduction per deposit that the lender "
+         "states.",
+         false},
+        {"loan schedule --price 1 --years 1 --rate 1 --at-month 3",
+         "--at-month needs --lump as well"},
+        {"lease --msrp 1 --trade-in 1 --trade-in-value 2",
+         "--trade-in: Give the trade-in as a credit, or as its value and what is owed on it, not "
+         "both.",
+         false},
+        {"loan implied --price 1 --payment 1 --months 3 --years 3",
+         "--years and --months cannot both be given: they are two ways of giving the same "
+         "figure"},
+    };
+    for (const auto& c : cases) {
+        const CliResult run = RunCliProcess(Words(c.args));
+        EXPECT_EQ(run.exitCode, 2) << c.args;
+        EXPECT_EQ(run.out, "") << c.args;
+        EXPECT_EQ(run.err, "error: " + c.error +
+                               (c.moreHelp ? "\nRun with --help for more information.\n" : "\n"))
+            << c.args;
+    }
+}
+
+// -v is --version, as both windows take it.
+TEST(VersionFlag, ShortAndLong)
+{
+    const CliResult shortFlag = RunCliProcess({"-v"});
+    const CliResult longFlag = RunCliProcess({"--version"});
+    EXPECT_EQ(shortFlag.exitCode, 0);
+    EXPECT_EQ(shortFlag.out, longFlag.out);
+    EXPECT_EQ(shortFlag.out.rfind("quorvex-cli ", 0), 0u) << shortFlag.out;
+    EXPECT_EQ(shortFlag.err, "");
+}
+
+// The column of names holds each option's names and value only; what an option needs or
+// excludes is said in its description.
+TEST(HelpColumns, NamesAndValueOnly)
+{
+    for (const std::string command :
+         {"lease", "lease implied", "lease contract", "loan payment", "loan afford",
+          "loan schedule", "loan implied", "compare", "batch", "completion"}) {
+        const CliResult run = RunCliProcess(Words(command + " --help"), CliLocale(), "/dev/null",
+                                            {}, {{"COLUMNS", "200"}});
+        ASSERT_EQ(run.exitCode, 0) << command;
+        std::istringstream lines(run.out);
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.starts_with("  -") && !line.starts_with("  FILE") &&
+                !line.starts_with("  SHELL")) {
+                continue;
+            }
+            const std::string names = line.substr(2, line.find("  ", 2) - 2);
+            std::istringstream words(names);
+            std::vector<std::string> parts;
+            for (std::string word; words >> word;) {
+                parts.push_back(word);
+            }
+            EXPECT_LE(parts.size(), 2u) << command << ": " << line;
+            for (const char* const stray : {"Needs:", "Excludes:", "REQUIRED", "TEXT"}) {
+                EXPECT_EQ(names.find(stray), std::string::npos) << command << ": " << line;
+            }
+        }
+    }
+    const CliResult lease =
+        RunCliProcess({"lease", "--help"}, CliLocale(), "/dev/null", {}, {{"COLUMNS", "200"}});
+    // A deal option's help is the vocabulary's meaning of its key.
+    EXPECT_NE(lease.out.find("  --trade-in N                A trade-in's credit with nothing owed "
+                             "on it\n"),
+              std::string::npos)
+        << lease.out;
+}
+
 // A repeated option: the last one counts, for numbers and choices alike.
 TEST(RepeatedOption, TheLastWins)
 {
@@ -129,6 +236,32 @@ TEST(HelpWidth, WrappedToColumns)
                               "                              price\n"),
               std::string::npos)
         << narrow.out;
+}
+
+// Without $COLUMNS (bash sets it but does not export it), help fits the terminal it is
+// written to: a 60-column one, run through script(1) on a pseudo-terminal.
+TEST(HelpWidth, WrappedToTheTerminal)
+{
+    quorvex::test::TempFile out;
+    // Through the emulator that runs it, on a cross build.
+    const std::string launcher = QUORVEX_CLI_LAUNCHER;
+    const std::string command = "env -u COLUMNS script -qec 'stty cols 60 rows 40; " +
+                                (launcher.empty() ? "" : launcher + " ") +
+                                std::string(QUORVEX_CLI) + " lease --help' /dev/null > " +
+                                out.path();
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::istringstream lines(quorvex::test::ReadWhole(out.path()));
+    std::size_t widest = 0;
+    std::size_t count = 0;
+    for (std::string line; std::getline(lines, line); ++count) {
+        if (line.ends_with('\r')) {
+            line.pop_back();
+        }
+        widest = std::max(widest, line.size());
+    }
+    EXPECT_GT(count, 20u);
+    EXPECT_LE(widest, 60u);
+    EXPECT_GT(widest, 50u);
 }
 
 // A terminal is never sent the control characters of an argument or a file.

@@ -223,8 +223,8 @@ TEST(LeaseSalesTax, CsvCarriesTheMethodAsText)
     EXPECT_EQ(csv.out, "msrp,capCost,capCostReduction,netCapCost,termMonths,residualValue,"
                        "moneyFactor,depreciationFee,financeFee,leasePayment,taxMethod,taxRate,"
                        "taxDueAtSigning\n"
-                       "30000.0,27000.0,3500.0,23500.0,36,17100.0,0.0025,177.77777777777777,"
-                       "101.5,279.27777777777777,\"upfront\",6.0,603.24\n");
+                       "30000.00,27000.00,3500.00,23500,36,17100.00,0.002500,177.78,101.50,"
+                       "279.28,\"upfront\",6,603.24\n");
 }
 
 TEST(LeaseSalesTax, UsageErrors)
@@ -468,19 +468,19 @@ TEST(LeaseContract, JsonAndCsvShapes)
     const CliResult csv = RunCliProcess({"lease", "contract", file.path(), "--format", "csv"});
     ASSERT_EQ(csv.exitCode, 0) << csv.err;
     EXPECT_EQ(csv.out, "line,given,computed,difference,ok\n"
-                       "capCost,27000.0,,,true\n"
-                       "capCostReduction,3500.0,,,true\n"
-                       "netCapCost,23500.0,23500.00,0.00,true\n"
-                       "residualValue,17100.0,,,true\n"
-                       "depreciation,6400.0,6400.00,0.00,true\n"
-                       "rentCharge,3654.0,,,true\n"
-                       "totalOfBasePayments,10054.0,10054.00,0.00,true\n"
+                       "capCost,27000.00,,,true\n"
+                       "capCostReduction,3500.00,,,true\n"
+                       "netCapCost,23500.00,23500.00,0.00,true\n"
+                       "residualValue,17100.00,,,true\n"
+                       "depreciation,6400.00,6400.00,0.00,true\n"
+                       "rentCharge,3654.00,,,true\n"
+                       "totalOfBasePayments,10054.00,10054.00,0.00,true\n"
                        "termMonths,36,,,true\n"
                        "leasePayment,279.28,279.28,0.00,true\n"
-                       "taxRate,6.0,,,true\n"
+                       "taxRate,6,,,true\n"
                        "monthlyTax,16.76,16.76,0.00,true\n"
                        "paymentWithTax,296.04,296.04,0.00,true\n"
-                       "impliedMoneyFactor,0.0025,,,\n"
+                       "impliedMoneyFactor,0.002500,,,\n"
                        "monthlyOvercharge,,,0.00,\n"
                        "termOvercharge,,,0.00,\n");
 }

@@ -114,7 +114,13 @@ inline CliResult RunCliProcess(const std::vector<std::string>& args,
     }
     envp.push_back(nullptr);
 
-    std::vector<std::string> argText{QUORVEX_CLI};
+    // The emulator's words first in a cross build, blank-separated; then the tool.
+    std::vector<std::string> argText;
+    std::istringstream launcher(QUORVEX_CLI_LAUNCHER);
+    for (std::string word; launcher >> word;) {
+        argText.push_back(word);
+    }
+    argText.push_back(QUORVEX_CLI);
     argText.insert(argText.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& arg : argText) {

@@ -134,17 +134,25 @@ INSTANTIATE_TEST_SUITE_P(
                        "Not included", "249.99", "115.50", "365.49"},
                       Warning(kMessage3)},
         LeaseRowsCase{"reductions_that_cancel",
-                      "lease --msrp 30000 --cap-cost 27000 --down 500 --rebates -500 --term 24 "
+                      "lease --msrp 30000 --cap-cost 27000 --down 500 --trade-in -500 --term 24 "
                       "--rate 6",
                       {"30,000.00", "27,000.00", "0.00", "24", "19,500.00", "0.002500",
                        "Not included", "312.50", "116.25", "428.75"},
-                      Warning("--rebates -500 is negative") + Warning(kMessage5)},
+                      Warning("--trade-in -500 is negative") + Warning(kMessage5)},
         LeaseRowsCase{"both_residual_inputs_and_both_rates",
                       "lease --msrp 30000 --cap-cost 27000 --down 3500 --term 36.9 "
                       "--residual 15000 --residual-pct 55 --money-factor 0.003 --rate 6.6",
                       {"30,000.00", "27,000.00", "3,500.00", "36", "15,000.00", "0.003000",
                        "Not included", "236.11", "115.50", "351.61"},
                       Warning("--term 36.9 is not a whole number; its fraction is dropped: 36")},
+        LeaseRowsCase{"long_term_estimate_and_negative_msrp",
+                      "lease --msrp -30000 --cap-cost 27000 --down 1 --term 84 --rate 6",
+                      {"-30,000.00", "27,000.00", "1.00", "84", "-7,500.00", "0.002500",
+                       "Not included", "410.70", "48.75", "459.45"},
+                      Warning("--msrp -30000 is negative") +
+                          Warning("--term 84 makes a lease longer than 60 months; the term is in "
+                                  "months") +
+                          Warning(kMessage5)},
         LeaseRowsCase{"long_term_estimate",
                       "lease --msrp 30000 --cap-cost 27000 --down 1 --term 84 --rate 6",
                       {"30,000.00", "27,000.00", "1.00", "84", "7,500.00", "0.002500",
@@ -160,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The estimate's bands.
+// The estimate's bands, and a term below one month that faults only at the payment.
 TEST(LeaseResidualEstimate, BandsOfTheTerm)
 {
     const struct
@@ -169,19 +177,22 @@ TEST(LeaseResidualEstimate, BandsOfTheTerm)
         const char* residual;
     } bands[] = {{"24", "19,500.00"}, {"25", "17,100.00"}, {"36", "17,100.00"},
                  {"37", "14,700.00"}, {"48", "14,700.00"}, {"49", "12,300.00"},
-                 {"60", "12,300.00"}, {"61", "9,900.00"},  {"121", "0.00"}};
+                 {"60", "12,300.00"}, {"61", "9,900.00"},  {"-12", "19,500.00"},
+                 {"121", "0.00"}};
     for (const auto& band : bands) {
         const CliResult run = RunCliProcess(
             Words(std::string("lease --msrp 30000 --cap-cost 27000 --down 1 --rate 6 --format json "
                               "--term=") +
                   band.term));
         ASSERT_EQ(run.exitCode, 0) << band.term << run.err;
+        const std::string negative =
+            band.term[0] == '-' ? Warning(std::string("--term ") + band.term + " is negative") : "";
         const std::string tooLong =
             std::stoi(band.term) > 60
                 ? Warning(std::string("--term ") + band.term +
                           " makes a lease longer than 60 months; the term is in months")
                 : "";
-        EXPECT_EQ(run.err, tooLong + Warning(kMessage5));
+        EXPECT_EQ(run.err, negative + tooLong + Warning(kMessage5));
         const Json json = ParseJson(run.out);
         EXPECT_EQ(json["shown"]["residualValue"], band.residual) << band.term;
         EXPECT_EQ(json["notices"], Json::array({NoticeJson(5, "residual-estimated", kMessage5)}))
@@ -190,8 +201,7 @@ TEST(LeaseResidualEstimate, BandsOfTheTerm)
 }
 
 // Refusals stop at the first missing input, in the wizard's order; notices raised before
-// it are still shown; faults give the error box's text; a lease the whole deal cannot hold
-// is refused with the deal's reason.
+// it are still shown; faults give the error box's text.
 struct LeaseErrorCase
 {
     const char* name;
@@ -234,28 +244,14 @@ INSTANTIATE_TEST_SUITE_P(
                        kDivByZero,
                        Warning("--term 0.5 is not a whole number; its fraction is dropped: 0") +
                            Warning("--term 0.5 makes a lease shorter than a year; the term is in "
-                                   "months")},
+                                   "months") +
+                           Warning(kMessage5)},
         LeaseErrorCase{
             "term_below_one_month_no_depreciation",
             "lease --msrp 30000 --cap-cost 19500 --term -0.5 --rate 6", kInvalidOp,
             Warning("--term -0.5 is negative") +
-                Warning("--term -0.5 is not a whole number; its fraction is dropped: 0")},
-        LeaseErrorCase{"negative_term",
-                       "lease --msrp 30000 --cap-cost 27000 --down 1 --rate 6 "
-                       "--term -12",
-                       "A lease needs a term of at least one month.",
-                       Warning("--term -12 is negative")},
-        LeaseErrorCase{"negative_trade_in",
-                       "lease --msrp 30000 --cap-cost 27000 --down 500 --trade-in -500 --term 24 "
-                       "--rate 6",
-                       "The trade-in value cannot be negative.",
-                       Warning("--trade-in -500 is negative")},
-        LeaseErrorCase{"negative_residual_estimated",
-                       "lease --msrp -30000 --cap-cost 27000 --down 1 --term 84 --rate 6",
-                       "The residual value cannot be negative.",
-                       Warning("--msrp -30000 is negative") +
-                           Warning("--term 84 makes a lease longer than 60 months; the term is "
-                                   "in months")}),
+                Warning("--term -0.5 is not a whole number; its fraction is dropped: 0") +
+                Warning(kMessage3) + Warning(kMessage5)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every json figure is the core's double, bit for bit, and the keys come in their order.
@@ -306,8 +302,8 @@ TEST(LeaseCsv, HeaderAndOneRowOfTheJsonFigures)
     ASSERT_EQ(csv.exitCode, 0);
     EXPECT_EQ(csv.out, "msrp,capCost,capCostReduction,netCapCost,termMonths,residualValue,"
                        "moneyFactor,depreciationFee,financeFee,leasePayment\n"
-                       "30000.0,27000.0,3500.0,23500.0,36,17100.0,0.0025,177.77777777777777,"
-                       "101.5,279.27777777777777\n");
+                       "30000.00,27000.00,3500.00,23500,36,17100.00,0.002500,177.78,101.50,"
+                       "279.28\n");
     EXPECT_EQ(csv.err, Warning(kMessage5));
 }
 
@@ -358,14 +354,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "Monthly Payment       464.87\nTotal Cost         16,735.43\nTotal Interest      "
                  "1,735.43\nTotal of Payments  16,735.45\nFinance Charge      1,735.45\nTotal Sale "
                  "Price   16,735.45\n"},
-        // The loan as financed has a schedule, which a negative length or amount cannot have.
-        LoanCase{"payment_negative_years", "loan payment --price 1000 --years -1 --rate 12", 1,
-                 "A schedule needs a loan of at least one month.",
+        // The calculator's figures alone where its inputs can have no schedule.
+        LoanCase{"payment_negative_years", "loan payment --price 1000 --years -1 --rate 12", 0,
+                 "Monthly Payment  -78.85\nTotal Cost       946.19\nTotal Interest   -53.81\n",
                  Warning("--years -1 is negative")},
         LoanCase{"payment_down_above_price",
-                 "loan payment --price 1000 --down 2000 --years 1 --rate 12", 1,
-                 "The cash down and trade-in credit (2000.00) are more than the amount to finance "
-                 "(1000.00).",
+                 "loan payment --price 1000 --down 2000 --years 1 --rate 12", 0,
+                 "Monthly Payment  -88.85\nTotal Cost       933.81\nTotal Interest   -66.19\n",
                  Warning("--down 2000 is at or above --price 1000: nothing is left to finance")},
         LoanCase{"afford", "loan afford --monthly 400 --years 4 --rate 7 --down 2000", 0,
                  "The Price of the vehicle you can afford is  18,704.08\n"},
@@ -450,8 +445,9 @@ INSTANTIATE_TEST_SUITE_P(
         LoanCase{"payment_nothing_but_the_rate", "loan payment --rate 6", 1,
                  "You must enter the Price of vehicle."},
         LoanCase{"payment_years_beyond_32_bits",
-                 "loan payment --price 20000 --years 999999999999 --rate 6.5", 1,
-                 "A schedule covers at most 1200 months (100 years).",
+                 "loan payment --price 20000 --years 999999999999 --rate 6.5", 0,
+                 "Monthly Payment              108.33\nTotal Cost       232,644,061,758.33\n"
+                 "Total Interest   232,644,041,758.33\n",
                  Warning("--years 999999999999 makes a loan longer than 96 months (11999999999988 "
                          "months); is the length in the right unit?")}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -666,7 +662,7 @@ TEST(HelpAndVersion, ExitZeroOnStandardOutput)
 {
     const CliResult version = RunCliProcess({"--version"});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, "quorvex-cli 1.0.0.0\n");
+    EXPECT_EQ(version.out, "quorvex-cli 1.1.0\n");
 
     for (const auto& args : std::vector<std::vector<std::string>>{{"--help"},
                                                                   {"lease", "--help"},

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <random>
 #include <string>
 #include <vector>
@@ -24,7 +25,12 @@ DealResult Calc(const Values& values)
     }
     const DealReading reading = ReadDeal(request, {NumSeparators{}});
     EXPECT_TRUE(reading.read()) << (reading.refusals.empty() ? "" : reading.refusals[0].message);
-    return CalcDeal(reading);
+    DealResult result = CalcDeal(reading);
+    // The core keeps a refusal with the result; here it is raised, to be told apart.
+    if (result.fault) {
+        std::rethrow_exception(result.fault);
+    }
+    return result;
 }
 
 std::string Money(std::int64_t cents)

@@ -1,4 +1,5 @@
 #include "core/FloatFaults.h"
+#include "ExtendedText.h"
 #include "FaultText.h"
 
 #include <gtest/gtest.h>
@@ -18,11 +19,11 @@ using test::kInvalid;
 using test::kOverflow;
 using test::kZeroDivide;
 
-constexpr Extended kNaN = std::numeric_limits<Extended>::quiet_NaN();
-constexpr Extended kInf = std::numeric_limits<Extended>::infinity();
-// Halfway between DBL_MAX and 2^1024: the least value that rounds to infinity.
-const Extended kOverflowMidpoint = std::ldexp(Extended{1}, 1024) - std::ldexp(Extended{1}, 970);
-const Extended kBelowMidpoint = std::nextafter(kOverflowMidpoint, Extended{0});
+const Extended kNaN = Extended::NaN();
+const Extended kInf = Extended::Infinity();
+// Halfway between DBL_MAX and 2^1024 (2^1024 − 2^970): the least value that rounds to infinity.
+constexpr Extended kOverflowMidpoint = Extended::FromBits(0x43fe, 0xfffffffffffffc00);
+constexpr Extended kBelowMidpoint = Extended::FromBits(0x43fe, 0xfffffffffffffbff);
 
 TEST(FloatFaults, CarryTheirMessages)
 {
@@ -41,23 +42,23 @@ TEST(FloatFaults, RaisedByTheirOperands)
     };
     const Case cases[] = {
         {"1 / 0", [] { fp::Div(1, 0); }, kZeroDivide},
-        {"-1 / -0", [] { fp::Div(-1, -0.0L); }, kZeroDivide},
+        {"-1 / -0", [] { fp::Div(-1, -0.0); }, kZeroDivide},
         {"0 / 0", [] { fp::Div(0, 0); }, kInvalid},
         {"NaN / 0", [] { fp::Div(kNaN, 0); }, kInvalid},
         {"NaN / 1", [] { fp::Div(kNaN, 1); }, kInvalid},
         {"1 / NaN", [] { fp::Div(1, kNaN); }, kInvalid},
         {"inf / 2", [] { fp::Div(kInf, 2); }, kInvalid},
-        {"max / 0.5", [] { fp::Div(LDBL_MAX, 0.5L); }, kOverflow},
+        {"max / 0.5", [] { fp::Div(Extended::Max(), 0.5); }, kOverflow},
         {"ln 0", [] { fp::Ln(0); }, kZeroDivide},
-        {"ln -0", [] { fp::Ln(-0.0L); }, kZeroDivide},
+        {"ln -0", [] { fp::Ln(-0.0); }, kZeroDivide},
         {"ln -1", [] { fp::Ln(-1); }, kInvalid},
         {"ln NaN", [] { fp::Ln(kNaN); }, kInvalid},
         {"exp 12000", [] { fp::Exp(12000); }, kOverflow},
         {"exp NaN", [] { fp::Exp(kNaN); }, kInvalid},
         {"double of midpoint", [] { fp::ToDouble(kOverflowMidpoint); }, kOverflow},
         {"double of -midpoint", [] { fp::ToDouble(-kOverflowMidpoint); }, kOverflow},
-        {"double of 1e309", [] { fp::ToDouble(1e309L); }, kOverflow},
-        {"double of max", [] { fp::ToDouble(LDBL_MAX); }, kOverflow},
+        {"double of 1e309", [] { fp::ToDouble(Extended{1e308} * 10); }, kOverflow},
+        {"double of max", [] { fp::ToDouble(Extended::Max()); }, kOverflow},
         {"double of NaN", [] { fp::ToDouble(kNaN); }, kInvalid},
     };
     for (const Case& c : cases) {
@@ -74,19 +75,19 @@ TEST(FloatFaults, PassOtherOperands)
         Extended expected;
     };
     const Case cases[] = {
-        {"1 / 4", [] { return fp::Div(1, 4); }, 0.25L},
+        {"1 / 4", [] { return fp::Div(1, 4); }, 0.25},
         {"0 / -3", [] { return fp::Div(0, -3); }, 0},
         {"ln 1", [] { return fp::Ln(1); }, 0},
         {"exp 0", [] { return fp::Exp(0); }, 1},
         // Underflow is no fault.
         {"exp -100000", [] { return fp::Exp(-100000); }, 0},
-        {"double of 1e-400", [] { return fp::ToDouble(1e-400L); }, 0},
-        {"double of least subnormal", [] { return fp::ToDouble(5e-324L); },
+        {"double of 1e-400", [] { return fp::ToDouble(Extended{1e-300} * 1e-100); }, 0},
+        {"double of least subnormal", [] { return fp::ToDouble(5e-324); },
          std::numeric_limits<double>::denorm_min()},
         {"double of max", [] { return fp::ToDouble(DBL_MAX); }, DBL_MAX},
         {"double just below midpoint", [] { return fp::ToDouble(kBelowMidpoint); }, DBL_MAX},
         {"double just above -midpoint", [] { return fp::ToDouble(-kBelowMidpoint); }, -DBL_MAX},
-        {"double of 1/3", [] { return fp::ToDouble(1.0L / 3); }, 1.0 / 3},
+        {"double of 1/3", [] { return fp::ToDouble(Extended{1} / 3); }, 1.0 / 3},
     };
     for (const Case& c : cases) {
         Extended result = -1;

@@ -9,6 +9,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -33,10 +34,10 @@ std::string RoundedLike(double value, const std::string& expected)
     const std::size_t point = expected.find('.');
     const int decimals =
         point == std::string::npos ? 0 : static_cast<int>(expected.size() - point - 1);
+    // printf's %.*f is exact in the C libraries; the tests run in the C locale.
     std::array<char, 400> buf{};
-    const auto end = std::to_chars(buf.data(), buf.data() + buf.size(), value,
-                                   std::chars_format::fixed, decimals);
-    return std::string(buf.data(), end.ptr);
+    const int length = std::snprintf(buf.data(), buf.size(), "%.*f", decimals, value);
+    return std::string(buf.data(), static_cast<std::size_t>(length));
 }
 
 struct LoanCase

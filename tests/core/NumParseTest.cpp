@@ -169,5 +169,25 @@ INSTANTIATE_TEST_SUITE_P(
                              NotAValidFloat("1\u066B2\u066B")}),
     CaseName{});
 
+// The keypad's decimal key types the decimal separator whatever its cap says; its digits
+// and other keys are left alone.
+TEST(KeypadDecimalText, TheSeparatorForAnyDecimalMark)
+{
+    const struct
+    {
+        const char* keyText;
+        Locale locale;
+        std::optional<std::string> typed;
+    } cases[] = {
+        {".", kGerman, ","},           {",", kGerman, ","},          {".", kEnglish, "."},
+        {",", kEnglish, "."},          {".", kArabic, "\u066B"},     {"\u066B", kFrench, ","},
+        {"5", kGerman, std::nullopt},  {"+", kGerman, std::nullopt}, {"", kGerman, std::nullopt},
+        {"..", kGerman, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(KeypadDecimalText(c.keyText, c.locale), c.typed) << c.keyText;
+    }
+}
+
 } // namespace
 } // namespace quorvex

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # quorvex-offers --help and --version print and exit 0 with no display at all; a second file
-# or an unknown option exits 2 with the usage on standard error; a book named on the command
-# line opens (and so comes first among the recent files).
+# or an unknown option exits 2 with the usage on standard error; with no display to be had it
+# says in one line how to run without one and exits 1; a book named on the command line opens
+# (and so comes first among the recent files).
 set -uo pipefail
 program="$1" version="$2"
 failures=0
@@ -23,6 +24,9 @@ done
 
 home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
+# shellcheck source=../support/NoDisplay.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/NoDisplay.sh"
+no_display_checks "$program" "$home"
 book="$home/named.quorvex"
 printf '{"schema": 1, "offers": [{"dealer": "Named", "deal": {"command": "lease"}}]}' >"$book"
 XDG_CONFIG_HOME="$home" QT_QPA_PLATFORM=offscreen "$program" "$book" >/dev/null 2>&1 &

@@ -195,6 +195,19 @@ private:
         }
     }
 
+    // The loan offer Lease or Buy sets against the lease, chosen by keys as a user picks it.
+    void chooseLoan(const QString& dealer)
+    {
+        auto* loanChoice = leaseOrBuy()->findChild<QComboBox*>(u"loanChoice"_s);
+        const int index = loanChoice->findText(dealer);
+        QVERIFY2(index >= 0, qPrintable(dealer));
+        loanChoice->setFocus(Qt::TabFocusReason);
+        while (loanChoice->currentIndex() != index) {
+            QTest::keyClick(loanChoice,
+                            loanChoice->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+        }
+    }
+
     void selectOffer(int row)
     {
         auto* list = window->findChild<QAbstractItemView*>(u"offerList"_s);
@@ -360,6 +373,7 @@ private Q_SLOTS:
         selectOffer(0);
         keys(QKeySequence(Qt::ALT | Qt::Key_4));
         QVERIFY(leaseOrBuy()->isVisible());
+        chooseLoan(u"Credit Union"_s);
         const LeaseOrBuy c = CompareLeaseOrBuy(
             *book.figures(0).leaseTerms, *book.figures(2).loanTerms, std::nullopt, std::nullopt);
         QCOMPARE(leaseOrBuyFigure(u"buyingCost"_s), Cents(c.buyingCost));
@@ -430,8 +444,11 @@ private Q_SLOTS:
         QCOMPARE(schedule->model()->index(month - 1, 0).data().toString(), horizon);
         selectOffer(0);
         keys(QKeySequence(Qt::ALT | Qt::Key_4));
+        chooseLoan(u"Credit Union"_s);
         typeOnLeaseOrBuy(kHorizonMonths, horizon);
         typeOnLeaseOrBuy(kResaleValue, u"21000"_s);
+        const QLabel* verdict = leaseOrBuy()->findChild<QLabel*>(u"verdict"_s);
+        QVERIFY2(verdict->text().contains(u"cheaper"_s), qPrintable(verdict->text()));
         QCOMPARE(leaseOrBuyFigure(u"balanceAtHorizon"_s), balance);
         // The payments until then are the schedule's too.
         std::int64_t paid = 0;
@@ -466,6 +483,7 @@ private Q_SLOTS:
                   {u"rate"_s, u"0"_s}});
         selectOffer(0);
         keys(QKeySequence(Qt::ALT | Qt::Key_4));
+        chooseLoan(u"Zero Percent"_s);
         auto* verdict = leaseOrBuy()->findChild<QLabel*>(u"verdict"_s);
         QVERIFY2(verdict->text().startsWith(u"Buying is cheaper by 863.88."_s),
                  qPrintable(verdict->text()));

@@ -79,6 +79,27 @@ QString Shown(const char* mask, double value)
     return QString::fromStdString(FormatNumText(mask, value, NumSeparators{}));
 }
 
+// One line of CSV split into its fields, quoted fields unquoted.
+QList<QByteArray> CsvFields(const QByteArray& line)
+{
+    QList<QByteArray> fields{{}};
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const char c = line.at(i);
+        if (quoted && c == '"' && i + 1 < line.size() && line.at(i + 1) == '"') {
+            fields.back() += '"';
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            fields.push_back({});
+        } else {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
 // Three offers: two leases and a loan, the second lease the cheaper in total.
 const char kThreeOffers[] = R"({"schema": 1, "comment": "kept on save", "offers": [
  {"dealer": "Northside Motors", "date": "2024-05-02", "notes": "MF looks high",
@@ -1101,24 +1122,46 @@ private Q_SLOTS:
         QVERIFY(!window->isWindowModified());
     }
 
+    void csvExportHoldsEveryOffer_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no suffix") << u"offers"_s << u"offers.csv"_s;
+        QTest::newRow("suffix given") << u"offers.csv"_s << u"offers.csv"_s;
+        QTest::newRow("another suffix") << u"table.txt"_s << u"table.txt"_s;
+    }
+
     void csvExportHoldsEveryOffer()
     {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QFile::remove(path(written));
         writeFile(u"three.quorvex"_s, kThreeOffers);
         openByDialog(u"three.quorvex"_s);
         QTRY_COMPARE(window->book().count(), 3);
-        AnswerFileDialog(path(u"offers.csv"_s));
+        AnswerFileDialog(path(typed));
         triggerMenu(u"&File"_s, u"Export &CSV…"_s);
-        QTRY_VERIFY(QFile::exists(path(u"offers.csv"_s)));
-        const QList<QByteArray> lines = readFile(u"offers.csv"_s).trimmed().split('\n');
+        QTRY_VERIFY(QFile::exists(path(written)));
+        const QList<QByteArray> lines = readFile(written).trimmed().split('\n');
+        QFile::remove(path(written));
         QCOMPARE(lines.size(), 4);
-        const QList<QByteArray> header = lines.front().split(',');
-        QVERIFY(header.contains("msrp") && header.contains("monthlyPayment"));
-        // Rectangular: no field of these offers holds a comma or a quote.
-        for (const QByteArray& line : lines) {
-            QCOMPARE(line.split(',').size(), header.size());
+        // Headed as the window captions its fields and figures, each column once.
+        const QList<QByteArray> header = CsvFields(lines.front());
+        QCOMPARE(header.mid(0, 4), (QList<QByteArray>{"Dealer", "Date", "Notes", "Kind"}));
+        for (const char* caption : {"MSRP", "Capitalized cost (price)", "Length of loan",
+                                    "Monthly payment", "Effective monthly cost"}) {
+            QVERIFY2(header.count(caption) == 1, caption);
         }
-        const qsizetype payment = header.indexOf("monthlyPayment");
-        QCOMPARE(lines.at(1).split(',').at(payment), QByteArray("399"));
+        for (const QByteArray& caption : header) {
+            QVERIFY2(header.count(caption) == 1, caption.constData());
+        }
+        // Rectangular: no field of these offers holds a line break.
+        for (const QByteArray& line : lines) {
+            QCOMPARE(CsvFields(line).size(), header.size());
+        }
+        const qsizetype payment = header.indexOf("Monthly payment");
+        QCOMPARE(CsvFields(lines.at(1)).at(payment), QByteArray("399"));
+        QCOMPARE(CsvFields(lines.at(1)).at(3), QByteArray("lease implied"));
     }
 
     void everyFieldAndFigureHasAnAccessibleName()

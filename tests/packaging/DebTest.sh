@@ -42,9 +42,9 @@ for library in libc6 libqt6widgets6 libqt6svg6; do
     }
 done
 
-# A link is opened through xdg-open.
-[ "$(dpkg-deb -f "$deb" Recommends)" = xdg-utils ] || {
-    echo "FAIL: Recommends is not xdg-utils: $(dpkg-deb -f "$deb" Recommends)"
+# A link is opened through xdg-open; Qt's own texts are translated by Qt's translations.
+[ "$(dpkg-deb -f "$deb" Recommends)" = "xdg-utils, qt6-translations-l10n" ] || {
+    echo "FAIL: Recommends is not xdg-utils, qt6-translations-l10n: $(dpkg-deb -f "$deb" Recommends)"
     exit 1
 }
 

@@ -17,6 +17,7 @@ expected=(
     share/applications/org.quorvex.Quorvex.desktop
     share/metainfo/org.quorvex.Quorvex.metainfo.xml
     share/icons/hicolor/scalable/apps/org.quorvex.Quorvex.svg
+    share/icons/hicolor/symbolic/apps/org.quorvex.Quorvex-symbolic.svg
     share/man/man1/quorvex.1
     share/doc/quorvex/copyright
     share/doc/quorvex/changelog
@@ -25,9 +26,14 @@ expected=(
     share/metainfo/org.quorvex.QuorvexOffers.metainfo.xml
     share/mime/packages/org.quorvex.QuorvexOffers.xml
     share/man/man1/quorvex-offers.1
+    share/icons/hicolor/scalable/apps/org.quorvex.QuorvexOffers.svg
+    share/icons/hicolor/symbolic/apps/org.quorvex.QuorvexOffers-symbolic.svg
+    share/icons/hicolor/scalable/mimetypes/application-x-quorvex-offers.svg
 )
 for size in 16 32 48 64 128 256; do
-    expected+=("share/icons/hicolor/${size}x${size}/apps/org.quorvex.Quorvex.png")
+    expected+=("share/icons/hicolor/${size}x${size}/apps/org.quorvex.Quorvex.png"
+        "share/icons/hicolor/${size}x${size}/apps/org.quorvex.QuorvexOffers.png"
+        "share/icons/hicolor/${size}x${size}/mimetypes/application-x-quorvex-offers.png")
 done
 if [ "$with_cli" = 1 ]; then
     expected+=(bin/quorvex-cli share/man/man1/quorvex-cli.1
@@ -65,8 +71,38 @@ for program in "$prefix"/bin/*; do
         exit 1
     }
 done
+# Each program shows its own icon, and an offer book its own: the icon each desktop entry
+# and the MIME type name is installed, at every size, and no two are the same picture.
+icons="$prefix/share/icons/hicolor"
+offers_icon="$(sed -n 's/^Icon=//p' "$prefix/share/applications/org.quorvex.QuorvexOffers.desktop")"
+book_icon="$(sed -n 's/.*<icon name="\([^"]*\)".*/\1/p' \
+    "$prefix/share/mime/packages/org.quorvex.QuorvexOffers.xml")"
+for entry in "apps/$(sed -n 's/^Icon=//p' "$prefix/share/applications/org.quorvex.Quorvex.desktop")" \
+    "apps/$offers_icon" "mimetypes/$book_icon"; do
+    for size in 16 32 48 64 128 256; do
+        [ -f "$icons/${size}x${size}/$entry.png" ] || {
+            echo "FAIL: no ${size}x${size} icon $entry"
+            exit 1
+        }
+    done
+    [ -f "$icons/scalable/$entry.svg" ] || {
+        echo "FAIL: no scalable icon $entry"
+        exit 1
+    }
+done
+[ -f "$icons/symbolic/apps/$offers_icon-symbolic.svg" ] || {
+    echo "FAIL: $offers_icon has no symbolic icon"
+    exit 1
+}
+if [ "$(sha256sum <"$icons/48x48/apps/org.quorvex.Quorvex.png")" = \
+    "$(sha256sum <"$icons/48x48/apps/$offers_icon.png")" ] ||
+    [ "$(sha256sum <"$icons/48x48/apps/$offers_icon.png")" = \
+        "$(sha256sum <"$icons/48x48/mimetypes/$book_icon.png")" ]; then
+    echo "FAIL: two of the icons are the same picture"
+    exit 1
+fi
 # Each PNG icon is as large as the folder it lies in says.
-for png in "$prefix"/share/icons/hicolor/*x*/apps/*.png; do
+for png in "$icons"/*x*/*/*.png; do
     size="$(basename "$(dirname "$(dirname "$png")")")"
     read -r width height < <(od -An -tu1 -j16 -N8 "$png" |
         awk '{ print $3 * 256 + $4, $7 * 256 + $8 }')

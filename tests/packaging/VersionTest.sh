@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Every place that names the version names the project's own, made from one source: the
 # programs' --version and the footers of the installed manual pages give it whole; the
-# package, the changelog's newest entry and the metainfo's newest release give its first
+# package, the changelog's newest entry and both metainfo files' newest release give its first
 # three parts.
 set -euo pipefail
 cmake="$1" build="$2" version="$3" release="$4"
@@ -31,9 +31,11 @@ same "the package version" \
     "$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")" "$release"
 same "the changelog's newest entry" \
     "$(dpkg-parsechangelog -l "$prefix/share/doc/quorvex/changelog" -S Version)" "$release"
-same "the metainfo's newest release" \
-    "$(grep -o -m1 '<release version="[^"]*"' "$prefix/share/metainfo/org.quorvex.Quorvex.metainfo.xml" |
-        cut -d'"' -f2)" "$release"
+for metainfo in org.quorvex.Quorvex org.quorvex.QuorvexOffers; do
+    same "the newest release of $metainfo.metainfo.xml" \
+        "$(grep -o -m1 '<release version="[^"]*"' "$prefix/share/metainfo/$metainfo.metainfo.xml" |
+            cut -d'"' -f2)" "$release"
+done
 
 [ "$failures" -eq 0 ] || exit 1
 echo "Version $version ($release for the package) the same in every place."

@@ -247,13 +247,17 @@ private Q_SLOTS:
                      form->EdtLoanMonthly->Text());
             QCOMPARE(shown.value(QStringLiteral("totalCost")).toString(),
                      form->EdtLoanTotal->Text());
-            // The command line adds the total interest, which the page does not show.
-            QCOMPARE(cli.lines.size(), qsizetype{3});
+            // The command line adds the total interest, which the page does not show, and then
+            // the schedule's totals beside the page's rule where there is a schedule (not for
+            // a down payment above the price).
+            const bool scheduled = shown.contains(QStringLiteral("totalPayments"));
+            QCOMPARE(cli.lines.size(), qsizetype{scheduled ? 6 : 3});
             QVERIFY(cli.lines[0].startsWith(form->LblTabSht34_6->Caption()));
             QVERIFY(cli.lines[0].endsWith(QLatin1Char(' ') + form->EdtLoanMonthly->Text()));
             QVERIFY(cli.lines[1].startsWith(form->LblTabSht34_7->Caption()));
             QVERIFY(cli.lines[1].endsWith(QLatin1Char(' ') + form->EdtLoanTotal->Text()));
             QVERIFY(cli.lines[2].startsWith(QStringLiteral("Total Interest  ")));
+            QVERIFY(!scheduled || cli.lines[3].startsWith(QStringLiteral("Total of Payments  ")));
         }
     }
 

@@ -257,7 +257,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("palette");
         QTest::addColumn<QString>("stop");
         for (const char* palette : {"light", "fusion-dark", "near-black"}) {
-            for (const char* stop : {"tab row", "sub-page tabs", "memo", "field", "button"}) {
+            for (const char* stop :
+                 {"tab row", "sub-page tabs", "memo", "field", "lease field", "button"}) {
                 QTest::addRow("%s, %s", palette, stop)
                     << QString::fromLatin1(palette) << QString::fromLatin1(stop);
             }
@@ -278,7 +279,15 @@ private Q_SLOTS:
         QWidget* control = nullptr;
         std::function<QRect()> area;
         std::function<void()> reach;
-        if (stop == QStringLiteral("tab row")) {
+        if (stop == QStringLiteral("lease field")) {
+            // A lease step's field, on the step's coloured bar: the MSRP step's, left and
+            // reached again by the keyboard.
+            key(Qt::Key_S, Qt::AltModifier);
+            control = form->EdtMSRP;
+            QVERIFY(control->hasFocus());
+            key(Qt::Key_Backtab, Qt::ShiftModifier);
+            reach = [&] { key(Qt::Key_Tab); };
+        } else if (stop == QStringLiteral("tab row")) {
             // Enter in a step's last field goes on to the tab row, along the keyboard order.
             QTabBar* tabs = form->PageControl1->TabBar();
             control = tabs;
@@ -330,6 +339,21 @@ private Q_SLOTS:
                                            "perimeter %2")
                                 .arg(marked)
                                 .arg(perimeter)));
+        if (qobject_cast<TKvAlignNumEdit*>(control) != nullptr) {
+            // A field's mark also stands 3:1 against its face inside and what lies around the
+            // field outside (a step's coloured bar).
+            const int middle = control->height() / 2;
+            const QColor mark = after.pixelColor(1, middle);
+            const QColor face = after.pixelColor(6, middle);
+            const QColor around = control->parentWidget()
+                                      ->grab(QRect(control->x() - 2, control->y() + middle, 1, 1))
+                                      .toImage()
+                                      .pixelColor(0, 0);
+            for (const QColor& beside : {face, around}) {
+                QVERIFY2(vcl::ContrastRatio(mark, beside) >= 3.0,
+                         qPrintable(mark.name() + QStringLiteral(" beside ") + beside.name()));
+            }
+        }
     }
 
 private:

@@ -1,4 +1,4 @@
-#include "DisplayGuard.h"
+#include "display/DisplayGuard.h"
 
 #include <QByteArray>
 #include <QFileInfo>
@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace quorvex::app {
+namespace quorvex::display {
 namespace {
 
 struct HeldMessage
@@ -115,4 +115,4 @@ void DisplayGuard::Release()
     passOnHeld(state);
 }
 
-} // namespace quorvex::app
+} // namespace quorvex::display

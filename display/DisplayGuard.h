@@ -3,7 +3,7 @@
 // several lines of their own and an abort. The guard turns that into one line naming the way
 // to run without a display, and exit status 1.
 
-namespace quorvex::app {
+namespace quorvex::display {
 
 class DisplayGuard
 {
@@ -23,4 +23,4 @@ private:
     bool m_released = false;
 };
 
-} // namespace quorvex::app
+} // namespace quorvex::display

@@ -1,0 +1,122 @@
+// Quorvex Offers in the user's language, run under LANG of a language it ships: the window's
+// menus, their entries and the tabs are all translated, their underlined letters stay unique,
+// and Qt's own buttons speak the language too.
+
+#include "Mnemonics.h"
+
+#include "MainWindow.h"
+#include "OfferBook.h"
+#include "Translations.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace quorvex::offers;
+
+namespace {
+
+const char kBook[] = R"({"schema": 1, "offers": [
+ {"dealer": "Northside Motors", "deal": {"command": "lease", "msrp": 30000, "term": 36}},
+ {"dealer": "City Credit Union", "deal": {"command": "loan payment", "price": 25000}}]})";
+
+// The menu titles, every entry of every menu but the recent files, and the tabs, in order.
+QStringList MenusAndTabs(MainWindow& window)
+{
+    QStringList texts;
+    for (QAction* action : window.menuBar()->actions()) {
+        texts.push_back(action->text());
+        for (QAction* entry : action->menu()->actions()) {
+            if (!entry->isSeparator()) {
+                texts.push_back(entry->text());
+            }
+        }
+    }
+    auto* tabs = window.findChild<QTabWidget*>(u"tabs"_s);
+    for (int i = 0; i < tabs->count(); ++i) {
+        texts.push_back(tabs->tabText(i));
+    }
+    return texts;
+}
+
+QStringList ButtonTexts()
+{
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    QStringList texts;
+    for (const auto which : {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel}) {
+        texts.push_back(box.button(which)->text().remove(u'&'));
+    }
+    return texts;
+}
+
+} // namespace
+
+class OffersTranslationTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir->filePath(u"cfg"_s));
+        QApplication::setOrganizationName(u"Quorvex"_s);
+        QApplication::setApplicationName(u"Quorvex Offers Translation Test"_s);
+        QFile file(dir->filePath(u"two.quorvex"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(kBook) > 0);
+        // Run under the language's LANG: a test run in English would prove nothing.
+        const QLocale::Language language = QLocale().language();
+        QVERIFY2(language == QLocale::Spanish || language == QLocale::French,
+                 qPrintable(QLocale().name()));
+    }
+
+    void menusTabsAndQtsButtonsAreTranslated()
+    {
+        // The same window in English first, before the translations are installed.
+        QStringList english;
+        QStringList englishButtons = ButtonTexts();
+        {
+            MainWindow window;
+            english = MenusAndTabs(window);
+        }
+        InstallTranslations(*qApp, QLocale());
+        MainWindow window;
+        const QStringList translated = MenusAndTabs(window);
+        QCOMPARE(translated.size(), english.size());
+        for (qsizetype i = 0; i < english.size(); ++i) {
+            QVERIFY2(translated.at(i) != english.at(i), qPrintable(english.at(i)));
+        }
+        const QStringList buttons = ButtonTexts();
+        for (qsizetype i = 0; i < buttons.size(); ++i) {
+            QVERIFY2(buttons.at(i) != englishButtons.at(i), qPrintable(englishButtons.at(i)));
+        }
+
+        // Each underlined letter still leads to one place only.
+        QVERIFY(window.openFile(dir->filePath(u"two.quorvex"_s)));
+        const QString shared = quorvex::offers::test::SharedMnemonic(
+            quorvex::offers::test::MnemonicTexts(window, {0, 1}));
+        QVERIFY2(shared.isEmpty(), qPrintable(shared));
+        window.book().undoStack()->setClean();
+    }
+};
+
+QTEST_MAIN(OffersTranslationTest)
+#include "OffersTranslationTest.moc"
