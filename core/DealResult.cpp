@@ -17,7 +17,11 @@ namespace {
 class LeaseFigures
 {
 public:
-    LeaseFigures(const DealReading& reading, DealResult& result) : m_r(reading), m_result(result) {}
+    // cashDown: in place of the request's own, for the cash down worked out from a quote.
+    LeaseFigures(const DealReading& reading, DealResult& result,
+                 std::optional<Decimal> cashDown = std::nullopt)
+        : m_r(reading), m_result(result), m_cashDown(std::move(cashDown))
+    {}
 
     void run()
     {
@@ -118,7 +122,8 @@ private:
             return false;
         }
         const LeaseStep reduction =
-            PassReduction(m_r.number(keys::kDown), tradeInCredit(), m_r.number(keys::kRebates), d);
+            PassReduction(m_cashDown ? m_cashDown->ToDouble() : m_r.number(keys::kDown),
+                          tradeInCredit(), m_r.number(keys::kRebates), d);
         if (!take(reduction)) {
             return false;
         }
@@ -148,7 +153,7 @@ private:
     {
         LeaseDealTerms t;
         t.capCost = Decimal::FromDouble(d.capCost);
-        t.cashDown = Decimal::FromDouble(m_r.number(keys::kDown));
+        t.cashDown = m_cashDown.value_or(Decimal::FromDouble(m_r.number(keys::kDown)));
         t.rebates = Decimal::FromDouble(m_r.number(keys::kRebates));
         if (m_r.given(keys::kTradeInValue)) {
             t.tradeInValue = m_r.decimal(keys::kTradeInValue);
@@ -185,7 +190,77 @@ private:
 
     const DealReading& m_r;
     DealResult& m_result;
+    std::optional<Decimal> m_cashDown;
 };
+
+// What the dealer's "due at signing" counts: every line, or every line but the sales tax.
+std::int64_t DueAsQuoted(const DueAtSigning& due, bool includesTax)
+{
+    if (includesTax) {
+        return due.total;
+    }
+    return SubCents(SubCents(SubCents(due.total, due.firstPaymentTax), due.feeTax), due.upfrontTax);
+}
+
+// A lease quoted as a payment and an amount due at signing: the cash down that makes them
+// agree. With the payment held, what is due at signing only grows with the cash down (the
+// down itself, and the tax on it when the reduction is taxed), so the cash down is the
+// largest, to the cent, whose due at signing is not above the quote. Below some cash down the
+// payment may not cover the depreciation: such a down is too little as well; one that the
+// reduction's check refuses is too much.
+void CalcLeaseFromDueAtSigning(const DealReading& r, DealResult& result)
+{
+    if (r.given(keys::kDown)) {
+        throw EDealRefused("Give the cash down or the amount due at signing, not both: the cash "
+                           "down is worked out from the amount due.");
+    }
+    const std::int64_t quoted = r.decimal(keys::kDueAtSigning).Cents();
+    if (quoted < 0) {
+        throw EDealRefused("The amount due at signing cannot be negative.");
+    }
+    const bool includesTax = r.flag(keys::kDueAtSigningIncludesTax);
+    // The refusals and notices of the steps do not depend on the cash down but through the
+    // reduction's own check: those of no cash down are the lease's.
+    DealResult atNone;
+    atNone.kind = result.kind;
+    LeaseFigures(r, atNone, Decimal()).run();
+    if (!atNone.lease || !atNone.lease->wholeRefusal.empty()) {
+        result = std::move(atNone);
+        return;
+    }
+    const auto notAbove = [&](std::int64_t down) {
+        DealResult trial;
+        try {
+            LeaseFigures(r, trial, Decimal::FromCents(down)).run();
+        } catch (const EPaymentBelowDepreciation&) {
+            return true;
+        }
+        // Past no cash down only the reduction's own check refuses: a reduction too large.
+        return trial.lease && trial.lease->wholeRefusal.empty() &&
+               DueAsQuoted(trial.lease->whole.dueAtSigning, includesTax) <= quoted;
+    };
+    if (!notAbove(0)) {
+        throw EDealRefused("The amount due at signing, " + CentsText(quoted) +
+                           ", is less than what is due with no cash down: " +
+                           CentsText(DueAsQuoted(atNone.lease->whole.dueAtSigning, includesTax)) +
+                           ".");
+    }
+    std::int64_t low = 0;
+    std::int64_t high = quoted; // the cash down is part of what is due
+    while (low < high) {
+        const std::int64_t mid = low + (high - low + 1) / 2;
+        if (notAbove(mid)) {
+            low = mid;
+        } else {
+            high = mid - 1;
+        }
+    }
+    LeaseFigures(r, result, Decimal::FromCents(low)).run();
+    if (result.lease && result.lease->wholeRefusal.empty()) {
+        const std::int64_t due = DueAsQuoted(result.lease->whole.dueAtSigning, includesTax);
+        result.lease->cashDownFromDue = CashDownFromDue{quoted, includesTax, low, quoted - due};
+    }
+}
 
 // Whether the loan gives an input beyond the calculator's price, down payment, length and rate.
 bool LoanDealGiven(const DealReading& r)
@@ -225,6 +300,9 @@ void CalcLoan(const DealReading& r, DealResult& result)
     t.taxPaid = r.flag(keys::kTaxPaid);
     t.months = months;
     t.annualRate = r.decimal(keys::kRate);
+    // The extras count in the deal's own totals: what the buyer pays is what it sums.
+    t.extra = ExtraPayments{r.decimal(keys::kExtra).Cents(), r.decimal(keys::kLump).Cents(),
+                            r.whole(keys::kAtMonth)};
     if (quoted) {
         // The amount financed does not depend on the rate: it is read at the rate given, or
         // at 0 % when the quoted payment is to give the rate.
@@ -267,8 +345,7 @@ void CalcLoan(const DealReading& r, DealResult& result)
                                FromCents(loan.deal.paidAtSigning);
     loan.calculatorTotalInterest = TotalInterest(months, loan.calculatorPayment, amount);
 
-    const ExtraPayments extra{r.decimal(keys::kExtra).Cents(), r.decimal(keys::kLump).Cents(),
-                              r.whole(keys::kAtMonth)};
+    const ExtraPayments& extra = t.extra;
     if (loan.financed() && (extra.monthly != 0 || extra.lump != 0)) {
         loan.payoff = CalcLoanPayoff(months, loan.deal.amountFinanced, t.annualRate, extra);
     }
@@ -292,7 +369,8 @@ bool WholeDealGiven(const DealReading& reading)
                                                keys::kAllowedMilesPerYear,
                                                keys::kExcessRate,
                                                keys::kTradeInValue,
-                                               keys::kTradeInOwed};
+                                               keys::kTradeInOwed,
+                                               keys::kDueAtSigning};
     if (std::any_of(kWholeDealKeys.begin(), kWholeDealKeys.end(),
                     [&](std::string_view key) { return reading.given(key); })) {
         return true;
@@ -310,6 +388,8 @@ DealResult CalcDeal(const DealReading& reading)
     try {
         if (reading.kind == DealKind::Loan) {
             CalcLoan(reading, result);
+        } else if (reading.kind == DealKind::LeaseImplied && reading.given(keys::kDueAtSigning)) {
+            CalcLeaseFromDueAtSigning(reading, result);
         } else {
             LeaseFigures(reading, result).run();
         }

@@ -27,6 +27,17 @@
 
 namespace quorvex {
 
+// A lease quoted as a payment and an amount due at signing: the cash down worked out. In cents.
+struct CashDownFromDue
+{
+    std::int64_t quoted = 0;  // the amount due at signing quoted
+    bool includesTax = false; // with the sales tax due at signing
+    std::int64_t cashDown = 0;
+    // What the quote leaves over at that cash down, 0 when they agree to the cent: the tax on
+    // a taxed reduction can step over the quoted cent.
+    std::int64_t leftOver = 0;
+};
+
 struct LeaseResult
 {
     // The rows of the steps, as the wizard's results panel shows them.
@@ -48,6 +59,8 @@ struct LeaseResult
     std::string wholeRefusal;
     // The annual rate equivalent to the money factor the payment is worked out with.
     double equivalentRate = 0;
+    // A lease quoted with its amount due at signing: the cash down that makes it agree.
+    std::optional<CashDownFromDue> cashDownFromDue;
 };
 
 struct LoanResult
@@ -60,7 +73,7 @@ struct LoanResult
     double calculatorTotalCost = 0;
     double calculatorTotalInterest = 0;
     // The financed deal: its schedule's payments summed (the total of payments), at the rate
-    // given or the APR the quoted payment implies.
+    // given or the APR the quoted payment implies, with the extra payments if any.
     LoanDeal deal;
     // Why the deal has no schedule, when the calculator's inputs alone cannot have one (a
     // negative length or amount): only the calculator's figures are then worked out.
@@ -91,10 +104,13 @@ struct DealResult
 };
 
 // Whether the request gives an input of the whole deal beyond the bare lease: a fee, a
-// deposit, the mileage, a trade-in's value (a lease quoted as a payment: a tax on it too).
+// deposit, the mileage, a trade-in's value (a lease quoted as a payment: a tax on it too, or
+// the amount due at signing).
 bool WholeDealGiven(const DealReading& reading);
 
-// The figures of a request read without refusals. The core's refusals (EDealRefused,
+// The figures of a request read without refusals. A lease quoted as a payment and an amount
+// due at signing has the cash down worked out (CashDownFromDue) and is then the whole deal
+// of any lease with that cash down. The core's refusals (EDealRefused,
 // EPaymentBelowDepreciation, EPaymentBelowPrincipal, EScheduleRefused) and floating-point
 // faults (EMathError) are kept in fault, after the notices raised before them.
 DealResult CalcDeal(const DealReading& reading);

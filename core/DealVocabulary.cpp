@@ -50,6 +50,11 @@ constexpr std::array<DealKey, kDealKeyCount> kKeys{{
      "The monthly payment the dealer quoted: the APR it implies", In::Payment},
     {keys::kPaymentIncludesTax, V::Flag, kImplied, "", "The quoted payment includes sales tax",
      "The quoted payment includes the monthly sales tax"},
+    {keys::kDueAtSigning, V::Money, kImplied, "$", "Quoted due at signing",
+     "The amount the dealer quoted as due at signing: the cash down is worked out from it"},
+    {keys::kDueAtSigningIncludesTax, V::Flag, kImplied, "",
+     "The amount due at signing includes its sales tax",
+     "The quoted amount due at signing includes the first payment's and the fees' sales tax"},
     {keys::kBuyRate, V::Percent, kLoan, "%", "Buy rate (lender's APR, %)",
      "The lender's APR in percent, to show the dealer's markup"},
     {keys::kFees, V::Money, kLoan, "$", "Fees (doc, title, registration)",
@@ -110,6 +115,9 @@ constexpr std::array<DealKey, kDealKeyCount> kKeys{{
      "Lease or buy: the length of that loan"},
     {keys::kLoanDown, V::Money, kLeases, "$", "Loan's down payment",
      "Lease or buy: that loan's down payment (the lease's cash down when left out)"},
+    {keys::kCashRate, V::Percent, kLeases, "%", "Cash would earn (% a year)",
+     "Lease or buy: what money kept would earn, to count the cost of paying earlier (0 when "
+     "left out)"},
 }};
 // clang-format on
 

@@ -31,6 +31,8 @@ inline constexpr std::string_view kMoneyFactor = "money-factor";
 inline constexpr std::string_view kRate = "rate";
 inline constexpr std::string_view kPayment = "payment";
 inline constexpr std::string_view kPaymentIncludesTax = "payment-includes-tax";
+inline constexpr std::string_view kDueAtSigning = "due-at-signing";
+inline constexpr std::string_view kDueAtSigningIncludesTax = "due-at-signing-includes-tax";
 inline constexpr std::string_view kBuyRate = "buy-rate";
 inline constexpr std::string_view kFees = "fees";
 inline constexpr std::string_view kTaxRate = "tax-rate";
@@ -61,6 +63,7 @@ inline constexpr std::string_view kResaleValue = "resale-value";
 inline constexpr std::string_view kLoanRate = "loan-rate";
 inline constexpr std::string_view kLoanMonths = "loan-months";
 inline constexpr std::string_view kLoanDown = "loan-down";
+inline constexpr std::string_view kCashRate = "cash-rate";
 } // namespace keys
 
 // What a request quotes: a lease with its money factor or rate, a lease quoted as a monthly
@@ -111,7 +114,7 @@ constexpr std::uint8_t DealKindBit(DealKind kind)
 // The rows in the order the window shows them and a book writes them.
 std::span<const DealKey> DealKeys();
 // The number of rows: DealKeys().size().
-inline constexpr std::size_t kDealKeyCount = 47;
+inline constexpr std::size_t kDealKeyCount = 50;
 
 // The row of a key for a deal kind; none when that kind does not take the key.
 const DealKey* FindDealKey(std::string_view name, DealKind kind);

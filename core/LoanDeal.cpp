@@ -42,7 +42,7 @@ LoanDeal CalcLoanDeal(const LoanDealTerms& t)
                            ") are more than the amount to finance (" +
                            CentsText(AddCents(d.amountFinanced, paidIn)) + ").");
     }
-    d.schedule = CalcPayoffSchedule(t.months, d.amountFinanced, t.annualRate);
+    d.schedule = CalcPayoffSchedule(t.months, d.amountFinanced, t.annualRate, t.extra);
     d.payment = d.schedule.levelPayment;
     d.totalPayments = d.schedule.totalPayments;
     d.totalInterest = SubCents(d.totalPayments, d.amountFinanced);

@@ -11,6 +11,8 @@
 //                   + sales tax (unless taxPaid)
 //   paidAtSigning   the fees and the tax paid rather than financed
 //   payment         the level payment: CalcPayment to the cent, amount ÷ months at 0 %
+//   schedule        with the extra payments and lump sum, if any (see LoanPayoff.h): they
+//                   count in every total below, so the loan's totals are what is paid
 //   totalPayments   the schedule's payments (the last one clears the balance)
 //   totalInterest   totalPayments − amountFinanced
 //   totalCost       totalPayments + cash down + paidAtSigning
@@ -35,9 +37,10 @@ struct LoanDealTerms
     Decimal cashDown;
     Decimal tradeInValue;
     Decimal tradeInOwed;
-    Decimal fees;       // documentation, title and registration
-    Decimal taxRate;    // percent; 0 for no sales tax
-    Decimal annualRate; // percent; 0 for a 0 % loan
+    Decimal fees;        // documentation, title and registration
+    Decimal taxRate;     // percent; 0 for no sales tax
+    Decimal annualRate;  // percent; 0 for a 0 % loan
+    ExtraPayments extra; // to the principal, over the level payment
     std::int32_t months = 0;
     bool feesPaid = false; // paid at signing rather than financed
     bool taxTradeInCredit = false;
@@ -63,7 +66,7 @@ struct LoanDeal
 
 // EDealRefused for a negative price, fee or tax rate, for cash down and trade-in that leave
 // less than nothing to finance, and the trade-in's refusals; the schedule's refusals and
-// faults (a term of 1 to kMaxScheduleMonths months).
+// faults (a term of 1 to kMaxScheduleMonths months, extras that fit it).
 LoanDeal CalcLoanDeal(const LoanDealTerms& terms);
 
 } // namespace quorvex

@@ -7,63 +7,102 @@
 #include "core/NumText.h"
 
 #include <QFont>
+#include <QStringList>
 
 #include <limits>
 
 namespace quorvex::offers {
 
+namespace {
+
+bool SameStanding(const OfferStanding& a, const OfferStanding& b)
+{
+    return a.group == b.group && a.judgedMonthly == b.judgedMonthly && a.leftAtEnd == b.leftAtEnd &&
+           a.cheapest == b.cheapest;
+}
+
+QString Months(const std::vector<std::int32_t>& terms)
+{
+    QStringList texts;
+    for (const std::int32_t term : terms) {
+        texts.push_back(QString::number(term));
+    }
+    return texts.join(QStringLiteral(", "));
+}
+
+} // namespace
+
 CompareModel::CompareModel(OfferBook& book, QObject* parent)
     : QAbstractTableModel(parent), m_book(book)
 {
-    connect(&book, &OfferBook::valuesChanged, this,
-            [this](int row) { refreshRows(row, m_cheapest); });
-    // The rows move under the cheapest's mark: it moves with them, then is worked out again.
+    connect(&book, &OfferBook::valuesChanged, this, [this](int row) { refreshRows(row); });
+    // The rows move under the standings: they are worked out again once the rows have moved.
     connect(&book, &OfferBook::offerInserted, this, [this](int row) {
-        const int before = m_cheapest >= row ? m_cheapest + 1 : m_cheapest;
-        m_cheapest = kNotKnown;
+        m_ranking.reset();
         beginInsertRows({}, row, row);
         endInsertRows();
-        refreshRows(-1, before);
+        refreshRows(-1);
     });
     connect(&book, &OfferBook::offerRemoved, this, [this](int row) {
-        int before = m_cheapest;
-        if (m_cheapest == row) {
-            before = -1;
-        } else if (m_cheapest > row) {
-            before = m_cheapest - 1;
-        }
-        m_cheapest = kNotKnown;
+        m_ranking.reset();
         beginRemoveRows({}, row, row);
         endRemoveRows();
-        refreshRows(-1, before);
+        refreshRows(-1);
     });
     connect(&book, &OfferBook::bookReset, this, [this] {
         beginResetModel();
-        m_cheapest = kNotKnown;
+        m_ranking.reset();
         endResetModel();
+        Q_EMIT basisChanged();
     });
 }
 
-void CompareModel::refreshRows(int changed, int before)
+const OfferRanking& CompareModel::ranking() const
 {
-    int after = kNotKnown;
-    if (before != kNotKnown) {
-        m_cheapest = kNotKnown;
-        after = cheapestRow();
+    if (!m_ranking) {
+        std::vector<ComparedOffer> offers(static_cast<std::size_t>(m_book.count()));
+        for (int row = 0; row < m_book.count(); ++row) {
+            const OfferFigures& f = m_book.figures(row);
+            ComparedOffer& o = offers[static_cast<std::size_t>(row)];
+            o.computed = f.computed() && f.effectiveMonthlyCost && f.termMonths;
+            if (!o.computed) {
+                continue;
+            }
+            o.loan = m_book.offer(row).isLoan();
+            o.termMonths = *f.termMonths;
+            o.totalCost = f.totalCost.value_or(0);
+            o.effectiveMonthly = *f.effectiveMonthlyCost;
+            o.residualValue = f.residualValue.value_or(0);
+            o.atSigning = f.dueAtSigning.value_or(0);
+            // Kept by the book until this offer changes, when the ranking goes too.
+            o.schedule = f.schedule ? &*f.schedule : nullptr;
+        }
+        m_ranking = RankOffers(offers);
     }
+    return *m_ranking;
+}
+
+void CompareModel::refreshRows(int changed)
+{
+    std::optional<OfferRanking> before = std::move(m_ranking);
+    m_ranking.reset();
     const auto rowChanged = [this](int row) {
         if (row >= 0 && row < rowCount()) {
             Q_EMIT dataChanged(index(row, 0), index(row, ColumnCount - 1));
         }
     };
     rowChanged(changed);
-    if (after != before) {
-        for (const int row : {before, after}) {
-            if (row != changed) {
+    if (before) {
+        const OfferRanking& after = ranking();
+        for (int row = 0; row < rowCount(); ++row) {
+            const auto i = static_cast<std::size_t>(row);
+            if (row != changed &&
+                (i >= before->offers.size() || !SameStanding(before->offers[i], after.offers[i]))) {
                 rowChanged(row);
             }
         }
     }
+    Q_EMIT basisChanged();
 }
 
 int CompareModel::rowCount(const QModelIndex& parent) const
@@ -78,26 +117,70 @@ int CompareModel::columnCount(const QModelIndex& parent) const
 
 bool CompareModel::isCheapest(int row) const
 {
-    return row >= 0 && row == cheapestRow();
+    return row >= 0 && row < m_book.count() &&
+           ranking().offers[static_cast<std::size_t>(row)].cheapest;
 }
 
-int CompareModel::cheapestRow() const
+QString CompareModel::basis() const
 {
-    if (m_cheapest != kNotKnown) {
-        return m_cheapest;
+    const OfferRanking& r = ranking();
+    QStringList lines;
+    const auto name = [this](std::optional<std::size_t> row) {
+        return OfferListModel::OfferName(m_book, static_cast<int>(*row));
+    };
+    const QString money = QString::fromStdString(FormatCents(r.vehicleValue, m_book.separators()));
+    if (!r.leaseTerms.empty() && r.loansApart == LoansApart::NotApart && !r.loanTerms.empty()) {
+        lines.push_back(tr("Leases and loans judged on their cost a month over %1 months, the "
+                           "leases' term: a loan's cash at signing and payments until then, "
+                           "less what the buyer owns then (the vehicle at the leases' residual, "
+                           "%2, less the balance).")
+                            .arg(*r.horizonMonths)
+                            .arg(money));
+    } else if (!r.leaseTerms.empty()) {
+        lines.push_back(r.horizonMonths
+                            ? tr("Leases judged on their effective monthly cost (total cost ÷ "
+                                 "term) over %n months.",
+                                 nullptr, *r.horizonMonths)
+                            : tr("Leases judged on their effective monthly cost (total cost ÷ "
+                                 "term) over their own terms: %1 months.")
+                                  .arg(Months(r.leaseTerms)));
     }
-    int best = -1;
-    std::int64_t least = 0;
-    for (int row = 0; row < m_book.count(); ++row) {
-        const auto cost = m_book.figures(row).effectiveMonthlyCost;
-        // Ties go to the first offer in the book.
-        if (cost && (best < 0 || *cost < least)) {
-            best = row;
-            least = *cost;
+    if (r.cheapest) {
+        lines.push_back(tr("Cheapest: %1.").arg(name(r.cheapest)));
+    }
+    if (!r.loanTerms.empty() && r.loansApart != LoansApart::NotApart) {
+        QString why;
+        switch (r.loansApart) {
+        case LoansApart::NoLeases:
+            why = tr("there is no lease to set them against");
+            break;
+        case LoansApart::LeaseTermsDiffer:
+            why = tr("the leases' terms differ, so there is no common horizon");
+            break;
+        case LoansApart::ResidualsDiffer:
+            why = tr("the leases' residual values differ, so the vehicle's value then is not "
+                     "known");
+            break;
+        case LoansApart::NotApart:
+            break;
+        }
+        lines.push_back(
+            r.loanTerms.size() == 1
+                ? tr("Loans stand apart (%1): judged on their effective monthly cost over %2 "
+                     "months.")
+                      .arg(why)
+                      .arg(r.loanTerms.front())
+                : tr("Loans stand apart (%1), and loans of different lengths (%2 months) are "
+                     "not ranked.")
+                      .arg(why, Months(r.loanTerms)));
+        if (r.cheapestLoan) {
+            lines.push_back(tr("Cheapest loan: %1.").arg(name(r.cheapestLoan)));
         }
     }
-    m_cheapest = best;
-    return best;
+    if (!r.cheapest && !r.cheapestLoan && !lines.isEmpty()) {
+        lines.push_back(tr("No offer is called cheapest: it takes two that compare fairly."));
+    }
+    return lines.join(QLatin1Char(' '));
 }
 
 QVariant CompareModel::data(const QModelIndex& index, int role) const
@@ -132,7 +215,7 @@ QVariant CompareModel::data(const QModelIndex& index, int role) const
         return {};
     }
     if (role == Qt::TextAlignmentRole) {
-        return index.column() >= EffectiveMonthly && index.column() <= MarkupCost
+        return index.column() >= Term && index.column() <= Judged
                    ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                    : QVariant();
     }
@@ -154,8 +237,26 @@ QVariant CompareModel::data(const QModelIndex& index, int role) const
         return loan ? tr("Loan") : tr("Lease");
     case Date:
         return m_book.value(row, kDate);
+    case Term:
+        if (role == Qt::UserRole) {
+            return f.termMonths ? QVariant(*f.termMonths) : missing;
+        }
+        return f.termMonths ? QString::number(*f.termMonths) : QStringLiteral("—");
     case EffectiveMonthly:
         return cents(f.effectiveMonthlyCost);
+    case LeftAtEnd: {
+        // A loan not set against the leases leaves the vehicle, worth what nobody has said.
+        const OfferStanding& s = ranking().offers[static_cast<std::size_t>(row)];
+        if (!s.leftAtEnd && s.group == ComparedGroup::Loans) {
+            return role == Qt::UserRole ? missing : QVariant(tr("the vehicle"));
+        }
+        if (s.leftAtEnd == 0 && !loan) {
+            return role == Qt::UserRole ? QVariant(0.0) : QVariant(tr("nothing"));
+        }
+        return cents(s.leftAtEnd);
+    }
+    case Judged:
+        return cents(ranking().offers[static_cast<std::size_t>(row)].judgedMonthly);
     case TotalCost:
         return cents(f.totalCost);
     case DueAtSigning:
@@ -171,14 +272,23 @@ QVariant CompareModel::data(const QModelIndex& index, int role) const
                             : QStringLiteral("—");
     case MarkupCost:
         return money(f.markupCost);
-    case Cheapest:
-        if (!isCheapest(row)) {
+    case Cheapest: {
+        const OfferStanding& s = ranking().offers[static_cast<std::size_t>(row)];
+        if (!s.cheapest) {
             return role == Qt::UserRole ? QVariant(0) : QVariant(QString());
         }
         if (role == Qt::UserRole) {
             return 1;
         }
-        return tr("cheapest");
+        switch (s.group) {
+        case ComparedGroup::Leases:
+            return tr("cheapest lease");
+        case ComparedGroup::Loans:
+            return tr("cheapest loan");
+        default:
+            return tr("cheapest");
+        }
+    }
     default:
         return {};
     }
@@ -197,8 +307,14 @@ QVariant CompareModel::headerData(int section, Qt::Orientation orientation, int 
         return tr("Kind");
     case Date:
         return tr("Date");
+    case Term:
+        return tr("Term\n(months)");
     case EffectiveMonthly:
         return tr("Effective\nmonthly");
+    case LeftAtEnd:
+        return tr("Left at\nthe end");
+    case Judged:
+        return tr("Judged\na month");
     case TotalCost:
         return tr("Total\ncost");
     case DueAtSigning:

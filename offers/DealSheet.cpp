@@ -80,6 +80,38 @@ QString CsvField(const QString& text)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+// The contract's lines as the check gives them, the differing ones in bold, and what the
+// differences cost.
+QString ContractHtml(const OfferFigures& figures)
+{
+    if (!figures.contract) {
+        return {};
+    }
+    const ContractFigures& c = *figures.contract;
+    QString html = QStringLiteral("<h3>%1</h3>").arg(Sheet::tr("Contract check").toHtmlEscaped());
+    if (!c.refusal.isEmpty()) {
+        return html + QStringLiteral("<p>%1</p>").arg(c.refusal.toHtmlEscaped());
+    }
+    html +=
+        QStringLiteral("<table width=\"100%\"><tr><th align=\"left\">%1</th>"
+                       "<th align=\"right\">%2</th><th align=\"right\">%3</th>"
+                       "<th align=\"left\">%4</th></tr>")
+            .arg(Sheet::tr("Line"), Sheet::tr("Given"), Sheet::tr("Computed"), Sheet::tr("Check"));
+    for (const ContractCheckRow& line : c.lines) {
+        const QString open = line.ok ? QString() : QStringLiteral("<b>");
+        const QString close = line.ok ? QString() : QStringLiteral("</b>");
+        html += QStringLiteral("<tr><td>%1%2%3</td><td align=\"right\">%4</td>"
+                               "<td align=\"right\">%5</td><td>%1%6%3</td></tr>")
+                    .arg(open, line.caption.toHtmlEscaped(), close, line.given.toHtmlEscaped(),
+                         line.computed.toHtmlEscaped(), line.check.toHtmlEscaped());
+    }
+    html += QStringLiteral("</table>");
+    for (const QString& line : c.summary.split(QLatin1Char('\n'))) {
+        html += QStringLiteral("<p>%1</p>").arg(line.toHtmlEscaped());
+    }
+    return html;
+}
+
 } // namespace
 
 QString DealSheetHtml(const OfferBook& book, int row)
@@ -118,6 +150,7 @@ QString DealSheetHtml(const OfferBook& book, int row)
         html += Row(figure.caption, figure.text);
     }
     html += QStringLiteral("</table></td></tr></table>");
+    html += ContractHtml(figures);
     QStringList notices;
     if (!figures.refusal.isEmpty()) {
         notices.push_back(figures.refusal);

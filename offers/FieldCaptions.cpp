@@ -51,6 +51,9 @@ public:
             {KeyText(keys::kAtMonth), QT_TR_NOOP("Lump sum paid in month")},
             {KeyText(keys::kPaymentIncludesTax),
              QT_TR_NOOP("The quoted payment includes sales tax")},
+            {kDueAtSigning, QT_TR_NOOP("Quoted due at signing")},
+            {kDueAtSigningIncludesTax,
+             QT_TR_NOOP("The amount due at signing includes its sales tax")},
             {KeyText(keys::kTaxMethod), QT_TR_NOOP("Sales tax paid")},
             {KeyText(keys::kTaxReduction), QT_TR_NOOP("The cap cost reduction is taxed too")},
             {KeyText(keys::kCapitalizeFees),
@@ -67,6 +70,7 @@ public:
             {kLoanRate, QT_TR_NOOP("Loan's annual rate (%)")},
             {kLoanMonths, QT_TR_NOOP("Loan's length (months)")},
             {kLoanDown, QT_TR_NOOP("Loan's down payment")},
+            {kCashRate, QT_TR_NOOP("Cash would earn (% a year)")},
             {kDealer, QT_TR_NOOP("Dealer")},
             {kDate, QT_TR_NOOP("Date")},
             {kNotes, QT_TR_NOOP("Notes")},
@@ -116,6 +120,15 @@ public:
         }
         if (key == kLoanDown) {
             return tr("the lease's cash down when empty");
+        }
+        if (key == kCashRate) {
+            return tr("0 when empty: cash earns nothing");
+        }
+        if (key == kDueAtSigning) {
+            return tr("or give the down payment");
+        }
+        if (key == KeyText(keys::kDown)) {
+            return tr("or give the amount due at signing");
         }
         if (key == KeyText(keys::kDepositRounding)) {
             return tr("50 when empty");

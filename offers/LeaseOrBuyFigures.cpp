@@ -7,6 +7,7 @@
 #include "core/Errors.h"
 #include "core/LeaseOrBuy.h"
 #include "core/LineBreaks.h"
+#include "core/NumText.h"
 #include "core/ReadNumber.h"
 
 #include <QCoreApplication>
@@ -77,6 +78,8 @@ LeaseOrBuyFigures ComputeLeaseOrBuy(const OfferBook& book, int leaseRow, int loa
     }
     std::optional<std::int32_t> horizon;
     std::optional<Decimal> resale;
+    CashRate cashRate;
+    const QString cashText = book.value(leaseRow, kCashRate).trimmed();
     const QString horizonText = book.value(leaseRow, kHorizonMonths).trimmed();
     const QString resaleText = book.value(leaseRow, kResaleValue).trimmed();
     try {
@@ -92,8 +95,14 @@ LeaseOrBuyFigures ComputeLeaseOrBuy(const OfferBook& book, int leaseRow, int loa
         if (!resaleText.isEmpty()) {
             resale = Decimal::FromDouble(ReadWholeNumber(resaleText.toStdString(), seps));
         }
-        const LeaseOrBuy c = CompareLeaseOrBuy(
-            *lease.leaseTerms, purchase ? *purchase : *loan.loanTerms, horizon, resale);
+        if (!cashText.isEmpty()) {
+            cashRate.percent = Decimal::FromDouble(ReadWholeNumber(cashText.toStdString(), seps));
+        }
+        const LoanDealTerms& loanTerms = purchase ? *purchase : *loan.loanTerms;
+        const LeaseOrBuy c =
+            CompareLeaseOrBuy(*lease.leaseTerms, loanTerms, horizon, resale, cashRate);
+        const TurningLoanRate turning =
+            LoanRateWhereVerdictTurns(*lease.leaseTerms, loanTerms, horizon, resale, cashRate);
         const auto add = [&](const QString& key, const QString& caption, std::int64_t cents) {
             r.rows.push_back({key, caption, FromCents(cents), CentsText(cents, seps)});
         };
@@ -104,6 +113,12 @@ LeaseOrBuyFigures ComputeLeaseOrBuy(const OfferBook& book, int leaseRow, int loa
             c.paymentsToHorizon);
         add(QStringLiteral("balanceAtHorizon"), Texts::tr("Loan balance then"), c.balanceAtHorizon);
         add(QStringLiteral("resaleValue"), Texts::tr("Resale value then"), c.resaleValue);
+        if (cashRate.percent != Decimal()) {
+            add(QStringLiteral("leasingCashCost"), Texts::tr("Leasing: what its cash would earn"),
+                c.leasingCashCost);
+            add(QStringLiteral("buyingCashCost"), Texts::tr("Buying: what its cash would earn"),
+                c.buyingCashCost);
+        }
         add(QStringLiteral("buyingCost"), Texts::tr("Cost of buying"), c.buyingCost);
         add(QStringLiteral("difference"), Texts::tr("Buying less leasing"), c.difference);
         add(QStringLiteral("breakEvenResale"), Texts::tr("Break-even resale value"),
@@ -122,12 +137,35 @@ LeaseOrBuyFigures ComputeLeaseOrBuy(const OfferBook& book, int leaseRow, int loa
         r.verdict +=
             QLatin1Char(' ') + Texts::tr("They cost the same when the vehicle resells for %1.")
                                    .arg(CentsText(c.breakEvenResale, seps));
+        const QString rate =
+            QString::fromStdString(FormatNumText("#0.00", turning.rate.ToDouble(), seps));
+        if (turning.buyingDearerAtZero) {
+            r.turning = Texts::tr("Buying costs more at any loan rate, even 0 %.");
+        } else if (turning.beyondHighest) {
+            r.turning = Texts::tr("Buying costs no more at any loan rate up to %1 %.").arg(rate);
+        } else {
+            r.turning =
+                Texts::tr("Buying costs no more than leasing at a loan rate up to %1 %; above it, "
+                          "leasing is cheaper.")
+                    .arg(rate);
+            r.rows.push_back({QStringLiteral("turningLoanRate"),
+                              Texts::tr("Loan rate where the verdict turns (%)"),
+                              turning.rate.ToDouble(), rate});
+        }
+        if (cashRate.percent != Decimal()) {
+            r.turning +=
+                QLatin1Char(' ') +
+                Texts::tr("Money paid earlier counts what it would earn at %1 % a year.")
+                    .arg(QString::fromStdString(FormatGeneral(cashRate.percent.ToDouble(), seps)));
+        }
         r.breakEvenResale = c.breakEvenResale;
         r.leasing = c.leasingCumulative;
         r.buying = c.buyingCumulative;
     } catch (const EConvertError&) {
         r.refusal = Texts::tr("“%1” is not a number.")
-                        .arg(horizon || horizonText.isEmpty() ? resaleText : horizonText);
+                        .arg(!horizon && !horizonText.isEmpty() ? horizonText
+                             : !resale && !resaleText.isEmpty() ? resaleText
+                                                                : cashText);
     } catch (const Exception& fault) {
         r.refusal = QString::fromStdString(LoneCrsAsNewlines(ErrorReportText(fault.what())));
     }

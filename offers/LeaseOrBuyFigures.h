@@ -20,7 +20,8 @@ struct LeaseOrBuyFigures
 {
     QString refusal; // why nothing could be compared
     QList<Figure> rows;
-    QString verdict; // which is cheaper, in words
+    QString verdict; // which is cheaper, in words, and at what resale value they cost the same
+    QString turning; // at what loan rate the verdict turns
     std::int64_t breakEvenResale = 0;
     std::vector<std::int64_t> leasing; // cumulative cents, month 0 to the lease term
     std::vector<std::int64_t> buying;  // month 0 to the horizon
@@ -30,8 +31,8 @@ struct LeaseOrBuyFigures
 // lease offer's loan-rate, loan-months and loan-down.
 inline constexpr int kBuyLeasedVehicle = -2;
 
-// The lease offer's horizon, resale value and loan fields are read with the book's
-// separators.
+// The lease offer's horizon, resale value, cash rate and loan fields are read with the
+// book's separators. A loan offer's extra payments count as in its schedule.
 LeaseOrBuyFigures ComputeLeaseOrBuy(const OfferBook& book, int leaseRow, int loanRow);
 
 } // namespace quorvex::offers

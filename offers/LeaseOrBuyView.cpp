@@ -66,7 +66,12 @@ LeaseOrBuyView::LeaseOrBuyView(OfferBook& book, QWidget* parent) : QWidget(paren
     m_resale->setAccessibleName(FieldCaption(kResaleValue));
     m_resale->setPlaceholderText(FieldHint(kResaleValue));
     m_resale->setAlignment(Qt::AlignRight);
-    for (QLineEdit* field : {m_horizon, m_resale}) {
+    m_cash = new QLineEdit(this);
+    m_cash->setObjectName(kCashRate);
+    m_cash->setAccessibleName(FieldCaption(kCashRate));
+    m_cash->setPlaceholderText(FieldHint(kCashRate));
+    m_cash->setAlignment(Qt::AlignRight);
+    for (QLineEdit* field : {m_horizon, m_resale, m_cash}) {
         InstallWindowUndoKeys(field);
     }
     m_form = form;
@@ -84,9 +89,10 @@ LeaseOrBuyView::LeaseOrBuyView(OfferBook& book, QWidget* parent) : QWidget(paren
     }
     form->addRow(tr("Compared over (&months):"), m_horizon);
     form->addRow(tr("Resale val&ue then:"), m_resale);
+    form->addRow(tr("Cash would earn (% a &year):"), m_cash);
     // The loan's fields are made after the months and the value but shown above them.
     const QList<QWidget*> order{m_lease,          m_loan,    m_purchase.at(0), m_purchase.at(1),
-                                m_purchase.at(2), m_horizon, m_resale};
+                                m_purchase.at(2), m_horizon, m_resale,         m_cash};
     for (qsizetype i = 1; i < order.size(); ++i) {
         setTabOrder(order.at(i - 1), order.at(i));
     }
@@ -127,6 +133,7 @@ LeaseOrBuyView::LeaseOrBuyView(OfferBook& book, QWidget* parent) : QWidget(paren
     };
     connect(m_horizon, &QLineEdit::textEdited, this, edit(kHorizonMonths));
     connect(m_resale, &QLineEdit::textEdited, this, edit(kResaleValue));
+    connect(m_cash, &QLineEdit::textEdited, this, edit(kCashRate));
     for (QLineEdit* field : m_purchase) {
         connect(field, &QLineEdit::textEdited, this, edit(field->objectName()));
     }
@@ -239,7 +246,7 @@ void LeaseOrBuyView::refresh()
     for (QLineEdit* field : m_purchase) {
         m_form->setRowVisible(field, loanRow == kBuyLeasedVehicle);
     }
-    for (QLineEdit* field : m_purchase + QList<QLineEdit*>{m_horizon, m_resale}) {
+    for (QLineEdit* field : m_purchase + QList<QLineEdit*>{m_horizon, m_resale, m_cash}) {
         field->setEnabled(leaseRow >= 0);
         const QString key = field->objectName();
         const QString text = leaseRow >= 0 ? m_book.value(leaseRow, key) : QString();
@@ -248,7 +255,7 @@ void LeaseOrBuyView::refresh()
         }
     }
     const LeaseOrBuyFigures f = ComputeLeaseOrBuy(m_book, leaseRow, loanRow);
-    m_verdict->setText(f.refusal.isEmpty() ? f.verdict : f.refusal);
+    m_verdict->setText(f.refusal.isEmpty() ? f.verdict + QLatin1Char('\n') + f.turning : f.refusal);
     // Its name says what it is; the description is what a screen reader reads out.
     m_verdict->setAccessibleDescription(m_verdict->text());
     m_figures->setRowCount(static_cast<int>(f.rows.size()));

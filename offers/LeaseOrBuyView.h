@@ -48,6 +48,7 @@ private:
     QComboBox* m_loan = nullptr;
     QLineEdit* m_horizon = nullptr;
     QLineEdit* m_resale = nullptr;
+    QLineEdit* m_cash = nullptr;
     // Buying the leased vehicle: its loan's rate, length and down payment.
     QList<QLineEdit*> m_purchase;
     QFormLayout* m_form = nullptr;

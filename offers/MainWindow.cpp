@@ -98,12 +98,15 @@ MainWindow::MainWindow(QWidget* parent)
     // Alt+F and Alt+O open the File and Offer menus.
     m_tabs->addTab(m_editor, tr("Offe&r"));
 
-    m_compare = new QTableView(m_tabs);
+    auto* comparePage = new QWidget(m_tabs);
+    auto* compareLayout = new QVBoxLayout(comparePage);
+    compareLayout->setContentsMargins(0, 0, 0, 0);
+    m_compare = new QTableView(comparePage);
     m_compare->setObjectName(QStringLiteral("compare"));
     m_compare->setAccessibleName(tr("Comparison of all offers"));
     m_compare->setModel(m_compareSort);
     m_compare->setSortingEnabled(true);
-    m_compare->sortByColumn(CompareModel::EffectiveMonthly, Qt::AscendingOrder);
+    m_compare->sortByColumn(CompareModel::Judged, Qt::AscendingOrder);
     m_compare->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_compare->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_compare->setTabKeyNavigation(false);
@@ -112,10 +115,29 @@ MainWindow::MainWindow(QWidget* parent)
     m_compare->horizontalHeader()->setStretchLastSection(true);
     // Sized to the rows in sight and a few pages more, not to a thousand rows at every edit.
     m_compare->horizontalHeader()->setResizeContentsPrecision(100);
+    // What "cheapest" was judged on, and over how many months.
+    auto* basis = new QLabel(comparePage);
+    basis->setObjectName(QStringLiteral("compareBasis"));
+    basis->setWordWrap(true);
+    basis->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    basis->setAccessibleName(tr("How the offers were compared"));
     TabStopWhileFilled(m_compare);
-    m_tabs->addTab(m_compare, tr("&Compare"));
+    compareLayout->addWidget(m_compare, 1);
+    compareLayout->addWidget(basis);
+    comparePage->setFocusProxy(m_compare);
+    connect(m_compareModel, &CompareModel::basisChanged, basis, [this, basis] {
+        // Only once the table is shown: the basis needs every offer's figures.
+        if (m_compareSort->sourceModel() != nullptr) {
+            basis->setText(m_compareModel->basis());
+            basis->setAccessibleDescription(basis->text());
+        }
+    });
+    m_tabs->addTab(comparePage, tr("&Compare"));
     // Sorted and sized when first seen: every offer's figures are needed for it.
-    OnFirstShow(m_compare, [this] { m_compareSort->setSourceModel(m_compareModel); });
+    OnFirstShow(m_compare, [this] {
+        m_compareSort->setSourceModel(m_compareModel);
+        Q_EMIT m_compareModel->basisChanged();
+    });
 
     auto* schedulePage = new QWidget(m_tabs);
     schedulePage->setObjectName(QStringLiteral("schedulePage"));
@@ -215,16 +237,21 @@ int MainWindow::compareWidth() const
     bold.setBold(true);
     const QFontMetrics metrics(bold);
     const int padding = metrics.averageCharWidth() * 3;
+    // In the columns' order: dealer, kind, date, term, effective monthly, total cost, left at
+    // the end, due at signing, payment, rate, markup, judged a month, cheapest.
     const int widest[] = {metrics.averageCharWidth() * 24,
                           metrics.horizontalAdvance(CompareModel::tr("Lease")),
                           metrics.horizontalAdvance(QStringLiteral("2024-05-02")),
+                          metrics.horizontalAdvance(QStringLiteral("999")),
                           metrics.horizontalAdvance(QStringLiteral("99,999.99")),
                           metrics.horizontalAdvance(QStringLiteral("999,999.99")),
+                          metrics.horizontalAdvance(QStringLiteral("99,999.99")),
                           metrics.horizontalAdvance(QStringLiteral("99,999.99")),
                           metrics.horizontalAdvance(QStringLiteral("9,999.99")),
                           metrics.horizontalAdvance(QStringLiteral("99.9999")),
                           metrics.horizontalAdvance(QStringLiteral("9,999.99")),
-                          metrics.horizontalAdvance(CompareModel::tr("cheapest"))};
+                          metrics.horizontalAdvance(QStringLiteral("99,999.99")),
+                          metrics.horizontalAdvance(CompareModel::tr("cheapest lease"))};
     int width = 2 * m_compare->frameWidth() + m_compare->verticalScrollBar()->sizeHint().width();
     for (int column = 0; column < m_compareModel->columnCount(); ++column) {
         const QString caption =
@@ -487,7 +514,7 @@ void MainWindow::restoreWindowState()
     if (state.sortColumn >= 0) {
         m_compare->sortByColumn(state.sortColumn, state.sortOrder);
     } else {
-        m_compare->sortByColumn(CompareModel::EffectiveMonthly, Qt::AscendingOrder);
+        m_compare->sortByColumn(CompareModel::Judged, Qt::AscendingOrder);
     }
     m_leaseOrBuy->choose(state.lease, state.loan);
     m_openedState = windowState();

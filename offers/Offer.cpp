@@ -1,5 +1,7 @@
 #include "Offer.h"
 
+#include "core/ContractLines.h"
+
 namespace quorvex::offers {
 
 namespace {
@@ -37,7 +39,22 @@ QStringList KeysOf(const QString& command, bool numbers)
 bool IsLeaseOrBuyKey(const QString& key)
 {
     return key == kHorizonMonths || key == kResaleValue || key == kLoanRate || key == kLoanMonths ||
-           key == kLoanDown;
+           key == kLoanDown || key == kCashRate;
+}
+
+QString ContractKey(std::string_view line)
+{
+    return kContractPrefix + KeyText(line);
+}
+
+bool HasContract(const Offer& offer)
+{
+    for (const ContractLineKey& line : ContractLineKeys()) {
+        if (!offer.value(ContractKey(line.name)).trimmed().isEmpty()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 Offer NewLeaseOffer()

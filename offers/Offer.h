@@ -39,8 +39,16 @@ inline const QString kResaleValue = KeyText(keys::kResaleValue);
 inline const QString kLoanRate = KeyText(keys::kLoanRate);
 inline const QString kLoanMonths = KeyText(keys::kLoanMonths);
 inline const QString kLoanDown = KeyText(keys::kLoanDown);
+inline const QString kCashRate = KeyText(keys::kCashRate);
 // A lease's keys edited on the Lease or Buy page rather than with the offer.
 bool IsLeaseOrBuyKey(const QString& key);
+// A lease quoted as a payment and an amount due at signing, with or without its tax.
+inline const QString kDueAtSigning = KeyText(keys::kDueAtSigning);
+inline const QString kDueAtSigningIncludesTax = KeyText(keys::kDueAtSigningIncludesTax);
+// A lease's contract: the lines of its disclosure as typed, each under "contract." and the
+// line's name (ContractLineKeys), saved in the book as the offer's "contract" object.
+inline const QString kContractPrefix = QStringLiteral("contract.");
+QString ContractKey(std::string_view line);
 // Flags hold "true" when set, nothing otherwise.
 inline const QString kTrue = QStringLiteral("true");
 
@@ -62,6 +70,9 @@ struct Offer
     // Quoted with a money factor or rate, or as a monthly payment.
     bool isLease() const { return command() == kLease || command() == kLeaseImplied; }
 };
+
+// Whether any line of the offer's contract is typed.
+bool HasContract(const Offer& offer);
 
 // A new offer of each kind, as the New offer actions add it.
 Offer NewLeaseOffer();

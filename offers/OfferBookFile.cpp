@@ -1,9 +1,12 @@
 // Each offer is {"dealer", "date", "notes", "deal"}; the deal is one deal request,
 // {"command": "lease", "msrp": 30000, ...}, read and written by the core as a batch line is,
-// so that a book's deals can be fed to quorvex-cli batch as they stand.
+// so that a book's deals can be fed to quorvex-cli batch as they stand. A lease may hold its
+// contract's disclosure lines as "contract": {"grossCapCost": 30000, ...}, the object that
+// quorvex-cli lease contract reads.
 
 #include "OfferBookFile.h"
 
+#include "core/ContractLines.h"
 #include "core/DealReading.h"
 #include "core/DealRequest.h"
 #include "core/Errors.h"
@@ -15,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QJsonValue>
+#include <QLocale>
 
 #include <charconv>
 #include <cmath>
@@ -27,6 +31,7 @@ namespace {
 const QString kSchemaKey = QStringLiteral("schema");
 const QString kOffersKey = QStringLiteral("offers");
 const QString kDealKey = QStringLiteral("deal");
+const QString kContractKey = QStringLiteral("contract");
 const QString kYears = KeyText(keys::kYears);
 const QString kMonths = KeyText(keys::kMonths);
 const QString kTaxMethod = KeyText(keys::kTaxMethod);
@@ -119,6 +124,67 @@ QString ReadDeal(const QJsonObject& deal, const NumSeparators& seps, Offer& offe
     return {};
 }
 
+QString KeyText(std::string_view key)
+{
+    return QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()));
+}
+
+// The contract's lines into the offer's fields; members that are no line are kept.
+QString ReadContract(const QJsonValue& value, const NumSeparators& seps, Offer& offer)
+{
+    if (!value.isObject()) {
+        return BookText::tr("\"contract\" is not an object");
+    }
+    QJsonObject rest = value.toObject();
+    for (const ContractLineKey& line : ContractLineKeys()) {
+        const QString name = KeyText(line.name);
+        if (!rest.contains(name)) {
+            continue;
+        }
+        const QJsonValue number = rest.take(name);
+        // A text is read as the command line reads it; one that is no number is kept, and
+        // the check says so.
+        if (!number.isString() && !number.isDouble()) {
+            return BookText::tr("the contract's \"%1\" is not a number").arg(name);
+        }
+        const QString text = number.isString() ? number.toString()
+                                               : QString::number(number.toDouble(), 'g',
+                                                                 QLocale::FloatingPointShortest);
+        offer.values[ContractKey(line.name)] =
+            FieldTextOf(text.toStdString(), ValueKind::Money, seps);
+    }
+    if (!rest.isEmpty()) {
+        offer.extraOffer.insert(kContractKey, rest);
+    }
+    return {};
+}
+
+QJsonObject WriteContract(const Offer& offer, const NumSeparators& seps)
+{
+    QJsonObject contract = offer.extraOffer.value(kContractKey).toObject();
+    for (const ContractLineKey& line : ContractLineKeys()) {
+        const QString typed = offer.value(ContractKey(line.name)).trimmed();
+        if (typed.isEmpty()) {
+            continue;
+        }
+        // A text that cannot be read is kept as typed: the check says so.
+        const FieldReading read = ReadField(typed.toStdString(), ValueKind::Money, seps);
+        if (!read.refusal.empty() || !read.number->exact) {
+            contract.insert(KeyText(line.name), typed);
+            continue;
+        }
+        // A JSON number where its double gives the same digits back, else the exact text.
+        const std::string exact = read.number->exact->Text();
+        const double value = QString::fromStdString(exact).toDouble();
+        const QString shortest = QString::number(value, 'g', QLocale::FloatingPointShortest);
+        const bool same = FieldTextOf(shortest.toStdString(), ValueKind::Money, seps) ==
+                          FieldTextOf(exact, ValueKind::Money, seps);
+        contract.insert(KeyText(line.name),
+                        same ? QJsonValue(value) : QJsonValue(QString::fromStdString(exact)));
+    }
+    return contract;
+}
+
 QString ReadOffer(const QJsonValue& value, const NumSeparators& seps, Offer& offer)
 {
     if (!value.isObject()) {
@@ -148,9 +214,15 @@ QString ReadOffer(const QJsonValue& value, const NumSeparators& seps, Offer& off
         !error.isEmpty()) {
         return error;
     }
+    if (object.contains(kContractKey)) {
+        if (QString error = ReadContract(object.value(kContractKey), seps, offer);
+            !error.isEmpty()) {
+            return error;
+        }
+    }
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (it.key() != kDealer && it.key() != kNotes && it.key() != kDate &&
-            it.key() != kDealKey) {
+            it.key() != kDealKey && it.key() != kContractKey) {
             offer.extraOffer.insert(it.key(), it.value());
         }
     }
@@ -278,6 +350,10 @@ QByteArray WriteOfferBook(const BookData& book, const NumSeparators& seps)
             }
         }
         object.insert(kDealKey, WriteDeal(offer, seps));
+        object.remove(kContractKey);
+        if (const QJsonObject contract = WriteContract(offer, seps); !contract.isEmpty()) {
+            object.insert(kContractKey, contract);
+        }
         offers.push_back(object);
     }
     root.insert(kOffersKey, offers);

@@ -7,11 +7,14 @@
 #include "TabStops.h"
 #include "WindowUndoKeys.h"
 
+#include "core/ContractLines.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFont>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -97,6 +100,8 @@ OfferEditor::OfferEditor(OfferBook& book, QWidget* parent) : QWidget(parent), m_
                          tr("Change Quote"));
     });
     inputsLayout->addWidget(m_dealBox);
+    m_contractBox = makeContractBox(inputs);
+    inputsLayout->addWidget(m_contractBox);
     m_fieldErrors = new QLabel(inputs);
     m_fieldErrors->setObjectName(QStringLiteral("fieldErrors"));
     m_fieldErrors->setWordWrap(true);
@@ -136,6 +141,29 @@ OfferEditor::OfferEditor(OfferBook& book, QWidget* parent) : QWidget(parent), m_
     resultsLayout->addWidget(m_status);
     resultsLayout->addWidget(m_results, 1);
     TabStopWhileFilled(m_results);
+    m_checkBox = new QGroupBox(tr("Contract check"), resultsBox);
+    auto* checkLayout = new QVBoxLayout(m_checkBox);
+    m_check = new QTableWidget(0, 4, m_checkBox);
+    m_check->setObjectName(QStringLiteral("contractCheck"));
+    m_check->setAccessibleName(tr("The contract's lines checked"));
+    m_check->setHorizontalHeaderLabels({tr("Line"), tr("Given"), tr("Computed"), tr("Check")});
+    m_check->verticalHeader()->hide();
+    m_check->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_check->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_check->setTabKeyNavigation(false);
+    m_check->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < 4; ++column) {
+        m_check->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    m_checkSummary = new QLabel(m_checkBox);
+    m_checkSummary->setObjectName(QStringLiteral("contractSummary"));
+    m_checkSummary->setWordWrap(true);
+    m_checkSummary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_checkSummary->setAccessibleName(tr("What the contract's differences cost"));
+    checkLayout->addWidget(m_check, 1);
+    checkLayout->addWidget(m_checkSummary);
+    TabStopWhileFilled(m_check);
+    resultsLayout->addWidget(m_checkBox, 1);
 
     scroll->setWidget(inputs);
     // They scroll up and down only, so the area is as wide as they need.
@@ -165,6 +193,31 @@ OfferEditor::OfferEditor(OfferBook& book, QWidget* parent) : QWidget(parent), m_
         }
     });
     setRow(-1);
+}
+
+QGroupBox* OfferEditor::makeContractBox(QWidget* parent)
+{
+    auto* box = new QGroupBox(tr("Contract (the lease disclosure's lines, to check)"), parent);
+    box->setObjectName(QStringLiteral("contract"));
+    auto* form = new QFormLayout(box);
+    for (const ContractLineKey& line : ContractLineKeys()) {
+        const QString key = ContractKey(line.name);
+        const QString caption =
+            QString::fromLatin1(line.caption.data(), static_cast<qsizetype>(line.caption.size()));
+        auto* field = new QLineEdit(box);
+        field->setObjectName(key);
+        field->setAccessibleName(tr("Contract: %1").arg(caption));
+        field->setAlignment(Qt::AlignRight);
+        if (!line.required) {
+            field->setPlaceholderText(tr("if the contract prints it"));
+        }
+        InstallWindowUndoKeys(field);
+        form->addRow(caption + QLatin1Char(':'), field);
+        m_contractFields[key] = field;
+        connect(field, &QLineEdit::textEdited, this,
+                [this, key](const QString& text) { m_book.setValue(m_row, key, text); });
+    }
+    return box;
 }
 
 bool OfferEditor::eventFilter(QObject* watched, QEvent* event)
@@ -282,6 +335,9 @@ void OfferEditor::rebuildDeal()
             addFlag(KeyText(keys::kPaymentIncludesTax),
                     FieldCaption(KeyText(keys::kPaymentIncludesTax)));
         }
+        if (key == kDueAtSigning) {
+            addFlag(kDueAtSigningIncludesTax, FieldCaption(kDueAtSigningIncludesTax));
+        }
     }
     if (command == kLease || command == kLeaseImplied) {
         addChoice(KeyText(keys::kTaxMethod), FieldCaption(KeyText(keys::kTaxMethod)),
@@ -329,6 +385,7 @@ void OfferEditor::refresh()
         m_status->setTextInteractionFlags(Qt::NoTextInteraction);
         m_status->setText(tr("Add an offer with Offer ▸ New Lease Offer or New Loan Offer."));
         m_fieldErrors->clear();
+        m_checkBox->hide();
         return;
     }
     const Offer& offer = m_book.offer(m_row);
@@ -347,6 +404,12 @@ void OfferEditor::refresh()
     }
     m_notes->showNote(offer.value(kNotes));
     for (auto it = m_numbers.begin(); it != m_numbers.end(); ++it) {
+        if (it.value()->text() != offer.value(it.key())) {
+            it.value()->setText(offer.value(it.key()));
+        }
+    }
+    m_contractBox->setVisible(offer.isLease());
+    for (auto it = m_contractFields.begin(); it != m_contractFields.end(); ++it) {
         if (it.value()->text() != offer.value(it.key())) {
             it.value()->setText(offer.value(it.key()));
         }
@@ -437,6 +500,49 @@ void OfferEditor::refreshResults()
         m_results->setItem(i, 0, caption);
         m_results->setItem(i, 1, value);
     }
+    refreshContract(figures);
+}
+
+void OfferEditor::refreshContract(const OfferFigures& figures)
+{
+    m_checkBox->setVisible(figures.contract.has_value());
+    if (!figures.contract) {
+        return;
+    }
+    const ContractFigures& c = *figures.contract;
+    m_check->setRowCount(static_cast<int>(c.lines.size()));
+    for (int i = 0; i < c.lines.size(); ++i) {
+        const ContractCheckRow& line = c.lines.at(i);
+        const QStringList cells{line.caption, line.given, line.computed, line.check};
+        for (int column = 0; column < cells.size(); ++column) {
+            auto* item = new QTableWidgetItem(cells.at(column));
+            if (column > 0 && column < 3) {
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            if (!line.ok) {
+                QFont font = item->font();
+                font.setBold(true);
+                item->setFont(font);
+            }
+            item->setData(Qt::AccessibleTextRole,
+                          m_check->horizontalHeaderItem(column)->text() + QStringLiteral(": ") +
+                              (cells.at(column).isEmpty() ? tr("none") : cells.at(column)));
+            m_check->setItem(i, column, item);
+        }
+    }
+    // The first line that differs in sight: it is what the check is for.
+    for (int i = 0; i < c.lines.size(); ++i) {
+        if (!c.lines.at(i).ok) {
+            m_check->scrollToItem(m_check->item(i, 0));
+            break;
+        }
+    }
+    QString summary = c.refusal.isEmpty() ? c.summary : c.refusal;
+    if (c.refusal.isEmpty()) {
+        summary += QLatin1Char('\n') + tr("Implied money factor: %1").arg(c.impliedMoneyFactor);
+    }
+    m_checkSummary->setText(summary);
+    m_checkSummary->setAccessibleDescription(summary);
 }
 
 } // namespace quorvex::offers

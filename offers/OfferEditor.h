@@ -19,6 +19,7 @@ namespace quorvex::offers {
 
 class NotesField;
 class OfferBook;
+struct OfferFigures;
 
 class OfferEditor : public QWidget
 {
@@ -40,6 +41,8 @@ private:
     void rebuildDeal();
     void refresh();
     void refreshResults();
+    void refreshContract(const OfferFigures& figures);
+    QGroupBox* makeContractBox(QWidget* parent);
     QLineEdit* addNumberField(const QString& key);
     // A choice with its own row, or one to place beside a field.
     QComboBox* makeChoice(const QString& key, const QString& caption,
@@ -69,6 +72,12 @@ private:
     QFormLayout* m_keyForm = nullptr;
     QList<std::pair<QString, QLabel*>> m_keyFigures;
     QTableWidget* m_results = nullptr;
+    // A lease's contract: its lines as typed, and their check.
+    QGroupBox* m_contractBox = nullptr;
+    QMap<QString, QLineEdit*> m_contractFields;
+    QGroupBox* m_checkBox = nullptr;
+    QTableWidget* m_check = nullptr;
+    QLabel* m_checkSummary = nullptr;
 };
 
 } // namespace quorvex::offers

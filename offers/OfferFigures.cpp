@@ -6,6 +6,7 @@
 #include "FieldCaptions.h"
 
 #include "core/Cents.h"
+#include "core/ContractLines.h"
 #include "core/DealReading.h"
 #include "core/DealResult.h"
 #include "core/EffectiveMonthly.h"
@@ -36,6 +37,10 @@ public:
 
     OfferFigures compute()
     {
+        // The contract is checked on its own lines, whatever the deal's fields say.
+        if (m_offer.isLease() && HasContract(m_offer)) {
+            m_f.contract = contract();
+        }
         const DealRequest request = RequestOf(m_offer);
         const DealReading reading = ReadDeal(request, {m_seps});
         const QStringList fields = NumberKeys(m_offer.command());
@@ -102,6 +107,7 @@ public:
             refused.refusal = m_f.refusal;
             refused.warnings = m_f.warnings;
             refused.fieldWarnings = m_f.fieldWarnings;
+            refused.contract = std::move(m_f.contract);
             return refused;
         }
         return m_f;
@@ -154,6 +160,66 @@ private:
     void count(const QString& key, const QString& caption, std::int32_t value)
     {
         m_f.rows.push_back({key, caption, static_cast<double>(value), QString::number(value)});
+    }
+
+    ContractFigures contract() const
+    {
+        ContractFigures c;
+        QString unreadable;
+        const ContractLinesReading reading =
+            ReadContractLines([&](std::string_view name) -> std::optional<Decimal> {
+                const QString text = m_offer.value(ContractKey(name)).trimmed();
+                if (text.isEmpty() || !unreadable.isEmpty()) {
+                    return std::nullopt;
+                }
+                const FieldReading read = ReadField(text.toStdString(), ValueKind::Percent, m_seps);
+                if (!read.refusal.empty() || !read.number || !read.number->exact) {
+                    unreadable = tr("%1: %2").arg(contractCaption(name),
+                                                  QString::fromStdString(read.refusal));
+                    return std::nullopt;
+                }
+                return *read.number->exact;
+            });
+        if (!unreadable.isEmpty()) {
+            c.refusal = unreadable;
+            return c;
+        }
+        if (!reading.lines) {
+            c.refusal =
+                reading.problem == "is missing"
+                    ? tr("The contract's %1 line is missing.").arg(contractCaption(reading.key))
+                    : tr("The contract's %1 must be a whole number of months, 1 or more.")
+                          .arg(contractCaption(reading.key));
+            return c;
+        }
+        try {
+            const LeaseContractCheck check = CheckLeaseContract(*reading.lines);
+            for (const ContractLine& line : check.lines) {
+                const ContractLineKey* key = FindContractCheckLine(line.key);
+                c.lines.push_back({KeyText(key != nullptr ? key->caption : line.key),
+                                   QString::fromStdString(ContractGivenText(line, m_seps)),
+                                   QString::fromStdString(ContractComputedText(line, m_seps)),
+                                   QString::fromStdString(ContractCheckText(line, m_seps)),
+                                   line.ok});
+            }
+            c.impliedMoneyFactor = QString::fromStdString(
+                FormatNumText(masks::kMoneyFactor, check.impliedMoneyFactor, m_seps));
+            c.summary = QString::fromStdString(ContractSummaryText(check, m_seps)).trimmed();
+            c.ok = check.ok;
+        } catch (const Exception& fault) {
+            c.refusal = CoreText(ErrorReportText(fault.what()));
+        }
+        return c;
+    }
+
+    static QString contractCaption(std::string_view name)
+    {
+        for (const ContractLineKey& line : ContractLineKeys()) {
+            if (line.name == name) {
+                return KeyText(line.caption);
+            }
+        }
+        return KeyText(name);
     }
 
     void lease(const LeaseResult& lease)
@@ -210,13 +276,38 @@ private:
         m_f.dueAtSigning = d.dueAtSigning.total;
         m_f.totalCost = d.totalCost.total;
         m_f.effectiveMonthlyCost = d.effectiveMonthlyCost;
+        m_f.termMonths = t.termMonths;
+        m_f.residualValue = t.residualValue.Cents();
         m_f.leaseTerms = std::make_shared<const LeaseDealTerms>(t);
+        if (lease.cashDownFromDue) {
+            dueQuote(*lease.cashDownFromDue);
+        }
         if (lease.implied) {
             implied(lease);
         } else {
             m_f.annualRate = lease.equivalentRate;
             add(QStringLiteral("annualRate"), tr("Equivalent annual rate (%)"),
                 lease.equivalentRate, masks::kRate);
+        }
+    }
+
+    // A lease quoted with its amount due at signing: the cash down that agrees with it.
+    void dueQuote(const CashDownFromDue& quote)
+    {
+        cents(QStringLiteral("quotedDueAtSigning"),
+              quote.includesTax ? tr("Quoted due at signing, with its tax")
+                                : tr("Quoted due at signing, before tax"),
+              quote.quoted);
+        cents(QStringLiteral("cashDownFromDue"), tr("Cash down that makes it agree"),
+              quote.cashDown);
+        if (quote.leftOver != 0) {
+            cents(QStringLiteral("dueLeftOver"), tr("Of the quote, met by no cash down"),
+                  quote.leftOver);
+            m_f.warnings.push_back(
+                tr("No cash down gives the quoted amount due at signing to the cent: with %1 "
+                   "down, %2 of it is left over.")
+                    .arg(QString::fromStdString(FormatCents(quote.cashDown, m_seps)),
+                         QString::fromStdString(FormatCents(quote.leftOver, m_seps))));
         }
     }
 
@@ -328,6 +419,8 @@ private:
         m_f.dueAtSigning = due;
         m_f.totalCost = d.totalCost;
         m_f.effectiveMonthlyCost = effective;
+        m_f.termMonths = loan.months;
+        // The deal's schedule, with its extra payments.
         m_f.schedule = d.schedule;
         m_f.loanTerms = std::make_shared<const LoanDealTerms>(t);
         if (loan.payoff) {
@@ -335,7 +428,6 @@ private:
             count(QStringLiteral("payoffMonth"), tr("Paid off in month"), payoff.payoffMonth);
             count(QStringLiteral("monthsSaved"), tr("Months saved"), payoff.monthsSaved);
             cents(QStringLiteral("interestSaved"), tr("Interest saved"), payoff.interestSaved);
-            m_f.schedule = payoff.withExtras;
         }
     }
 

@@ -33,6 +33,25 @@ struct Figure
     QString text;
 };
 
+// A lease contract's lines checked as quorvex-cli lease contract checks them.
+struct ContractCheckRow
+{
+    QString caption; // as the disclosure names the line
+    QString given;
+    QString computed; // empty for a term
+    QString check;    // "ok", "input", "1.00 too high"
+    bool ok = true;
+};
+
+struct ContractFigures
+{
+    QString refusal; // a line missing or unreadable: nothing is checked
+    QList<ContractCheckRow> lines;
+    QString impliedMoneyFactor;
+    QString summary; // under the lines, as quorvex-cli prints it
+    bool ok = true;
+};
+
 struct OfferFigures
 {
     // Fields whose text cannot be read, by key, with the reason.
@@ -53,11 +72,16 @@ struct OfferFigures
     std::optional<std::int64_t> dueAtSigning;
     std::optional<std::int64_t> totalCost;
     std::optional<std::int64_t> effectiveMonthlyCost;
+    // What a fair comparison needs besides: the months each offer runs, a lease's residual.
+    std::optional<std::int32_t> termMonths;
+    std::optional<std::int64_t> residualValue;
     // The deal as the core read it, for the lease-or-buy comparison.
     std::shared_ptr<const LeaseDealTerms> leaseTerms;
     std::shared_ptr<const LoanDealTerms> loanTerms;
-    std::optional<LoanSchedule> schedule; // loans only
+    std::optional<LoanSchedule> schedule; // loans only, with their extra payments
     QString scheduleRefusal;
+    // A lease holding its contract's lines.
+    std::optional<ContractFigures> contract;
 
     bool computed() const { return fieldErrors.isEmpty() && refusal.isEmpty(); }
     const Figure* row(const QString& key) const;

@@ -24,14 +24,17 @@ const QString kBuyLeased = QStringLiteral("buy-the-leased-vehicle");
 const QStringList kColumns{QStringLiteral("dealer"),
                            QStringLiteral("kind"),
                            QStringLiteral("date"),
+                           KeyText(keys::kTerm),
                            QStringLiteral("effective-monthly-cost"),
                            QStringLiteral("total-cost"),
-                           QStringLiteral("due-at-signing"),
+                           QStringLiteral("left-at-end"),
+                           KeyText(keys::kDueAtSigning),
                            QStringLiteral("monthly-payment"),
                            QStringLiteral("annual-rate"),
                            QStringLiteral("markup-cost"),
+                           QStringLiteral("judged-monthly"),
                            QStringLiteral("cheapest")};
-static_assert(CompareModel::ColumnCount == 10, "every column of Compare has its name here");
+static_assert(CompareModel::ColumnCount == 13, "every column of Compare has its name here");
 
 int OfferOf(const QJsonValue& value, int offers)
 {

@@ -51,6 +51,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&quot;contract&quot; is not an object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the contract&apos;s &quot;%1&quot; is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>it is not an object</source>
         <translation type="unfinished"></translation>
     </message>
@@ -226,6 +234,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Quoted due at signing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The amount due at signing includes its sales tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Sales tax paid</source>
         <translation type="unfinished"></translation>
     </message>
@@ -275,6 +291,10 @@
     </message>
     <message>
         <source>Loan&apos;s down payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash would earn (% a year)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -334,6 +354,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>0 when empty: cash earns nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>or give the down payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>or give the amount due at signing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>50 when empty</source>
         <translation type="unfinished"></translation>
     </message>
@@ -365,6 +397,52 @@
 <context>
     <name>quorvex::offers::CompareModel</name>
     <message>
+        <source>Leases and loans judged on their cost a month over %1 months, the leases&apos; term: a loan&apos;s cash at signing and payments until then, less what the buyer owns then (the vehicle at the leases&apos; residual, %2, less the balance).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Leases judged on their effective monthly cost (total cost ÷ term) over %n months.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Leases judged on their effective monthly cost (total cost ÷ term) over their own terms: %1 months.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cheapest: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no lease to set them against</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the leases&apos; terms differ, so there is no common horizon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the leases&apos; residual values differ, so the vehicle&apos;s value then is not known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loans stand apart (%1): judged on their effective monthly cost over %2 months.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loans stand apart (%1), and loans of different lengths (%2 months) are not ranked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cheapest loan: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No offer is called cheapest: it takes two that compare fairly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>no</source>
         <translation type="unfinished"></translation>
     </message>
@@ -374,6 +452,22 @@
     </message>
     <message>
         <source>Lease</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cheapest lease</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cheapest loan</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -393,8 +487,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Term
+(months)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Effective
 monthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left at
+the end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Judged
+a month</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -493,6 +602,26 @@ cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Contract check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Deal sheet: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -553,6 +682,18 @@ cost</source>
     </message>
     <message>
         <source>Enter the monthly payment the dealer quoted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The contract&apos;s %1 line is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The contract&apos;s %1 must be a whole number of months, 1 or more.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -641,6 +782,26 @@ cost</source>
     </message>
     <message>
         <source>Equivalent annual rate (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quoted due at signing, with its tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quoted due at signing, before tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash down that makes it agree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Of the quote, met by no cash down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No cash down gives the quoted amount due at signing to the cent: with %1 down, %2 of it is left over.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -843,6 +1004,14 @@ cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Leasing: what its cash would earn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buying: what its cash would earn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Cost of buying</source>
         <translation type="unfinished"></translation>
     </message>
@@ -868,6 +1037,26 @@ cost</source>
     </message>
     <message>
         <source>They cost the same when the vehicle resells for %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buying costs more at any loan rate, even 0 %.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buying costs no more at any loan rate up to %1 %.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buying costs no more than leasing at a loan rate up to %1 %; above it, leasing is cheaper.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loan rate where the verdict turns (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Money paid earlier counts what it would earn at %1 % a year.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -899,6 +1088,10 @@ cost</source>
     </message>
     <message>
         <source>Resale val&amp;ue then:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash would earn (% a &amp;year):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -958,6 +1151,10 @@ cost</source>
     </message>
     <message>
         <source>Comparison of all offers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How the offers were compared</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1258,7 +1455,47 @@ cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Contract check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The contract&apos;s lines checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the contract&apos;s differences cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Change Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contract (the lease disclosure&apos;s lines, to check)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contract: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>if the contract prints it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1287,6 +1524,14 @@ cost</source>
     </message>
     <message>
         <source>Note: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Implied money factor: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

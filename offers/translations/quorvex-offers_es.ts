@@ -4,7 +4,7 @@
 <context>
     <name>quorvex::offers::BalanceChart</name>
     <message>
-        <source>Chart of the loan's balance and payments</source>
+        <source>Chart of the loan&apos;s balance and payments</source>
         <translation>Gráfico del saldo y de los pagos del préstamo</translation>
     </message>
     <message>
@@ -51,12 +51,12 @@
         <translation>no es un objeto</translation>
     </message>
     <message>
-        <source>"%1" is not a text</source>
-        <translation>"%1" no es un texto</translation>
+        <source>&quot;%1&quot; is not a text</source>
+        <translation>&quot;%1&quot; no es un texto</translation>
     </message>
     <message>
-        <source>"date" is not a date written yyyy-mm-dd</source>
-        <translation>"date" no es una fecha escrita aaaa-mm-dd</translation>
+        <source>&quot;date&quot; is not a date written yyyy-mm-dd</source>
+        <translation>&quot;date&quot; no es una fecha escrita aaaa-mm-dd</translation>
     </message>
     <message>
         <source>it has no deal</source>
@@ -79,16 +79,16 @@
         <translation>El archivo no es un libro de ofertas: no contiene ningún objeto JSON.</translation>
     </message>
     <message>
-        <source>The file is not an offer book: it has no "schema" number.</source>
-        <translation>El archivo no es un libro de ofertas: no tiene número "schema".</translation>
+        <source>The file is not an offer book: it has no &quot;schema&quot; number.</source>
+        <translation>El archivo no es un libro de ofertas: no tiene número &quot;schema&quot;.</translation>
     </message>
     <message>
         <source>The file was written by a newer version of Quorvex Offers (schema %1; this version reads schema %2). Nothing was opened.</source>
         <translation>El archivo lo escribió una versión más nueva de Quorvex Offers (esquema %1; esta versión lee el esquema %2). No se abrió nada.</translation>
     </message>
     <message>
-        <source>The file is damaged: it has no list of "offers".</source>
-        <translation>El archivo está dañado: no tiene lista de "offers".</translation>
+        <source>The file is damaged: it has no list of &quot;offers&quot;.</source>
+        <translation>El archivo está dañado: no tiene lista de &quot;offers&quot;.</translation>
     </message>
     <message>
         <source>The file is damaged: offer %1: %2.</source>
@@ -97,6 +97,14 @@
     <message>
         <source>its deal cannot be read: %1</source>
         <translation>su trato no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>&quot;contract&quot; is not an object</source>
+        <translation>«contract» no es un objeto</translation>
+    </message>
+    <message>
+        <source>the contract&apos;s &quot;%1&quot; is not a number</source>
+        <translation>el «%1» del contrato no es un número</translation>
     </message>
 </context>
 <context>
@@ -150,7 +158,7 @@
         <translation>Cuota mensual ofrecida</translation>
     </message>
     <message>
-        <source>Buy rate (lender's money factor)</source>
+        <source>Buy rate (lender&apos;s money factor)</source>
         <translation>Tasa de compra (factor de dinero del prestamista)</translation>
     </message>
     <message>
@@ -254,15 +262,15 @@
         <translation>Valor de reventa entonces</translation>
     </message>
     <message>
-        <source>Loan's annual rate (%)</source>
+        <source>Loan&apos;s annual rate (%)</source>
         <translation>Tasa anual del préstamo (%)</translation>
     </message>
     <message>
-        <source>Loan's length (months)</source>
+        <source>Loan&apos;s length (months)</source>
         <translation>Duración del préstamo (meses)</translation>
     </message>
     <message>
-        <source>Loan's down payment</source>
+        <source>Loan&apos;s down payment</source>
         <translation>Pago inicial del préstamo</translation>
     </message>
     <message>
@@ -282,7 +290,7 @@
         <translation>Cuota mensual ofrecida (da la TAE)</translation>
     </message>
     <message>
-        <source>Buy rate (lender's APR, %)</source>
+        <source>Buy rate (lender&apos;s APR, %)</source>
         <translation>Tasa de compra (TAE del prestamista, %)</translation>
     </message>
     <message>
@@ -294,7 +302,7 @@
         <translation>el residual si se deja vacío</translation>
     </message>
     <message>
-        <source>the lease's cash down when empty</source>
+        <source>the lease&apos;s cash down when empty</source>
         <translation>el pago inicial del arrendamiento si se deja vacío</translation>
     </message>
     <message>
@@ -360,6 +368,30 @@
     <message>
         <source>or give the quoted payment</source>
         <translation>o indique la cuota ofrecida</translation>
+    </message>
+    <message>
+        <source>Quoted due at signing</source>
+        <translation>Importe a la firma ofrecido</translation>
+    </message>
+    <message>
+        <source>The amount due at signing includes its sales tax</source>
+        <translation>El importe a la firma incluye su impuesto sobre las ventas</translation>
+    </message>
+    <message>
+        <source>Cash would earn (% a year)</source>
+        <translation>El efectivo rendiría (% al año)</translation>
+    </message>
+    <message>
+        <source>0 when empty: cash earns nothing</source>
+        <translation>0 si está vacío: el efectivo no rinde nada</translation>
+    </message>
+    <message>
+        <source>or give the down payment</source>
+        <translation>o indique la entrada</translation>
+    </message>
+    <message>
+        <source>or give the amount due at signing</source>
+        <translation>o indique el importe a la firma</translation>
     </message>
 </context>
 <context>
@@ -433,6 +465,87 @@ del margen</translation>
         <translation>La más
 barata</translation>
     </message>
+    <message>
+        <source>Leases and loans judged on their cost a month over %1 months, the leases&apos; term: a loan&apos;s cash at signing and payments until then, less what the buyer owns then (the vehicle at the leases&apos; residual, %2, less the balance).</source>
+        <translation>Arrendamientos y préstamos juzgados por su coste al mes durante %1 meses, el plazo de los arrendamientos: lo pagado a la firma y las cuotas de un préstamo hasta entonces, menos lo que el comprador posee entonces (el vehículo al valor residual de los arrendamientos, %2, menos el saldo).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Leases judged on their effective monthly cost (total cost ÷ term) over %n months.</source>
+        <translation>
+            <numerusform>Arrendamientos juzgados por su coste mensual efectivo (coste total ÷ plazo) durante %n mes.</numerusform>
+            <numerusform>Arrendamientos juzgados por su coste mensual efectivo (coste total ÷ plazo) durante %n meses.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Leases judged on their effective monthly cost (total cost ÷ term) over their own terms: %1 months.</source>
+        <translation>Arrendamientos juzgados por su coste mensual efectivo (coste total ÷ plazo) durante sus propios plazos: %1 meses.</translation>
+    </message>
+    <message>
+        <source>Cheapest: %1.</source>
+        <translation>La más barata: %1.</translation>
+    </message>
+    <message>
+        <source>there is no lease to set them against</source>
+        <translation>no hay arrendamiento con el que compararlos</translation>
+    </message>
+    <message>
+        <source>the leases&apos; terms differ, so there is no common horizon</source>
+        <translation>los plazos de los arrendamientos difieren, así que no hay horizonte común</translation>
+    </message>
+    <message>
+        <source>the leases&apos; residual values differ, so the vehicle&apos;s value then is not known</source>
+        <translation>los valores residuales de los arrendamientos difieren, así que no se sabe el valor del vehículo entonces</translation>
+    </message>
+    <message>
+        <source>Loans stand apart (%1): judged on their effective monthly cost over %2 months.</source>
+        <translation>Los préstamos quedan aparte (%1): juzgados por su coste mensual efectivo durante %2 meses.</translation>
+    </message>
+    <message>
+        <source>Loans stand apart (%1), and loans of different lengths (%2 months) are not ranked.</source>
+        <translation>Los préstamos quedan aparte (%1), y los préstamos de plazos distintos (%2 meses) no se clasifican.</translation>
+    </message>
+    <message>
+        <source>Cheapest loan: %1.</source>
+        <translation>El préstamo más barato: %1.</translation>
+    </message>
+    <message>
+        <source>No offer is called cheapest: it takes two that compare fairly.</source>
+        <translation>Ninguna oferta se llama la más barata: hacen falta dos que se comparen con justicia.</translation>
+    </message>
+    <message>
+        <source>the vehicle</source>
+        <translation>el vehículo</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>cheapest lease</source>
+        <translation>arrendamiento más barato</translation>
+    </message>
+    <message>
+        <source>cheapest loan</source>
+        <translation>préstamo más barato</translation>
+    </message>
+    <message>
+        <source>Term
+(months)</source>
+        <translation>Plazo
+(meses)</translation>
+    </message>
+    <message>
+        <source>Left at
+the end</source>
+        <translation>Queda al
+final</translation>
+    </message>
+    <message>
+        <source>Judged
+a month</source>
+        <translation>Juzgado
+al mes</translation>
+    </message>
 </context>
 <context>
     <name>quorvex::offers::CostChart</name>
@@ -445,7 +558,7 @@ barata</translation>
         <translation>Nada que comparar.</translation>
     </message>
     <message>
-        <source>Leasing costs %1 in all by month %2; buying costs %3 in all by month %4, the sale of the vehicle less the loan's payoff counted then.</source>
+        <source>Leasing costs %1 in all by month %2; buying costs %3 in all by month %4, the sale of the vehicle less the loan&apos;s payoff counted then.</source>
         <translation>Arrendar cuesta %1 en total hasta el mes %2; comprar cuesta %3 en total hasta el mes %4, contando entonces la venta del vehículo menos la cancelación del préstamo.</translation>
     </message>
     <message>
@@ -547,6 +660,26 @@ barata</translation>
         <source>%1 (figure)</source>
         <translation>%1 (cifra)</translation>
     </message>
+    <message>
+        <source>Contract check</source>
+        <translation>Comprobación del contrato</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Given</source>
+        <translation>Indicado</translation>
+    </message>
+    <message>
+        <source>Computed</source>
+        <translation>Calculado</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Comprobación</translation>
+    </message>
 </context>
 <context>
     <name>quorvex::offers::Figures</name>
@@ -627,15 +760,15 @@ barata</translation>
         <translation>Bajada del factor de dinero</translation>
     </message>
     <message>
-        <source>Deposits' monthly saving</source>
+        <source>Deposits&apos; monthly saving</source>
         <translation>Ahorro mensual de los depósitos</translation>
     </message>
     <message>
-        <source>Deposits' saving over the term</source>
+        <source>Deposits&apos; saving over the term</source>
         <translation>Ahorro de los depósitos durante el plazo</translation>
     </message>
     <message>
-        <source>Deposits' return (% a year)</source>
+        <source>Deposits&apos; return (% a year)</source>
         <translation>Rendimiento de los depósitos (% anual)</translation>
     </message>
     <message>
@@ -802,6 +935,38 @@ barata</translation>
         <source>Finance charge (interest)</source>
         <translation>Cargo financiero (intereses)</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The contract&apos;s %1 line is missing.</source>
+        <translation>Falta la línea %1 del contrato.</translation>
+    </message>
+    <message>
+        <source>The contract&apos;s %1 must be a whole number of months, 1 or more.</source>
+        <translation>El %1 del contrato debe ser un número entero de meses, 1 o más.</translation>
+    </message>
+    <message>
+        <source>Quoted due at signing, with its tax</source>
+        <translation>Importe a la firma ofrecido, con su impuesto</translation>
+    </message>
+    <message>
+        <source>Quoted due at signing, before tax</source>
+        <translation>Importe a la firma ofrecido, antes de impuestos</translation>
+    </message>
+    <message>
+        <source>Cash down that makes it agree</source>
+        <translation>Entrada que lo hace cuadrar</translation>
+    </message>
+    <message>
+        <source>Of the quote, met by no cash down</source>
+        <translation>De la oferta, sin entrada que lo cubra</translation>
+    </message>
+    <message>
+        <source>No cash down gives the quoted amount due at signing to the cent: with %1 down, %2 of it is left over.</source>
+        <translation>Ninguna entrada da al céntimo el importe a la firma ofrecido: con %1 de entrada, sobran %2.</translation>
+    </message>
 </context>
 <context>
     <name>quorvex::offers::LeaseOrBuy</name>
@@ -822,7 +987,7 @@ barata</translation>
         <translation>La oferta de préstamo aún no tiene cifras: %1</translation>
     </message>
     <message>
-        <source>Enter the loan's annual rate and length to buy the leased vehicle.</source>
+        <source>Enter the loan&apos;s annual rate and length to buy the leased vehicle.</source>
         <translation>Introduzca la tasa anual y la duración del préstamo para comprar el vehículo arrendado.</translation>
     </message>
     <message>
@@ -880,6 +1045,34 @@ barata</translation>
     <message>
         <source>“%1” is not a number.</source>
         <translation>“%1” no es un número.</translation>
+    </message>
+    <message>
+        <source>Leasing: what its cash would earn</source>
+        <translation>Arrendar: lo que rendiría su efectivo</translation>
+    </message>
+    <message>
+        <source>Buying: what its cash would earn</source>
+        <translation>Comprar: lo que rendiría su efectivo</translation>
+    </message>
+    <message>
+        <source>Buying costs more at any loan rate, even 0 %.</source>
+        <translation>Comprar cuesta más a cualquier tipo del préstamo, incluso al 0 %.</translation>
+    </message>
+    <message>
+        <source>Buying costs no more at any loan rate up to %1 %.</source>
+        <translation>Comprar no cuesta más a ningún tipo del préstamo hasta el %1 %.</translation>
+    </message>
+    <message>
+        <source>Buying costs no more than leasing at a loan rate up to %1 %; above it, leasing is cheaper.</source>
+        <translation>Comprar no cuesta más que arrendar con un tipo del préstamo de hasta el %1 %; por encima, arrendar es más barato.</translation>
+    </message>
+    <message>
+        <source>Loan rate where the verdict turns (%)</source>
+        <translation>Tipo del préstamo en que cambia el veredicto (%)</translation>
+    </message>
+    <message>
+        <source>Money paid earlier counts what it would earn at %1 % a year.</source>
+        <translation>El dinero pagado antes cuenta lo que rendiría al %1 % al año.</translation>
     </message>
 </context>
 <context>
@@ -947,6 +1140,10 @@ barata</translation>
     <message>
         <source>%1, month %2</source>
         <translation>%1, mes %2</translation>
+    </message>
+    <message>
+        <source>Cash would earn (% a &amp;year):</source>
+        <translation>El efectivo rendiría (% al a&amp;ño):</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1360,10 @@ barata</translation>
         <source>&amp;%1 %2</source>
         <translation>&amp;%1 %2</translation>
     </message>
+    <message>
+        <source>How the offers were compared</source>
+        <translation>Cómo se compararon las ofertas</translation>
+    </message>
 </context>
 <context>
     <name>quorvex::offers::NotesField</name>
@@ -1299,6 +1500,54 @@ barata</translation>
     <message>
         <source>Length of loan counted in</source>
         <translation>Duración del préstamo contada en</translation>
+    </message>
+    <message>
+        <source>Contract check</source>
+        <translation>Comprobación del contrato</translation>
+    </message>
+    <message>
+        <source>The contract&apos;s lines checked</source>
+        <translation>Las líneas del contrato comprobadas</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Given</source>
+        <translation>Indicado</translation>
+    </message>
+    <message>
+        <source>Computed</source>
+        <translation>Calculado</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Comprobación</translation>
+    </message>
+    <message>
+        <source>What the contract&apos;s differences cost</source>
+        <translation>Lo que cuestan las diferencias del contrato</translation>
+    </message>
+    <message>
+        <source>Contract (the lease disclosure&apos;s lines, to check)</source>
+        <translation>Contrato (las líneas de la hoja de arrendamiento, para comprobar)</translation>
+    </message>
+    <message>
+        <source>Contract: %1</source>
+        <translation>Contrato: %1</translation>
+    </message>
+    <message>
+        <source>if the contract prints it</source>
+        <translation>si el contrato la imprime</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Implied money factor: %1</source>
+        <translation>Factor monetario implícito: %1</translation>
     </message>
 </context>
 <context>

@@ -4,12 +4,12 @@
 <context>
     <name>quorvex::offers::BalanceChart</name>
     <message>
-        <source>Chart of the loan's balance and payments</source>
+        <source>Chart of the loan&apos;s balance and payments</source>
         <translation>Graphique du solde et des paiements du prêt</translation>
     </message>
     <message>
         <source>The balance falls from %1 to %8 over %2 months. The first payment, %3, is %4 interest and %5 principal; in all, %6 of interest and %7 of principal are paid.</source>
-        <translation>Le solde passe de %1 à %8 en %2 mois. Le premier paiement, %3, comprend %4 d’intérêts et %5 de capital ; en tout, %6 d’intérêts et %7 de capital sont payés.</translation>
+        <translation>Le solde passe de %1 à %8 en %2 mois. Le premier paiement, %3, comprend %4 d’intérêts et %5 de capital&#xa0;; en tout, %6 d’intérêts et %7 de capital sont payés.</translation>
     </message>
     <message>
         <source>No schedule to draw.</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>No schedule: choose a loan offer.</source>
-        <translation>Aucun échéancier : choisissez une offre de prêt.</translation>
+        <translation>Aucun échéancier&#xa0;: choisissez une offre de prêt.</translation>
     </message>
     <message>
         <source>Balance</source>
@@ -51,12 +51,12 @@
         <translation>ce n’est pas un objet</translation>
     </message>
     <message>
-        <source>"%1" is not a text</source>
-        <translation>« %1 » n’est pas un texte</translation>
+        <source>&quot;%1&quot; is not a text</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un texte</translation>
     </message>
     <message>
-        <source>"date" is not a date written yyyy-mm-dd</source>
-        <translation>« date » n’est pas une date écrite aaaa-mm-jj</translation>
+        <source>&quot;date&quot; is not a date written yyyy-mm-dd</source>
+        <translation>«&#xa0;date&#xa0;» n’est pas une date écrite aaaa-mm-jj</translation>
     </message>
     <message>
         <source>it has no deal</source>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>The file is larger than %1 MiB: too large for an offer book.</source>
-        <translation>Le fichier dépasse %1 Mio : trop grand pour un carnet d’offres.</translation>
+        <translation>Le fichier dépasse %1 Mio&#xa0;: trop grand pour un carnet d’offres.</translation>
     </message>
     <message>
         <source>The file is empty.</source>
@@ -72,31 +72,39 @@
     </message>
     <message>
         <source>The file is damaged: %1 at byte %2.</source>
-        <translation>Le fichier est endommagé : %1 à l’octet %2.</translation>
+        <translation>Le fichier est endommagé&#xa0;: %1 à l’octet %2.</translation>
     </message>
     <message>
         <source>The file is not an offer book: it holds no JSON object.</source>
-        <translation>Le fichier n’est pas un carnet d’offres : il ne contient aucun objet JSON.</translation>
+        <translation>Le fichier n’est pas un carnet d’offres&#xa0;: il ne contient aucun objet JSON.</translation>
     </message>
     <message>
-        <source>The file is not an offer book: it has no "schema" number.</source>
-        <translation>Le fichier n’est pas un carnet d’offres : il n’a pas de numéro « schema ».</translation>
+        <source>The file is not an offer book: it has no &quot;schema&quot; number.</source>
+        <translation>Le fichier n’est pas un carnet d’offres&#xa0;: il n’a pas de numéro «&#xa0;schema&#xa0;».</translation>
     </message>
     <message>
         <source>The file was written by a newer version of Quorvex Offers (schema %1; this version reads schema %2). Nothing was opened.</source>
-        <translation>Le fichier a été écrit par une version plus récente de Quorvex Offers (schéma %1 ; cette version lit le schéma %2). Rien n’a été ouvert.</translation>
+        <translation>Le fichier a été écrit par une version plus récente de Quorvex Offers (schéma %1&#xa0;; cette version lit le schéma %2). Rien n’a été ouvert.</translation>
     </message>
     <message>
-        <source>The file is damaged: it has no list of "offers".</source>
-        <translation>Le fichier est endommagé : il n’a pas de liste « offers ».</translation>
+        <source>The file is damaged: it has no list of &quot;offers&quot;.</source>
+        <translation>Le fichier est endommagé&#xa0;: il n’a pas de liste «&#xa0;offers&#xa0;».</translation>
     </message>
     <message>
         <source>The file is damaged: offer %1: %2.</source>
-        <translation>Le fichier est endommagé : offre %1 : %2.</translation>
+        <translation>Le fichier est endommagé&#xa0;: offre %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>its deal cannot be read: %1</source>
         <translation>son offre ne peut être lue : %1</translation>
+    </message>
+    <message>
+        <source>&quot;contract&quot; is not an object</source>
+        <translation>«&#xa0;contract&#xa0;» n’est pas un objet</translation>
+    </message>
+    <message>
+        <source>the contract&apos;s &quot;%1&quot; is not a number</source>
+        <translation>le «&#xa0;%1&#xa0;» du contrat n’est pas un nombre</translation>
     </message>
 </context>
 <context>
@@ -150,7 +158,7 @@
         <translation>Mensualité proposée</translation>
     </message>
     <message>
-        <source>Buy rate (lender's money factor)</source>
+        <source>Buy rate (lender&apos;s money factor)</source>
         <translation>Taux d’achat (facteur monétaire du prêteur)</translation>
     </message>
     <message>
@@ -254,15 +262,15 @@
         <translation>Valeur de revente alors</translation>
     </message>
     <message>
-        <source>Loan's annual rate (%)</source>
+        <source>Loan&apos;s annual rate (%)</source>
         <translation>Taux annuel du prêt (%)</translation>
     </message>
     <message>
-        <source>Loan's length (months)</source>
+        <source>Loan&apos;s length (months)</source>
         <translation>Durée du prêt (mois)</translation>
     </message>
     <message>
-        <source>Loan's down payment</source>
+        <source>Loan&apos;s down payment</source>
         <translation>Mise de fonds du prêt</translation>
     </message>
     <message>
@@ -282,7 +290,7 @@
         <translation>Mensualité proposée (donne le TAP)</translation>
     </message>
     <message>
-        <source>Buy rate (lender's APR, %)</source>
+        <source>Buy rate (lender&apos;s APR, %)</source>
         <translation>Taux d’achat (TAP du prêteur, %)</translation>
     </message>
     <message>
@@ -294,7 +302,7 @@
         <translation>la valeur résiduelle si vide</translation>
     </message>
     <message>
-        <source>the lease's cash down when empty</source>
+        <source>the lease&apos;s cash down when empty</source>
         <translation>la mise de fonds de la location si vide</translation>
     </message>
     <message>
@@ -319,11 +327,11 @@
     </message>
     <message>
         <source>optional: shows the markup</source>
-        <translation>facultatif : montre la majoration</translation>
+        <translation>facultatif&#xa0;: montre la majoration</translation>
     </message>
     <message>
         <source>empty: no sales tax</source>
-        <translation>vide : pas de taxe de vente</translation>
+        <translation>vide&#xa0;: pas de taxe de vente</translation>
     </message>
     <message>
         <source>The quoted payment includes sales tax</source>
@@ -360,6 +368,30 @@
     <message>
         <source>or give the quoted payment</source>
         <translation>ou indiquez la mensualité proposée</translation>
+    </message>
+    <message>
+        <source>Quoted due at signing</source>
+        <translation>Montant à la signature proposé</translation>
+    </message>
+    <message>
+        <source>The amount due at signing includes its sales tax</source>
+        <translation>Le montant à la signature comprend sa taxe de vente</translation>
+    </message>
+    <message>
+        <source>Cash would earn (% a year)</source>
+        <translation>L’argent rapporterait (% par an)</translation>
+    </message>
+    <message>
+        <source>0 when empty: cash earns nothing</source>
+        <translation>0 si vide&#xa0;: l’argent ne rapporte rien</translation>
+    </message>
+    <message>
+        <source>or give the down payment</source>
+        <translation>ou indiquez l’apport</translation>
+    </message>
+    <message>
+        <source>or give the amount due at signing</source>
+        <translation>ou indiquez le montant à la signature</translation>
     </message>
 </context>
 <context>
@@ -431,6 +463,87 @@ majoration</translation>
         <source>Cheapest</source>
         <translation>Moins chère</translation>
     </message>
+    <message>
+        <source>Leases and loans judged on their cost a month over %1 months, the leases&apos; term: a loan&apos;s cash at signing and payments until then, less what the buyer owns then (the vehicle at the leases&apos; residual, %2, less the balance).</source>
+        <translation>Locations et prêts jugés sur leur coût mensuel sur %1 mois, la durée des locations&#xa0;: ce qu’un prêt paie à la signature et ses mensualités jusque-là, moins ce que l’acheteur possède alors (le véhicule à la valeur résiduelle des locations, %2, moins le solde).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Leases judged on their effective monthly cost (total cost ÷ term) over %n months.</source>
+        <translation>
+            <numerusform>Locations jugées sur leur coût mensuel effectif (coût total ÷ durée) sur %n mois.</numerusform>
+            <numerusform>Locations jugées sur leur coût mensuel effectif (coût total ÷ durée) sur %n mois.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Leases judged on their effective monthly cost (total cost ÷ term) over their own terms: %1 months.</source>
+        <translation>Locations jugées sur leur coût mensuel effectif (coût total ÷ durée) sur leurs propres durées&#xa0;: %1 mois.</translation>
+    </message>
+    <message>
+        <source>Cheapest: %1.</source>
+        <translation>La moins chère&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>there is no lease to set them against</source>
+        <translation>il n’y a pas de location à laquelle les comparer</translation>
+    </message>
+    <message>
+        <source>the leases&apos; terms differ, so there is no common horizon</source>
+        <translation>les durées des locations diffèrent&#xa0;: il n’y a pas d’horizon commun</translation>
+    </message>
+    <message>
+        <source>the leases&apos; residual values differ, so the vehicle&apos;s value then is not known</source>
+        <translation>les valeurs résiduelles des locations diffèrent&#xa0;: la valeur du véhicule alors n’est pas connue</translation>
+    </message>
+    <message>
+        <source>Loans stand apart (%1): judged on their effective monthly cost over %2 months.</source>
+        <translation>Les prêts restent à part (%1)&#xa0;: jugés sur leur coût mensuel effectif sur %2 mois.</translation>
+    </message>
+    <message>
+        <source>Loans stand apart (%1), and loans of different lengths (%2 months) are not ranked.</source>
+        <translation>Les prêts restent à part (%1), et les prêts de durées différentes (%2 mois) ne sont pas classés.</translation>
+    </message>
+    <message>
+        <source>Cheapest loan: %1.</source>
+        <translation>Le prêt le moins cher&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>No offer is called cheapest: it takes two that compare fairly.</source>
+        <translation>Aucune offre n’est dite la moins chère&#xa0;: il en faut deux qui se comparent équitablement.</translation>
+    </message>
+    <message>
+        <source>the vehicle</source>
+        <translation>le véhicule</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>rien</translation>
+    </message>
+    <message>
+        <source>cheapest lease</source>
+        <translation>location la moins chère</translation>
+    </message>
+    <message>
+        <source>cheapest loan</source>
+        <translation>prêt le moins cher</translation>
+    </message>
+    <message>
+        <source>Term
+(months)</source>
+        <translation>Durée
+(mois)</translation>
+    </message>
+    <message>
+        <source>Left at
+the end</source>
+        <translation>Reste à
+la fin</translation>
+    </message>
+    <message>
+        <source>Judged
+a month</source>
+        <translation>Jugé
+par mois</translation>
+    </message>
 </context>
 <context>
     <name>quorvex::offers::CostChart</name>
@@ -443,8 +556,8 @@ majoration</translation>
         <translation>Rien à comparer.</translation>
     </message>
     <message>
-        <source>Leasing costs %1 in all by month %2; buying costs %3 in all by month %4, the sale of the vehicle less the loan's payoff counted then.</source>
-        <translation>Louer coûte %1 en tout jusqu’au mois %2 ; acheter coûte %3 en tout jusqu’au mois %4, en comptant alors la vente du véhicule moins le solde du prêt.</translation>
+        <source>Leasing costs %1 in all by month %2; buying costs %3 in all by month %4, the sale of the vehicle less the loan&apos;s payoff counted then.</source>
+        <translation>Louer coûte %1 en tout jusqu’au mois %2&#xa0;; acheter coûte %3 en tout jusqu’au mois %4, en comptant alors la vente du véhicule moins le solde du prêt.</translation>
     </message>
     <message>
         <source>Choose a lease and a loan offer.</source>
@@ -499,11 +612,11 @@ majoration</translation>
     </message>
     <message>
         <source>Deal sheet: %1</source>
-        <translation>Fiche de l’offre : %1</translation>
+        <translation>Fiche de l’offre&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 offer dated %2; printed %3.</source>
-        <translation>Offre de %1 datée du %2 ; imprimée le %3.</translation>
+        <translation>Offre de %1 datée du %2&#xa0;; imprimée le %3.</translation>
     </message>
     <message>
         <source>Loan</source>
@@ -531,11 +644,11 @@ majoration</translation>
     </message>
     <message>
         <source>Quorvex Offers: estimates for planning, from the figures entered.</source>
-        <translation>Quorvex Offers : estimations pour planifier, d’après les chiffres saisis.</translation>
+        <translation>Quorvex Offers&#xa0;: estimations pour planifier, d’après les chiffres saisis.</translation>
     </message>
     <message>
         <source>The PDF cannot be written: %1.</source>
-        <translation>Impossible d’écrire le PDF : %1.</translation>
+        <translation>Impossible d’écrire le PDF&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Kind</source>
@@ -544,6 +657,26 @@ majoration</translation>
     <message>
         <source>%1 (figure)</source>
         <translation>%1 (chiffre)</translation>
+    </message>
+    <message>
+        <source>Contract check</source>
+        <translation>Vérification du contrat</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Given</source>
+        <translation>Indiqué</translation>
+    </message>
+    <message>
+        <source>Computed</source>
+        <translation>Calculé</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérification</translation>
     </message>
 </context>
 <context>
@@ -625,15 +758,15 @@ majoration</translation>
         <translation>Baisse du facteur monétaire</translation>
     </message>
     <message>
-        <source>Deposits' monthly saving</source>
+        <source>Deposits&apos; monthly saving</source>
         <translation>Économie mensuelle des dépôts</translation>
     </message>
     <message>
-        <source>Deposits' saving over the term</source>
+        <source>Deposits&apos; saving over the term</source>
         <translation>Économie des dépôts sur la durée</translation>
     </message>
     <message>
-        <source>Deposits' return (% a year)</source>
+        <source>Deposits&apos; return (% a year)</source>
         <translation>Rendement des dépôts (% par an)</translation>
     </message>
     <message>
@@ -646,35 +779,35 @@ majoration</translation>
     </message>
     <message>
         <source>Due at signing: first payment</source>
-        <translation>Dû à la signature : premier paiement</translation>
+        <translation>Dû à la signature&#xa0;: premier paiement</translation>
     </message>
     <message>
         <source>Due at signing: its sales tax</source>
-        <translation>Dû à la signature : sa taxe de vente</translation>
+        <translation>Dû à la signature&#xa0;: sa taxe de vente</translation>
     </message>
     <message>
         <source>Due at signing: cash down</source>
-        <translation>Dû à la signature : mise de fonds</translation>
+        <translation>Dû à la signature&#xa0;: mise de fonds</translation>
     </message>
     <message>
         <source>Due at signing: acquisition fee</source>
-        <translation>Dû à la signature : frais d’acquisition</translation>
+        <translation>Dû à la signature&#xa0;: frais d’acquisition</translation>
     </message>
     <message>
         <source>Due at signing: doc fee</source>
-        <translation>Dû à la signature : frais de dossier</translation>
+        <translation>Dû à la signature&#xa0;: frais de dossier</translation>
     </message>
     <message>
         <source>Due at signing: tax on the fees</source>
-        <translation>Dû à la signature : taxe sur les frais</translation>
+        <translation>Dû à la signature&#xa0;: taxe sur les frais</translation>
     </message>
     <message>
         <source>Due at signing: sales tax</source>
-        <translation>Dû à la signature : taxe de vente</translation>
+        <translation>Dû à la signature&#xa0;: taxe de vente</translation>
     </message>
     <message>
         <source>Due at signing: security deposits</source>
-        <translation>Dû à la signature : dépôts de garantie</translation>
+        <translation>Dû à la signature&#xa0;: dépôts de garantie</translation>
     </message>
     <message>
         <source>Due at signing</source>
@@ -758,7 +891,7 @@ majoration</translation>
     </message>
     <message>
         <source>Some fields cannot be read; their figures wait for a number.</source>
-        <translation>Certains champs sont illisibles ; leurs chiffres attendent un nombre.</translation>
+        <translation>Certains champs sont illisibles&#xa0;; leurs chiffres attendent un nombre.</translation>
     </message>
     <message>
         <source>Equivalent annual rate (%)</source>
@@ -800,6 +933,38 @@ majoration</translation>
         <source>Finance charge (interest)</source>
         <translation>Frais de financement (intérêts)</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The contract&apos;s %1 line is missing.</source>
+        <translation>La ligne %1 du contrat manque.</translation>
+    </message>
+    <message>
+        <source>The contract&apos;s %1 must be a whole number of months, 1 or more.</source>
+        <translation>La %1 du contrat doit être un nombre entier de mois, 1 ou plus.</translation>
+    </message>
+    <message>
+        <source>Quoted due at signing, with its tax</source>
+        <translation>Montant à la signature proposé, taxe comprise</translation>
+    </message>
+    <message>
+        <source>Quoted due at signing, before tax</source>
+        <translation>Montant à la signature proposé, hors taxe</translation>
+    </message>
+    <message>
+        <source>Cash down that makes it agree</source>
+        <translation>Apport qui le fait concorder</translation>
+    </message>
+    <message>
+        <source>Of the quote, met by no cash down</source>
+        <translation>De l’offre, qu’aucun apport ne couvre</translation>
+    </message>
+    <message>
+        <source>No cash down gives the quoted amount due at signing to the cent: with %1 down, %2 of it is left over.</source>
+        <translation>Aucun apport ne donne au centime le montant à la signature proposé&#xa0;: avec %1 d’apport, il en reste %2.</translation>
+    </message>
 </context>
 <context>
     <name>quorvex::offers::LeaseOrBuy</name>
@@ -809,7 +974,7 @@ majoration</translation>
     </message>
     <message>
         <source>The lease offer has no figures yet: %1</source>
-        <translation>L’offre de location n’a pas encore de chiffres : %1</translation>
+        <translation>L’offre de location n’a pas encore de chiffres&#xa0;: %1</translation>
     </message>
     <message>
         <source>it must be quoted with a money factor or rate.</source>
@@ -817,15 +982,15 @@ majoration</translation>
     </message>
     <message>
         <source>The loan offer has no figures yet: %1</source>
-        <translation>L’offre de prêt n’a pas encore de chiffres : %1</translation>
+        <translation>L’offre de prêt n’a pas encore de chiffres&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Enter the loan's annual rate and length to buy the leased vehicle.</source>
+        <source>Enter the loan&apos;s annual rate and length to buy the leased vehicle.</source>
         <translation>Saisissez le taux annuel et la durée du prêt pour acheter le véhicule loué.</translation>
     </message>
     <message>
         <source>%1: write a whole number of months.</source>
-        <translation>%1 : écrivez un nombre entier de mois.</translation>
+        <translation>%1&#xa0;: écrivez un nombre entier de mois.</translation>
     </message>
     <message>
         <source>Compared over (months)</source>
@@ -877,7 +1042,35 @@ majoration</translation>
     </message>
     <message>
         <source>“%1” is not a number.</source>
-        <translation>« %1 » n’est pas un nombre.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>Leasing: what its cash would earn</source>
+        <translation>Louer&#xa0;: ce que son argent rapporterait</translation>
+    </message>
+    <message>
+        <source>Buying: what its cash would earn</source>
+        <translation>Acheter&#xa0;: ce que son argent rapporterait</translation>
+    </message>
+    <message>
+        <source>Buying costs more at any loan rate, even 0 %.</source>
+        <translation>Acheter coûte plus cher à tout taux de prêt, même 0 %.</translation>
+    </message>
+    <message>
+        <source>Buying costs no more at any loan rate up to %1 %.</source>
+        <translation>Acheter ne coûte pas plus cher à tout taux de prêt jusqu’à %1 %.</translation>
+    </message>
+    <message>
+        <source>Buying costs no more than leasing at a loan rate up to %1 %; above it, leasing is cheaper.</source>
+        <translation>Acheter ne coûte pas plus que louer à un taux de prêt jusqu’à %1 %&#xa0;; au-delà, louer est moins cher.</translation>
+    </message>
+    <message>
+        <source>Loan rate where the verdict turns (%)</source>
+        <translation>Taux de prêt où le verdict bascule (%)</translation>
+    </message>
+    <message>
+        <source>Money paid earlier counts what it would earn at %1 % a year.</source>
+        <translation>L’argent payé plus tôt compte ce qu’il rapporterait à %1 % par an.</translation>
     </message>
 </context>
 <context>
@@ -892,19 +1085,19 @@ majoration</translation>
     </message>
     <message>
         <source>&amp;Lease offer:</source>
-        <translation>Offre de &amp;location :</translation>
+        <translation>Offre de &amp;location&#xa0;:</translation>
     </message>
     <message>
         <source>Lo&amp;an offer:</source>
-        <translation>Offre de &amp;prêt :</translation>
+        <translation>Offre de &amp;prêt&#xa0;:</translation>
     </message>
     <message>
         <source>Compared over (&amp;months):</source>
-        <translation>Comparé sur (&amp;mois) :</translation>
+        <translation>Comparé sur (&amp;mois)&#xa0;:</translation>
     </message>
     <message>
         <source>Resale val&amp;ue then:</source>
-        <translation>Valeur de re&amp;vente alors :</translation>
+        <translation>Valeur de re&amp;vente alors&#xa0;:</translation>
     </message>
     <message>
         <source>Lease or buy</source>
@@ -945,6 +1138,10 @@ majoration</translation>
     <message>
         <source>%1, month %2</source>
         <translation>%1, mois %2</translation>
+    </message>
+    <message>
+        <source>Cash would earn (% a &amp;year):</source>
+        <translation>L’ar&amp;gent rapporterait (% par an)&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1063,7 +1260,7 @@ majoration</translation>
     </message>
     <message>
         <source>%1: %2 months, total interest %3.</source>
-        <translation>%1 : %2 mois, intérêts totaux %3.</translation>
+        <translation>%1&#xa0;: %2 mois, intérêts totaux %3.</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -1079,7 +1276,7 @@ majoration</translation>
     </message>
     <message>
         <source>The offer book has changes that are not saved. Save them first?</source>
-        <translation>Le carnet d’offres a des modifications non enregistrées. Les enregistrer d’abord ?</translation>
+        <translation>Le carnet d’offres a des modifications non enregistrées. Les enregistrer d’abord&#xa0;?</translation>
     </message>
     <message>
         <source>Open Offer Book</source>
@@ -1093,7 +1290,7 @@ majoration</translation>
         <source>“%1” cannot be opened.
 
 %2</source>
-        <translation>Impossible d’ouvrir « %1 ».
+        <translation>Impossible d’ouvrir «&#xa0;%1&#xa0;».
 
 %2</translation>
     </message>
@@ -1135,7 +1332,7 @@ majoration</translation>
     </message>
     <message>
         <source>The CSV file was not written: %1.</source>
-        <translation>Le fichier CSV n’a pas été écrit : %1.</translation>
+        <translation>Le fichier CSV n’a pas été écrit&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Export PDF</source>
@@ -1161,6 +1358,10 @@ majoration</translation>
         <source>&amp;%1 %2</source>
         <translation>&amp;%1 %2</translation>
     </message>
+    <message>
+        <source>How the offers were compared</source>
+        <translation>Comment les offres ont été comparées</translation>
+    </message>
 </context>
 <context>
     <name>quorvex::offers::NotesField</name>
@@ -1181,15 +1382,15 @@ majoration</translation>
     </message>
     <message>
         <source>The file cannot be opened: %1.</source>
-        <translation>Impossible d’ouvrir le fichier : %1.</translation>
+        <translation>Impossible d’ouvrir le fichier&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The file cannot be read: %1.</source>
-        <translation>Impossible de lire le fichier : %1.</translation>
+        <translation>Impossible de lire le fichier&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The file cannot be written: %1.</source>
-        <translation>Impossible d’écrire le fichier : %1.</translation>
+        <translation>Impossible d’écrire le fichier&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -1204,7 +1405,7 @@ majoration</translation>
     </message>
     <message>
         <source>&amp;Dealer:</source>
-        <translation>Conce&amp;ssionnaire :</translation>
+        <translation>Conce&amp;ssionnaire&#xa0;:</translation>
     </message>
     <message>
         <source>No date</source>
@@ -1212,11 +1413,11 @@ majoration</translation>
     </message>
     <message>
         <source>Da&amp;te:</source>
-        <translation>Da&amp;te :</translation>
+        <translation>Da&amp;te&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Notes:</source>
-        <translation>&amp;Notes :</translation>
+        <translation>&amp;Notes&#xa0;:</translation>
     </message>
     <message>
         <source>Deal</source>
@@ -1236,7 +1437,7 @@ majoration</translation>
     </message>
     <message>
         <source>The dealer &amp;quoted:</source>
-        <translation>Le concessionnaire a &amp;indiqué :</translation>
+        <translation>Le concessionnaire a &amp;indiqué&#xa0;:</translation>
     </message>
     <message>
         <source>Change Quote</source>
@@ -1276,7 +1477,7 @@ majoration</translation>
     </message>
     <message>
         <source>Change %1</source>
-        <translation>Changer « %1 »</translation>
+        <translation>Changer «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Loan</source>
@@ -1292,11 +1493,59 @@ majoration</translation>
     </message>
     <message>
         <source>Note: %1</source>
-        <translation>Remarque : %1</translation>
+        <translation>Remarque&#xa0;: %1</translation>
     </message>
     <message>
         <source>Length of loan counted in</source>
         <translation>Durée du prêt comptée en</translation>
+    </message>
+    <message>
+        <source>Contract check</source>
+        <translation>Vérification du contrat</translation>
+    </message>
+    <message>
+        <source>The contract&apos;s lines checked</source>
+        <translation>Les lignes du contrat vérifiées</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Given</source>
+        <translation>Indiqué</translation>
+    </message>
+    <message>
+        <source>Computed</source>
+        <translation>Calculé</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérification</translation>
+    </message>
+    <message>
+        <source>What the contract&apos;s differences cost</source>
+        <translation>Ce que coûtent les écarts du contrat</translation>
+    </message>
+    <message>
+        <source>Contract (the lease disclosure&apos;s lines, to check)</source>
+        <translation>Contrat (les lignes de l’offre de location, à vérifier)</translation>
+    </message>
+    <message>
+        <source>Contract: %1</source>
+        <translation>Contrat&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>if the contract prints it</source>
+        <translation>si le contrat l’imprime</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Implied money factor: %1</source>
+        <translation>Facteur monétaire implicite&#xa0;: %1</translation>
     </message>
 </context>
 <context>

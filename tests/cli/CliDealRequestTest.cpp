@@ -410,12 +410,16 @@ TEST(BatchLines, EveryKeySetIsRead)
                                                        {"resale-value", "20500"},
                                                        {"loan-rate", "4.9"},
                                                        {"loan-months", "60"},
-                                                       {"loan-down", "2000"}};
+                                                       {"loan-down", "2000"},
+                                                       {"due-at-signing", "3999"},
+                                                       {"cash-rate", "2"}};
     // Buy rates differ by kind: a money factor for a lease, an APR for a loan.
     const std::map<DealKind, std::string> buyRates = {{DealKind::LeaseImplied, "0.0018"},
                                                       {DealKind::Loan, "4.9"}};
-    const std::set<std::string> leftOut[] = {{"trade-in-value", "trade-in-owed", "months"},
-                                             {"trade-in", "years"}};
+    // The cash down is given, or worked out from the amount due at signing.
+    const std::set<std::string> leftOut[] = {
+        {"trade-in-value", "trade-in-owed", "months", "due-at-signing"},
+        {"trade-in", "years", "down"}};
     std::string lines;
     for (const DealKind kind : kKinds) {
         for (const std::set<std::string>& out : leftOut) {

@@ -142,7 +142,7 @@ def main():
                     problems.append("a figure reads without its caption and value: %r" % cells)
             elif tab.name.replace("&", "").startswith("Compare"):
                 cells = figure_cells(app, "Comparison of all offers")
-                if len(cells) < 3 or cells[0] != "Cheapest: cheapest":
+                if len(cells) < 3 or not cells[0].startswith("Cheapest: cheapest"):
                     problems.append("the comparison does not read its cheapest first: %r" % cells)
             elif tab.name.replace("&", "").startswith("Lease or"):
                 description = described(

@@ -504,9 +504,12 @@ private Q_SLOTS:
                                             {u"resale-value"_s, u"20500"_s},
                                             {u"loan-rate"_s, u"5.5"_s},
                                             {u"loan-months"_s, u"60"_s},
-                                            {u"loan-down"_s, u"2000"_s}};
+                                            {u"loan-down"_s, u"2000"_s},
+                                            {u"due-at-signing"_s, u"9000"_s},
+                                            {u"cash-rate"_s, u"4"_s}};
         // Each kind twice, keeping one of each pair of keys that exclude each other: a trade-in
-        // as a credit or as its value and what is owed; a loan's length in years or months.
+        // as a credit or as its value and what is owed; a loan's length in years or months;
+        // a lease's cash down or, quoted as a payment, the amount due at signing it comes from.
         const QList<QPair<quorvex::DealKind, QString>> offers{
             {quorvex::DealKind::Lease, u"trade-in"_s},
             {quorvex::DealKind::Lease, u"trade-in-value"_s},
@@ -515,8 +518,10 @@ private Q_SLOTS:
             {quorvex::DealKind::Loan, u"years"_s},
             {quorvex::DealKind::Loan, u"months"_s}};
         const QMap<QString, QStringList> excludes{
-            {u"trade-in"_s, {u"trade-in-value"_s, u"trade-in-owed"_s}},
-            {u"trade-in-value"_s, {u"trade-in"_s}},
+            {u"trade-in"_s,
+             {u"trade-in-value"_s, u"trade-in-owed"_s, u"due-at-signing"_s,
+              u"due-at-signing-includes-tax"_s}},
+            {u"trade-in-value"_s, {u"trade-in"_s, u"down"_s}},
             {u"years"_s, {u"months"_s}},
             {u"months"_s, {u"years"_s}}};
         QJsonArray bookOffers;

@@ -115,16 +115,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("cheapest");
-        // The example book: Lakeview Auto is the cheapest (351.60 a month in effect), then
-        // City Credit Union (474.66), then Northside Motors (496.22).
+        // The example book: two 36-month leases of one residual and a loan, set against them
+        // over 36 months: City Credit Union is the cheapest (its 5,000 down and 36 payments
+        // less what the buyer owns then), then Lakeview Auto (351.60), then Northside Motors
+        // (496.22).
         QTest::newRow("a dearer offer made the cheapest")
-            << 0 << u"payment"_s << u"230"_s << u"Northside Motors"_s;
+            << 1 << u"cap-cost"_s << u"22000"_s << u"Lakeview Auto"_s;
         QTest::newRow("the cheapest made unreadable")
-            << 1 << u"cap-cost"_s << u"27x"_s << u"City Credit Union"_s;
+            << 2 << u"price"_s << u"25x"_s << u"Lakeview Auto"_s;
         QTest::newRow("the cheapest dearer, still the cheapest")
-            << 1 << u"cap-cost"_s << u"27100"_s << u"Lakeview Auto"_s;
+            << 2 << u"price"_s << u"25100"_s << u"City Credit Union"_s;
         QTest::newRow("the selected offer edited, the mark stays")
-            << 2 << u"down"_s << u"6000"_s << u"Lakeview Auto"_s;
+            << 2 << u"down"_s << u"6000"_s << u"City Credit Union"_s;
+        // Told apart by a term, the leases are ranked alone and the loan stands apart.
+        QTest::newRow("a lease of another term") << 0 << u"term"_s << u"39"_s << u"Lakeview Auto"_s;
     }
 
     void editsKeepTheSelectionAndMoveTheMark()
@@ -134,7 +138,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, cheapest);
         showTab(1);
-        QCOMPARE(cheapestDealer(), u"Lakeview Auto"_s);
+        QCOMPARE(cheapestDealer(), u"City Credit Union"_s);
         clickCompareRow(u"City Credit Union"_s);
         QCOMPARE(selectedDealer(), u"City Credit Union"_s);
         QSignalSpy resets(compare()->model(), &QAbstractItemModel::modelReset);
@@ -157,7 +161,7 @@ private Q_SLOTS:
         while (window->book().undoStack()->canUndo()) {
             QTest::keySequence(window.get(), QKeySequence::Undo);
         }
-        QCOMPARE(cheapestDealer(), u"Lakeview Auto"_s);
+        QCOMPARE(cheapestDealer(), u"City Credit Union"_s);
         QCOMPARE(selectedDealer(), u"City Credit Union"_s);
     }
 
@@ -167,20 +171,26 @@ private Q_SLOTS:
         clickCompareRow(u"Northside Motors"_s);
         QSignalSpy resets(compare()->model(), &QAbstractItemModel::modelReset);
         // A new lease, empty and so never the cheapest, then the cheapest removed from the
-        // list by its Delete key.
+        // list by its Delete key: the leases are left, ranked among themselves.
         QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
         QTRY_COMPARE(window->book().count(), 4);
         showTab(1);
         QCOMPARE(compare()->model()->rowCount(), 4);
         QCOMPARE(selectedDealer(), u"Northside Motors"_s);
-        QCOMPARE(cheapestDealer(), u"Lakeview Auto"_s);
+        QCOMPARE(cheapestDealer(), u"City Credit Union"_s);
         auto* list = window->findChild<QListView*>(u"offerList"_s);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualRect(list->model()->index(1, 0)).center());
+                          list->visualRect(list->model()->index(2, 0)).center());
         QTest::keyClick(list, Qt::Key_Delete);
         QCOMPARE(window->book().count(), 3);
-        QCOMPARE(compareRow(u"Lakeview Auto"_s), -1);
-        QCOMPARE(cheapestDealer(), u"City Credit Union"_s);
+        QCOMPARE(compareRow(u"City Credit Union"_s), -1);
+        QCOMPARE(cheapestDealer(), u"Lakeview Auto"_s);
+        QCOMPARE(compare()
+                     ->model()
+                     ->index(compareRow(u"Lakeview Auto"_s), CompareModel::Cheapest)
+                     .data()
+                     .toString(),
+                 u"cheapest lease"_s);
         QCOMPARE(selectedDealer(), u"Northside Motors"_s);
         QCOMPARE(resets.count(), 0);
     }

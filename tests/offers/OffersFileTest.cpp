@@ -110,6 +110,58 @@ private Q_SLOTS:
         QVERIFY2(out.contains("\"price\":" + written), out.constData());
     }
 
+    // A lease's contract lines: read into its fields as the deal's numbers are, written back
+    // as the object quorvex-cli lease contract reads, whatever else it holds kept.
+    void contractLinesAreKept_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("fieldText");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("number") << QByteArray("407.94") << u"407,94"_s << QByteArray("407.94");
+        QTest::newRow("text") << QByteArray("\"30,000.50\"") << u"30000,5"_s
+                              << QByteArray("30000.5");
+        QTest::newRow("unreadable") << QByteArray("\"12x\"") << u"12x"_s << QByteArray("\"12x\"");
+        // More digits than a double holds: kept exact, as text.
+        QTest::newRow("long") << QByteArray("\"1234567890.1234567891\"")
+                              << u"1234567890,1234567891"_s
+                              << QByteArray("\"1234567890.1234567891\"");
+    }
+
+    void contractLinesAreKept()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(QString, fieldText);
+        QFETCH(QByteArray, written);
+        const NumSeparators german{U',', U'.'};
+        const QByteArray file = R"({"schema": 1, "offers": [{"deal": {"command": "lease"},)"
+                                R"( "contract": {"note": "kept", "basePayment": )" +
+                                value + "}}]}";
+        const BookReading reading = ReadOfferBook(file, german);
+        QVERIFY2(reading.book.has_value(), qPrintable(reading.error));
+        const Offer& offer = reading.book->offers.at(0);
+        QCOMPARE(offer.value(ContractKey("basePayment")), fieldText);
+        QVERIFY(HasContract(offer));
+        const QJsonObject contract = QJsonDocument::fromJson(WriteOfferBook(*reading.book, german))
+                                         .object()[u"offers"_s][0][u"contract"_s]
+                                         .toObject();
+        QCOMPARE(contract.value(u"note"_s).toString(), u"kept"_s);
+        const QByteArray out = QJsonDocument(contract).toJson(QJsonDocument::Compact);
+        QVERIFY2(out.contains("\"basePayment\":" + written), out.constData());
+        // Read back, the same fields.
+        const BookReading again = ReadOfferBook(WriteOfferBook(*reading.book, german), german);
+        QVERIFY(again.book.has_value());
+        QCOMPARE(again.book->offers.at(0).values, offer.values);
+    }
+
+    void contractOfNoNumbersIsRefused()
+    {
+        const BookReading reading = ReadOfferBook(
+            R"({"schema": 1, "offers": [{"deal": {"command": "lease"}, "contract": {"term": true}}]})",
+            NumSeparators{});
+        QVERIFY(!reading.book);
+        QVERIFY2(reading.error.contains(u"\"term\" is not a number"_s), qPrintable(reading.error));
+    }
+
     void killedSaveLeavesTheOldFileWhole()
     {
         QTemporaryDir dir;

@@ -278,7 +278,8 @@ private Q_SLOTS:
             << With(Everywhere(3, u"schedule"_s), {{u'L', u"leaseChoice"_s},
                                                    {u'A', u"loanChoice"_s},
                                                    {u'M', u"horizon-months"_s},
-                                                   {u'U', u"resale-value"_s}});
+                                                   {u'U', u"resale-value"_s},
+                                                   {u'Y', u"cash-rate"_s}});
     }
 
     void everyAltLetterOnEveryPage()
@@ -318,18 +319,18 @@ private Q_SLOTS:
         // The last choice buys the leased vehicle: its loan's fields show above the months.
         press(Qt::Key_End);
         QStringList reached;
-        for (const QString& text : {u"5.9"_s, u"48"_s, u"1000"_s, u"36"_s, u"16500"_s}) {
+        for (const QString& text : {u"5.9"_s, u"48"_s, u"1000"_s, u"36"_s, u"16500"_s, u"4"_s}) {
             press(Qt::Key_Tab);
             reached.push_back(Name(QApplication::focusWidget()));
             QTest::keyClicks(QApplication::focusWidget(), text);
         }
         QCOMPARE(reached, (QStringList{u"loan-rate"_s, u"loan-months"_s, u"loan-down"_s,
-                                       u"horizon-months"_s, u"resale-value"_s}));
+                                       u"horizon-months"_s, u"resale-value"_s, u"cash-rate"_s}));
         const OfferBook& book = window->book();
         QCOMPARE((QStringList{book.value(0, u"loan-rate"_s), book.value(0, u"loan-months"_s),
                               book.value(0, u"loan-down"_s), book.value(0, u"horizon-months"_s),
-                              book.value(0, u"resale-value"_s)}),
-                 (QStringList{u"5.9"_s, u"48"_s, u"1000"_s, u"36"_s, u"16500"_s}));
+                              book.value(0, u"resale-value"_s), book.value(0, u"cash-rate"_s)}),
+                 (QStringList{u"5.9"_s, u"48"_s, u"1000"_s, u"36"_s, u"16500"_s, u"4"_s}));
         // Then the figures beside the chart, which hold the comparison.
         press(Qt::Key_Tab);
         QCOMPARE(Name(QApplication::focusWidget()), u"leaseOrBuyFigures"_s);

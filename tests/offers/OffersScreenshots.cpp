@@ -1,12 +1,16 @@
 // Pictures of Quorvex Offers for review: the offer, the comparison, a loan's schedule and lease
-// or buy of a book of three offers, in a light and a dark palette, at the screen scale it runs with
-// (QT_SCALE_FACTOR). Usage: quorvex_offers_screenshots BOOK OUTDIR
+// or buy of a book of three offers, and a lease's contract checked with one line off, in a light
+// and a dark palette, at the screen scale it runs with (QT_SCALE_FACTOR). Usage:
+// quorvex_offers_screenshots BOOK OUTDIR
 
 #include "MainWindow.h"
+#include "Offer.h"
+#include "OfferBook.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
+#include <QMap>
 #include <QPalette>
 #include <QStyleFactory>
 #include <QTabWidget>
@@ -59,23 +63,44 @@ int main(int argc, char* argv[])
                                         std::pair{QStringLiteral("dark"), DarkPalette()}}) {
         QApplication::setPalette(palette);
         quorvex::offers::MainWindow window;
-        window.resize(1280, 760);
+        window.resize(1440, 760);
         window.show();
         if (!QTest::qWaitForWindowExposed(&window) || !window.openFile(args.at(1))) {
             return 1;
         }
         auto* list = window.findChild<QAbstractItemView*>(QStringLiteral("offerList"));
         auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("tabs"));
-        const QList<std::pair<QString, std::pair<int, int>>> views{
+        QList<std::pair<QString, std::pair<int, int>>> views{
             {QStringLiteral("offer"), {0, 0}},
             {QStringLiteral("compare"), {1, 0}},
             {QStringLiteral("schedule"), {2, 2}},
             {QStringLiteral("lease-or-buy"), {3, 1}},
         };
+        // Northside Motors' contract, its base payment printed 10.00 above what its terms
+        // give: 23,500 adjusted, 6,400 depreciation, rent 40,600 × 0.0025 × 36 = 3,654,
+        // 10,054 over 36 months = 279.28.
+        QMap<QString, QString> contract;
+        for (const auto& [line, text] :
+             {std::pair{"grossCapCost", "27000"}, std::pair{"capCostReduction", "3500"},
+              std::pair{"adjustedCapCost", "23500"}, std::pair{"residualValue", "17100"},
+              std::pair{"depreciation", "6400"}, std::pair{"rentCharge", "3654"},
+              std::pair{"totalOfBasePayments", "10054"}, std::pair{"term", "36"},
+              std::pair{"basePayment", "289.28"}}) {
+            contract[quorvex::offers::ContractKey(line)] = QString::fromLatin1(text);
+        }
+        window.book().setValues(0, contract, QStringLiteral("Contract"));
+        views.push_back({QStringLiteral("contract"), {0, 0}});
         for (const auto& [view, where] : views) {
             list->setCurrentIndex(list->model()->index(where.second, 0));
             tabs->setCurrentIndex(where.first);
             QTest::qWait(200);
+            if (view == QLatin1String("contract")) {
+                // The check sits under the figures: the editor shows it in sight.
+                if (auto* check = window.findChild<QWidget*>(QStringLiteral("contractCheck"))) {
+                    check->setFocus();
+                }
+                QTest::qWait(100);
+            }
             const QString file =
                 QStringLiteral("%1/offers-%2-%3-%4x.png").arg(args.at(2), view, name, scale);
             if (!window.grab().save(file)) {

@@ -516,6 +516,8 @@ private Q_SLOTS:
             const LoanImplied implied =
                 CalcLoanImplied(60, financed.amountFinanced, 51450, Decimal::Parse("4.9"));
             terms.annualRate = implied.apr;
+            // The extras count in the loan's own totals: what it costs is what is paid.
+            terms.extra = ExtraPayments{10000, 200000, 12};
             const LoanDeal deal = CalcLoanDeal(terms);
             const LoanPayoff payoff = CalcLoanPayoff(60, deal.amountFinanced, implied.apr,
                                                      ExtraPayments{10000, 200000, 12});
@@ -535,17 +537,20 @@ private Q_SLOTS:
                           {u"extra"_s, u"100"_s},
                           {u"lump"_s, u"2000"_s},
                           {u"at-month"_s, u"12"_s}}
-                << Figures{{u"tradeInEquity"_s, Cents(deal.tradeIn.equity)},
-                           {u"salesTax"_s, Cents(deal.salesTax)},
-                           {u"amountFinanced"_s, Cents(deal.amountFinanced)},
-                           {u"apr"_s, Shown("#0.0000", implied.apr.ToDouble())},
-                           {u"markupRate"_s, Shown("#0.0000", implied.markup->points.ToDouble())},
-                           {u"markupCost"_s, Cents(implied.markup->cost)},
-                           {u"monthlyPayment"_s, Cents(deal.payment)},
-                           {u"totalSalePrice"_s, Cents(deal.totalCost)},
-                           {u"payoffMonth"_s, QString::number(payoff.payoffMonth)},
-                           {u"monthsSaved"_s, QString::number(payoff.monthsSaved)},
-                           {u"interestSaved"_s, Cents(payoff.interestSaved)}};
+                << Figures{
+                       {u"tradeInEquity"_s, Cents(deal.tradeIn.equity)},
+                       {u"salesTax"_s, Cents(deal.salesTax)},
+                       {u"amountFinanced"_s, Cents(deal.amountFinanced)},
+                       {u"apr"_s, Shown("#0.0000", implied.apr.ToDouble())},
+                       {u"markupRate"_s, Shown("#0.0000", implied.markup->points.ToDouble())},
+                       {u"markupCost"_s, Cents(implied.markup->cost)},
+                       {u"monthlyPayment"_s, Cents(deal.payment)},
+                       {u"totalPayments"_s, Cents(payoff.withExtras.totalPayments)},
+                       {u"totalSalePrice"_s, Cents(deal.totalCost)},
+                       {u"effectiveMonthlyCost"_s, Cents(EffectiveMonthlyCost(deal.totalCost, 60))},
+                       {u"payoffMonth"_s, QString::number(payoff.payoffMonth)},
+                       {u"monthsSaved"_s, QString::number(payoff.monthsSaved)},
+                       {u"interestSaved"_s, Cents(payoff.interestSaved)}};
         }
     }
 
@@ -637,10 +642,12 @@ private Q_SLOTS:
             }
             return texts;
         };
-        // By effective monthly cost, cheapest first, across leases and loans: the lease at
-        // 12,657.44 over 36 months (351.60), the loan at 28,479.43 over 60 (474.66), then the
-        // lease read back from a quoted payment, its whole deal at the money factor it
-        // implies (17,864.00 over 36, 496.22).
+        // The leases share a term (36 months) and a residual (17,100, Lakeview's estimated
+        // from its term): the loan is set against them over 36 months, the vehicle counted at
+        // 17,100 less what is still owed then. Judged a month, cheapest first: the loan (its
+        // 5,000 down and 36 payments, less 17,100 − the balance), the lease at 12,657.44 over
+        // 36 months (351.60), then the lease read back from a quoted payment, its whole deal
+        // at the money factor it implies (17,864.00 over 36, 496.22).
         LeaseDealTerms quoted;
         quoted.capCost = Decimal::FromInt(27000);
         quoted.cashDown = Decimal::FromInt(3500);
@@ -649,17 +656,41 @@ private Q_SLOTS:
             Decimal::FromDouble(CalcLeaseImplied(27000, 3500, 17100, 36, 399, 0.0025).moneyFactor);
         quoted.termMonths = 36;
         const quorvex::LeaseDealFigures deal = CalcLeaseDeal(quoted);
+        LoanDealTerms bought;
+        bought.price = Decimal::FromInt(25000);
+        bought.cashDown = Decimal::FromInt(5000);
+        bought.annualRate = Decimal::Parse("6.5");
+        bought.months = 60;
+        const LoanDeal loan = CalcLoanDeal(bought);
+        std::int64_t paid = loan.cashDown;
+        for (std::size_t month = 0; month < 36; ++month) {
+            paid += loan.schedule.rows[month].payment;
+        }
+        const std::int64_t owned = 1710000 - loan.schedule.rows[35].balance;
         QCOMPARE(column(CompareModel::Dealer),
-                 (QStringList{u"Lakeview Auto"_s, u"City Credit Union"_s, u"Northside Motors"_s}));
+                 (QStringList{u"City Credit Union"_s, u"Lakeview Auto"_s, u"Northside Motors"_s}));
+        QCOMPARE(column(CompareModel::Judged),
+                 (QStringList{Cents(EffectiveMonthlyCost(paid - owned, 36)), u"351.60"_s,
+                              Cents(deal.effectiveMonthlyCost)}));
+        QCOMPARE(column(CompareModel::Term), (QStringList{u"60"_s, u"36"_s, u"36"_s}));
+        QCOMPARE(column(CompareModel::LeftAtEnd),
+                 (QStringList{Cents(owned), u"nothing"_s, u"nothing"_s}));
         QCOMPARE(column(CompareModel::EffectiveMonthly),
-                 (QStringList{u"351.60"_s, u"474.66"_s, Cents(deal.effectiveMonthlyCost)}));
+                 (QStringList{u"474.66"_s, u"351.60"_s, Cents(deal.effectiveMonthlyCost)}));
         QCOMPARE(column(CompareModel::TotalCost),
-                 (QStringList{u"12,657.44"_s, u"28,479.43"_s, Cents(deal.totalCost.total)}));
+                 (QStringList{u"28,479.43"_s, u"12,657.44"_s, Cents(deal.totalCost.total)}));
         QCOMPARE(column(CompareModel::DueAtSigning),
-                 (QStringList{u"2,296.04"_s, u"5,000.00"_s, Cents(deal.dueAtSigning.total)}));
+                 (QStringList{u"5,000.00"_s, u"2,296.04"_s, Cents(deal.dueAtSigning.total)}));
         QCOMPARE(Cents(deal.effectiveMonthlyCost), u"496.22"_s);
-        // Marked in words, not only in bold.
+        // Marked in words, not only in bold, and the line under the table says on what.
         QCOMPARE(column(CompareModel::Cheapest), (QStringList{u"cheapest"_s, u""_s, u""_s}));
+        auto* basis = window->findChild<QLabel*>(QStringLiteral("compareBasis"));
+        QVERIFY(basis->isVisible());
+        QVERIFY2(basis->text().contains(u"over 36 months, the leases' term"_s),
+                 qPrintable(basis->text()));
+        QVERIFY2(basis->text().contains(u"17,100.00"_s), qPrintable(basis->text()));
+        QVERIFY2(basis->text().contains(u"Cheapest: City Credit Union"_s),
+                 qPrintable(basis->text()));
         // A click on the payment header sorts by payment, a second click the other way.
         QHeaderView* header = table->horizontalHeader();
         const int x = header->sectionViewportPosition(CompareModel::MonthlyPayment) + 5;

@@ -5,7 +5,7 @@ tool="$1" book="$2"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 "$tool" "$book" "$out"
-for view in offer compare schedule lease-or-buy; do
+for view in offer compare schedule lease-or-buy contract; do
     for palette in light dark; do
         [ -s "$out/offers-$view-$palette-1x.png" ] || {
             echo "FAIL: no picture of $view in the $palette palette"
@@ -13,4 +13,4 @@ for view in offer compare schedule lease-or-buy; do
         }
     done
 done
-echo "All eight pictures made."
+echo "All ten pictures made."
