@@ -20,7 +20,7 @@ public:
     // cashDown: in place of the request's own, for the cash down worked out from a quote.
     LeaseFigures(const DealReading& reading, DealResult& result,
                  std::optional<Decimal> cashDown = std::nullopt)
-        : m_r(reading), m_result(result), m_cashDown(std::move(cashDown))
+        : m_r(reading), m_result(result), m_cashDown(cashDown)
     {}
 
     void run()

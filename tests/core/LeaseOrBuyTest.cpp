@@ -232,7 +232,7 @@ TEST(CompareLeaseOrBuy, ExtrasLowerTheBalance)
     const LeaseOrBuy without = CompareLeaseOrBuy(Lease(), plain, std::nullopt, std::nullopt);
     const LeaseOrBuy with = CompareLeaseOrBuy(Lease(), extra, std::nullopt, std::nullopt);
     EXPECT_LT(with.balanceAtHorizon, without.balanceAtHorizon);
-    EXPECT_EQ(with.paymentsToHorizon, without.paymentsToHorizon + 36 * 10000);
+    EXPECT_EQ(with.paymentsToHorizon, without.paymentsToHorizon + std::int64_t{36} * 10000);
     EXPECT_LT(with.buyingCost, without.buyingCost);
 }
 
