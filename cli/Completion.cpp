@@ -324,11 +324,11 @@ std::string ZshOptionSpec(const OptionEntry& option)
     // Each name leaves out the option's other names and those it cannot be given with.
     std::vector<std::string> left = option.names;
     left.insert(left.end(), option.excludes.begin(), option.excludes.end());
-    std::string spec;
+    std::string described;
     if (left.size() > 1) {
-        spec += Quoted("(" + Joined(left, " ") + ")");
+        described += Quoted("(" + Joined(left, " ") + ")");
     }
-    spec += option.names.size() > 1 ? "{" + Joined(option.names, ",") + "}" : option.names[0];
+    described += option.names.size() > 1 ? "{" + Joined(option.names, ",") + "}" : option.names[0];
     std::string rest = "[" + ZshEscaped(option.help) + "]";
     if (!option.values.empty()) {
         rest += ":" + ZshEscaped(option.help) + ":(" + Joined(option.values, " ") + ")";
@@ -336,7 +336,7 @@ std::string ZshOptionSpec(const OptionEntry& option)
         // A number goes there: the description is shown, nothing offered.
         rest += ":" + ZshEscaped(option.help) + ": ";
     }
-    return spec + Quoted(rest);
+    return described + Quoted(rest);
 }
 
 std::string ZshNode(const Node& node)
@@ -344,7 +344,7 @@ std::string ZshNode(const Node& node)
     std::string text = "    " + Quoted(node.path) + ")\n";
     if (!node.children.empty()) {
         // A command's word comes right after its parent's name, before any option.
-        text += "        ((CURRENT == 2)) && specs=(" +
+        text += "        ((CURRENT == 2)) && described=(" +
                 Quoted("1: :_quorvex_cli_commands " + Quoted(node.path)) + ")\n";
     }
     text += "        _arguments -S :";
@@ -357,7 +357,7 @@ std::string ZshNode(const Node& node)
         text +=
             " \\\n            " + Quoted("1:value:(" + Joined(node.positionalValues, " ") + ")");
     }
-    return text + " \\\n            \"${specs[@]}\"\n        ;;\n";
+    return text + " \\\n            \"${described[@]}\"\n        ;;\n";
 }
 
 std::string Zsh(const std::vector<Node>& nodes)
@@ -391,7 +391,7 @@ std::string Zsh(const std::vector<Node>& nodes)
               "_quorvex_cli()\n"
               "{\n"
               "    local cmdpath='' helped='' start=1 i REPLY\n"
-              "    local -a specs\n"
+              "    local -a described\n"
               "    for ((i = 2; i < CURRENT; i++)); do\n"
               "        if _quorvex_cli_step \"$cmdpath\" \"${words[i]}\"; then\n"
               "            cmdpath=$REPLY start=$i\n";

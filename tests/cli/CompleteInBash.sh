@@ -43,10 +43,10 @@ for line in "$@"; do
     COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
     COMP_TYPE=9
     COMP_KEY=9
-    read -ra spec <<<"$(complete -p "${COMP_WORDS[0]}")"
+    read -ra registered <<<"$(complete -p "${COMP_WORDS[0]}")"
     function=''
-    for ((i = 0; i < ${#spec[@]}; i++)); do
-        [[ ${spec[i]} == -F ]] && function=${spec[i + 1]}
+    for ((i = 0; i < ${#registered[@]}; i++)); do
+        [[ ${registered[i]} == -F ]] && function=${registered[i + 1]}
     done
     [[ -n $function ]] || exit 1
     COMPREPLY=()
