@@ -4,6 +4,8 @@
 
 #include "DealRequest.h"
 
+#include "FlatDealRequest.h"
+
 #include "Decimal.h"
 #include "Errors.h"
 
@@ -271,6 +273,14 @@ std::string JsonNumberText(std::string_view raw, double value)
 }
 
 DealRequestReading ReadDealRequestJson(std::string_view json)
+{
+    if (std::optional<DealRequestReading> flat = ReadFlatDealRequestJson(json)) {
+        return std::move(*flat);
+    }
+    return ReadDealRequestJsonFully(json);
+}
+
+DealRequestReading ReadDealRequestJsonFully(std::string_view json)
 {
     DealRequestReading reading;
     RequestReader reader;
