@@ -105,7 +105,7 @@ Report DealCommand::reportOf(Context& context, const DealRequest& request) const
     for (const ReportWarning& warning : warnings) {
         warn(context, warning.text);
     }
-    const DealResult result = CalcDeal(reading);
+    const DealResult result = CalcDeal(reading, WholeDealFigures::WhenGiven);
     for (const LeaseNotice notice : result.notices) {
         warn(context, NoticeText(notice));
     }

@@ -18,12 +18,6 @@ namespace quorvex::cli {
 
 namespace {
 
-bool AnyGiven(const DealReading& reading, std::span<const std::string_view> keys)
-{
-    return std::any_of(keys.begin(), keys.end(),
-                       [&](std::string_view key) { return reading.given(key); });
-}
-
 WholeDealShown ShownOf(const DealReading& reading)
 {
     return {reading.given(keys::kTaxRate), reading.number(keys::kTaxRate),
@@ -108,11 +102,6 @@ void AddLeaseOrBuyRows(Report& report, const DealReading& reading, const LeaseRe
     AddMoney(report, "breakEvenResaleValue", "Break-even Resale Value", r.breakEvenResale);
 }
 
-// The loan that buys the leased vehicle: either of them asks for lease or buy. The months
-// compared and the resale value alone are kept for a comparison with another offer, which a
-// command line has not got.
-constexpr std::array<std::string_view, 2> kPurchaseKeys{keys::kLoanRate, keys::kLoanMonths};
-
 } // namespace
 
 Report LeaseReport(const DealReading& reading, const LeaseResult& lease)
@@ -130,7 +119,9 @@ Report LeaseReport(const DealReading& reading, const LeaseResult& lease)
     } else if (lease.bareTax) {
         AddTaxRows(report, *lease.bareTax, reading.number(keys::kTaxRate));
     }
-    if (AnyGiven(reading, kPurchaseKeys)) {
+    // The months compared and the resale value alone are kept for a comparison with another
+    // offer, which a command line has not got.
+    if (LeaseOrBuyGiven(reading)) {
         AddLeaseOrBuyRows(report, reading, lease);
     }
     return report;

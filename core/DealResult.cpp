@@ -19,8 +19,9 @@ class LeaseFigures
 public:
     // cashDown: in place of the request's own, for the cash down worked out from a quote.
     LeaseFigures(const DealReading& reading, DealResult& result,
-                 std::optional<Decimal> cashDown = std::nullopt)
-        : m_r(reading), m_result(result), m_cashDown(cashDown)
+                 std::optional<Decimal> cashDown = std::nullopt,
+                 WholeDealFigures whole = WholeDealFigures::Always)
+        : m_r(reading), m_result(result), m_cashDown(cashDown), m_whole(whole)
     {}
 
     void run()
@@ -63,6 +64,11 @@ public:
             lease.implied = CalcLeaseImplied(d.capCost, d.capCostReduction, d.residualValue,
                                              d.termMonths, lease.quotedBeforeTax, buyRate);
             moneyFactor = lease.implied->moneyFactor;
+        }
+        if (m_whole == WholeDealFigures::WhenGiven && !WholeDealGiven(m_r) &&
+            !LeaseOrBuyGiven(m_r)) {
+            m_result.lease = std::move(lease);
+            return;
         }
         lease.terms = wholeTerms(lease.steps, moneyFactor);
         try {
@@ -191,6 +197,7 @@ private:
     const DealReading& m_r;
     DealResult& m_result;
     std::optional<Decimal> m_cashDown;
+    WholeDealFigures m_whole;
 };
 
 // What the dealer's "due at signing" counts: every line, or every line but the sales tax.
@@ -381,7 +388,12 @@ bool WholeDealGiven(const DealReading& reading)
             (reading.given(keys::kTaxRate) && !reading.flag(keys::kPaymentIncludesTax)));
 }
 
-DealResult CalcDeal(const DealReading& reading)
+bool LeaseOrBuyGiven(const DealReading& reading)
+{
+    return reading.given(keys::kLoanRate) || reading.given(keys::kLoanMonths);
+}
+
+DealResult CalcDeal(const DealReading& reading, WholeDealFigures whole)
 {
     DealResult result;
     result.kind = reading.kind;
@@ -391,7 +403,7 @@ DealResult CalcDeal(const DealReading& reading)
         } else if (reading.kind == DealKind::LeaseImplied && reading.given(keys::kDueAtSigning)) {
             CalcLeaseFromDueAtSigning(reading, result);
         } else {
-            LeaseFigures(reading, result).run();
+            LeaseFigures(reading, result, std::nullopt, whole).run();
         }
     } catch (...) {
         // Kept with the notices raised before it, which the front end shows first.

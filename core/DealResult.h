@@ -107,13 +107,24 @@ struct DealResult
 // deposit, the mileage, a trade-in's value (a lease quoted as a payment: a tax on it too, or
 // the amount due at signing).
 bool WholeDealGiven(const DealReading& reading);
+// Whether a lease request gives the loan that would buy the leased vehicle instead.
+bool LeaseOrBuyGiven(const DealReading& reading);
+
+// What of a lease beyond its calculators' figures is worked out: the whole deal always (as a
+// window shows it), or only when its inputs or lease or buy are given (as a report prints it).
+enum class WholeDealFigures
+{
+    Always,
+    WhenGiven,
+};
 
 // The figures of a request read without refusals. A lease quoted as a payment and an amount
 // due at signing has the cash down worked out (CashDownFromDue) and is then the whole deal
 // of any lease with that cash down. The core's refusals (EDealRefused,
 // EPaymentBelowDepreciation, EPaymentBelowPrincipal, EScheduleRefused) and floating-point
 // faults (EMathError) are kept in fault, after the notices raised before them.
-DealResult CalcDeal(const DealReading& reading);
+DealResult CalcDeal(const DealReading& reading,
+                    WholeDealFigures whole = WholeDealFigures::Always);
 
 // The message a lease quoted as a payment gives without one.
 inline constexpr char kQuotedPaymentMissing[] = "You must enter the quoted monthly payment";
