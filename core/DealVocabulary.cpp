@@ -125,13 +125,18 @@ constexpr std::array<DealKey, kDealKeyCount> kKeys{{
 // table worked out at compile time.
 constexpr std::size_t kKeySlots = 128;
 
+// From the length and three letters: constant time, and few enough collisions among the keys
+// (the test of the look-up checks every key) that a probe seldom goes past its first slot.
 constexpr std::uint32_t KeyHash(std::string_view name)
 {
-    std::uint32_t hash = 2166136261U; // FNV-1a
-    for (const char c : name) {
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
+    if (name.empty()) {
+        return 0;
     }
-    return hash;
+    const auto at = [&](std::size_t i) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(name[i]));
+    };
+    return static_cast<std::uint32_t>(name.size()) * 7U + at(0) * 3U + at(name.size() / 2) * 5U +
+           at(name.size() - 1);
 }
 
 struct KeyIndex
