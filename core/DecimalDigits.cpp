@@ -5,11 +5,97 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace quorvex {
 
+namespace {
+
+#ifdef __SIZEOF_INT128__
+// A compiler's own 128-bit integers, where it has them (not on every 32-bit target: there
+// the library's conversion serves alone).
+__extension__ using Uint128 = unsigned __int128;
+
+// 10^n for n up to 38, the most an unsigned 128-bit integer holds.
+constexpr std::array<Uint128, 39> kPowersOfTen = [] {
+    std::array<Uint128, 39> powers{};
+    powers[0] = 1;
+    for (std::size_t n = 1; n < powers.size(); ++n) {
+        powers[n] = powers[n - 1] * 10;
+    }
+    return powers;
+}();
+
+constexpr int kScaleDigits = 22; // 10^22 < 2^74: a 53-bit significand times it fits
+
+int DigitCount(Uint128 value)
+{
+    int count = 1;
+    while (count < 39 && value >= kPowersOfTen[static_cast<std::size_t>(count)]) {
+        ++count;
+    }
+    return count;
+}
+
+// The magnitudes money and rates take (10^-4 to 2^53, with a significand shifted by at most
+// 70 bits), in integers: the exact value times 10^22, split into its whole part and whether
+// anything is left, then rounded to 18 digits. Others go through the library's exact
+// conversion. Both give the same digits; the integers take a tenth of the time.
+std::optional<Decimal18> ExactDecimal18(double magnitude)
+{
+    std::uint64_t bits = 0;
+    static_assert(sizeof bits == sizeof magnitude);
+    std::memcpy(&bits, &magnitude, sizeof bits);
+    const auto biased = static_cast<int>(bits >> 52);
+    if (biased == 0 || biased > 1075 || biased < 1075 - 70) {
+        return std::nullopt; // zero, subnormal, beyond 2^53, or below about 10^-5
+    }
+    const std::uint64_t significand =
+        (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int shift = 1075 - biased;
+    const Uint128 scaled = significand * kPowersOfTen[kScaleDigits];
+    const Uint128 whole = scaled >> shift;
+    const bool restBeyond = shift > 0 && (scaled & ((Uint128{1} << shift) - 1)) != 0;
+    const int count = DigitCount(whole);
+    const int dropped = count - kSignificantDigits;
+    if (dropped < 1) {
+        return std::nullopt;
+    }
+    const Uint128 unit = kPowersOfTen[static_cast<std::size_t>(dropped)];
+    Uint128 kept = whole / unit;
+    const Uint128 rest = whole % unit;
+    const Uint128 half = unit / 2;
+    if (rest > half || (rest == half && (restBeyond || (kept & 1) != 0))) {
+        ++kept;
+    }
+    int exponent = count - 1 - kScaleDigits;
+    if (kept == kPowersOfTen[kSignificantDigits]) {
+        kept /= 10;
+        ++exponent;
+    }
+    auto digits = static_cast<std::uint64_t>(kept); // below 10^18
+    Decimal18 d;
+    for (std::size_t i = d.digits.size(); i-- > 0;) {
+        d.digits[i] = static_cast<char>('0' + digits % 10);
+        digits /= 10;
+    }
+    d.exponent = exponent;
+    return d;
+}
+#else
+std::optional<Decimal18> ExactDecimal18(double)
+{
+    return std::nullopt;
+}
+#endif
+
+} // namespace
+
 Decimal18 ToDecimal18(double magnitude)
 {
+    if (const std::optional<Decimal18> exact = ExactDecimal18(magnitude)) {
+        return *exact;
+    }
     // "d.ddddddddddddddddde-ddd" at most.
     std::array<char, 32> buf{};
     const auto written =

@@ -1,7 +1,11 @@
 #include "ReadNumber.h"
 
 #include "Errors.h"
+#include "FloatChars.h"
+#include "FloatFaults.h"
 #include "TypedDecimal.h"
+
+#include <string_view>
 
 #include <utility>
 
@@ -21,6 +25,43 @@ std::string KeepWholeNumber(const std::string& text, const NumSeparators& seps, 
     return std::move(kept.text);
 }
 
+// Digits with at most one point between digits, and perhaps a minus sign: how nearly every
+// number is given. Read here at once; what the general steps would keep of such a text is
+// the text itself, so both give the same value and decimal.
+bool IsPlainDecimal(std::string_view text, const NumSeparators& seps)
+{
+    if (seps.decimal != U'.') {
+        return false;
+    }
+    const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
+    const std::size_t point = digits.find('.');
+    const std::string_view whole = digits.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : digits.substr(point + 1);
+    const auto allDigits = [](std::string_view part) {
+        return part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return !whole.empty() && whole.size() <= 30 && allDigits(whole) &&
+           (point == std::string_view::npos ||
+            (!fraction.empty() && fraction.size() <= Decimal::kMaxScale && allDigits(fraction)));
+}
+
+TypedNumber ReadPlainDecimal(std::string_view text)
+{
+    TypedNumber number;
+    const bool negative = text.starts_with('-');
+    const std::string_view digits = negative ? text.substr(1) : text;
+    double magnitude = 0;
+    FromChars(digits.data(), digits.data() + digits.size(), magnitude);
+    number.value = negative ? -magnitude : magnitude;
+    try {
+        number.exact = Decimal::Parse(text);
+    } catch (const EOverflow&) {
+        // More digits than a decimal holds: the number alone, as the general steps give it.
+    }
+    return number;
+}
+
 } // namespace
 
 double ReadWholeNumber(const std::string& text, const NumSeparators& seps)
@@ -36,6 +77,9 @@ TypedNumber ReadWholeTypedNumber(const std::string& text, const NumSeparators& s
     if (text.empty()) {
         number.exact = Decimal();
         return number;
+    }
+    if (IsPlainDecimal(text, seps)) {
+        return ReadPlainDecimal(text);
     }
     number.exact = DecimalOfKeptText(KeepWholeNumber(text, seps, number.value), seps);
     return number;

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <iterator>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,24 @@ TEST(ReadWholeNumberTest, TypedNumberIsBothReadingsAtOnce)
     cases.push_back({"999999999999999999999999999999999999999", kC, 1e39, ""});
     cases.push_back({"0.0000000000000000000000000000019", kC, 1.9e-30, ""});
     cases.push_back({"6.50", kC, 6.5, ""});
+    // Plain digits, read at once: the same value, sign of zero and decimal (scale too) as
+    // the general steps give, at the edges of what is read at once.
+    for (const char* plain :
+         {"0", "-0", "-0.50", "007", "30000", "0.0025", "17100.000",
+          "123456789012345678901234567890", "1234567890123456789012345678901",
+          "0.123456789012345678901234567890", "0.1234567890123456789012345678901", "1.", ".5",
+          "-.5", "9007199254740993", "0.1000000000000000055511151231257827"}) {
+        cases.push_back({plain, kC, 0.0, ""});
+    }
+    std::mt19937 random(2027);
+    for (int i = 0; i < 2000; ++i) {
+        std::string text = random() % 4 == 0 ? "-" : "";
+        text += std::to_string(random() % 1000000);
+        if (random() % 2 == 0) {
+            text += "." + std::to_string(random());
+        }
+        cases.push_back({text, kC, 0.0, ""});
+    }
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.text);
         if (!c.value) {
@@ -73,11 +93,14 @@ TEST(ReadWholeNumberTest, TypedNumberIsBothReadingsAtOnce)
             continue;
         }
         const TypedNumber number = ReadWholeTypedNumber(c.text, c.seps);
-        EXPECT_EQ(number.value, ReadWholeNumber(c.text, c.seps));
+        const double value = ReadWholeNumber(c.text, c.seps);
+        EXPECT_EQ(number.value, value);
+        EXPECT_EQ(std::signbit(number.value), std::signbit(value));
         const std::optional<Decimal> exact = TypedDecimal(c.text.empty() ? "0" : c.text, c.seps);
         ASSERT_EQ(number.exact.has_value(), exact.has_value());
         if (exact) {
             EXPECT_EQ(number.exact->Text(), exact->Text());
+            EXPECT_EQ(number.exact->scale(), exact->scale());
         }
     }
 }
