@@ -1,6 +1,7 @@
-// A deal request's JSON form, whatever the bytes: read it, and when it reads, write it and
-// read it back to the same request, unknown members included; then read its texts and work
-// out its figures, which may be refused but never crash or fault uncaught.
+// A deal request's JSON form, whatever the bytes: read it (a flat line read in one pass as the
+// full reader reads it), and when it reads, write it and read it back to the same request,
+// unknown members included; then read its texts and work out its figures, which may be
+// refused but never crash or fault uncaught.
 
 #include "FuzzSupport.h"
 
@@ -8,6 +9,7 @@
 #include "core/DealRequest.h"
 #include "core/DealResult.h"
 #include "core/Errors.h"
+#include "core/FlatDealRequest.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace quorvex;
     const std::string_view json(reinterpret_cast<const char*>(data), size);
     const DealRequestReading first = ReadDealRequestJson(json);
+    if (const std::optional<DealRequestReading> flat = ReadFlatDealRequestJson(json)) {
+        const DealRequestReading full = ReadDealRequestJsonFully(json);
+        if (!full.error.empty() || flat->request.kind != full.request.kind ||
+            flat->request.values != full.request.values ||
+            flat->request.unknownJson != full.request.unknownJson) {
+            fuzz::Fail("a flat line read otherwise than by the full reader", std::string(json));
+        }
+    }
     if (!first.error.empty()) {
         return 0;
     }

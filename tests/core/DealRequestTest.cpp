@@ -4,6 +4,7 @@
 #include "core/DealReading.h"
 #include "core/DealRequest.h"
 #include "core/DealResult.h"
+#include "core/FlatDealRequest.h"
 #include "core/Plausibility.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +148,58 @@ TEST(DealRequestJson, NumbersWithAnExponentAsPlainDecimals)
     ASSERT_EQ(read.error, "");
     EXPECT_EQ(*read.request.text("msrp"), "30000");
     EXPECT_EQ(*read.request.text("deposit-reduction"), "0.00001");
+}
+
+// A batch line read in one pass is the request the full reader gives; whatever that pass
+// cannot be sure of (nesting, escapes, exponents, "-0", unknown keys, errors) it leaves.
+TEST(DealRequestJson, FlatLinesReadAsTheFullReaderReadsThem)
+{
+    const struct
+    {
+        const char* json;
+        bool flat;
+    } cases[] = {
+        {R"({"command": "lease", "msrp": 30000, "money-factor": 0.0025, "term": "36"})", true},
+        {"\t{\"msrp\":1,\r\n\"command\":\"lease   implied\",\"payment\":-12.50}  ", true},
+        {R"({"command": "lease", "capitalize-fees": true, "tax-fees": false, "tax-method": "upfront"})",
+         true},
+        {R"({"command": "loan payment", "price": 1, "price": 2, "years": 5})", true},
+        {R"({"command": "lease", "msrp": 3e4})", false},
+        {R"({"command": "lease", "msrp": -0})", false},
+        {R"({"command": "lease", "msrp": 007})", false},
+        {R"({"command": "lease", "dealer": "Bob's"})", false},
+        {R"({"command": "lease", "msrp": "30\u0030"})", false},
+        {R"({"command": "lease", "msrp": "30 000 €"})", false},
+        {R"({"command": "lease", "msrp": null})", false},
+        {R"({"command": "lease", "msrp": true})", false},
+        {R"({"command": "lease", "capitalize-fees": 1})", false},
+        {R"({"command": "lease", "extra": {"a": [1]}})", false},
+        {R"({"command": "lease", "command": "loan payment"})", false},
+        {R"({"command": "lease", "msrp": 1,})", false},
+        {R"({"command": "lease", "msrp": 1} x)", false},
+        {R"({"command": "loan"})", false},
+        {R"({"msrp": 1})", false},
+        {"{}", false},
+        {"[]", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        const std::optional<DealRequestReading> flat = ReadFlatDealRequestJson(c.json);
+        ASSERT_EQ(flat.has_value(), c.flat);
+        const DealRequestReading full = ReadDealRequestJsonFully(c.json);
+        const DealRequestReading read = ReadDealRequestJson(c.json);
+        EXPECT_EQ(read.error, full.error);
+        EXPECT_EQ(read.request.values, full.request.values);
+        EXPECT_EQ(read.request.unknownJson, full.request.unknownJson);
+        if (flat) {
+            EXPECT_EQ(full.error, "");
+            EXPECT_EQ(flat->request.kind, full.request.kind);
+            EXPECT_EQ(flat->request.values, full.request.values);
+            EXPECT_EQ(flat->request.unknownJson, full.request.unknownJson);
+            EXPECT_EQ(flat->request.unknownKeys, full.request.unknownKeys);
+        }
+    }
 }
 
 // The same slip refused or warned of whichever separators the front end reads with.
