@@ -26,61 +26,65 @@ constexpr std::array<Uint128, 39> kPowersOfTen = [] {
     return powers;
 }();
 
-constexpr int kScaleDigits = 22; // 10^22 < 2^74: a 53-bit significand times it fits
+constexpr int kMaxPower = 22; // 10^22 < 2^74: a 53-bit significand times it fits
 
-int DigitCount(Uint128 value)
-{
-    int count = 1;
-    while (count < 39 && value >= kPowersOfTen[static_cast<std::size_t>(count)]) {
-        ++count;
-    }
-    return count;
-}
-
-// The magnitudes money and rates take (10^-4 to 2^53, with a significand shifted by at most
-// 70 bits), in integers: the exact value times 10^22, split into its whole part and whether
-// anything is left, then rounded to 18 digits. Others go through the library's exact
-// conversion. Both give the same digits; the integers take a tenth of the time.
+// The magnitudes money and rates take (about 10^-5 to 2^53), in integers: the significand
+// times the power of ten that leaves 18 digits before the point, shifted down by the power of
+// two, rounded to nearest (ties to even) on the bits shifted out. Others go through the
+// library's exact conversion. Both give the same digits; the integers take a fraction of the
+// time.
 std::optional<Decimal18> ExactDecimal18(double magnitude)
 {
     std::uint64_t bits = 0;
     static_assert(sizeof bits == sizeof magnitude);
     std::memcpy(&bits, &magnitude, sizeof bits);
     const auto biased = static_cast<int>(bits >> 52);
-    if (biased == 0 || biased > 1075 || biased < 1075 - 70) {
-        return std::nullopt; // zero, subnormal, beyond 2^53, or below about 10^-5
+    if (biased == 0 || biased > 1075) {
+        return std::nullopt; // zero, subnormal, or 2^53 and beyond (or negative)
     }
     const std::uint64_t significand =
         (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
     const int shift = 1075 - biased;
-    const Uint128 scaled = significand * kPowersOfTen[kScaleDigits];
-    const Uint128 whole = scaled >> shift;
-    const bool restBeyond = shift > 0 && (scaled & ((Uint128{1} << shift) - 1)) != 0;
-    const int count = DigitCount(whole);
-    const int dropped = count - kSignificantDigits;
-    if (dropped < 1) {
-        return std::nullopt;
+    // 2^binary <= magnitude: the decimal exponent is floor(binary log10 2) or one more.
+    const int binary = biased - 1023;
+    int exponent = ((binary * 78913) >> 18) + 1;
+    for (int attempt = 0; attempt < 2; ++attempt, --exponent) {
+        const int power = kSignificantDigits - 1 - exponent;
+        if (power < 0 || power > kMaxPower || shift > 127) {
+            return std::nullopt;
+        }
+        const Uint128 scaled = significand * kPowersOfTen[static_cast<std::size_t>(power)];
+        Uint128 kept = shift == 0 ? scaled : scaled >> shift;
+        if (kept < kPowersOfTen[kSignificantDigits - 1]) {
+            continue; // one digit short: the exponent is one less
+        }
+        if (shift > 0) {
+            const Uint128 rest = scaled & ((Uint128{1} << shift) - 1);
+            const Uint128 half = Uint128{1} << (shift - 1);
+            if (rest > half || (rest == half && (kept & 1) != 0)) {
+                ++kept;
+            }
+        }
+        int shown = exponent;
+        if (kept == kPowersOfTen[kSignificantDigits]) {
+            kept /= 10;
+            ++shown;
+        }
+        // Below 10^18: two halves of nine digits, written side by side.
+        const auto digits = static_cast<std::uint64_t>(kept);
+        auto high = static_cast<std::uint32_t>(digits / 1000000000U);
+        auto low = static_cast<std::uint32_t>(digits % 1000000000U);
+        Decimal18 d;
+        for (std::size_t i = 9; i-- > 0;) {
+            d.digits[i] = static_cast<char>('0' + high % 10);
+            d.digits[i + 9] = static_cast<char>('0' + low % 10);
+            high /= 10;
+            low /= 10;
+        }
+        d.exponent = shown;
+        return d;
     }
-    const Uint128 unit = kPowersOfTen[static_cast<std::size_t>(dropped)];
-    Uint128 kept = whole / unit;
-    const Uint128 rest = whole % unit;
-    const Uint128 half = unit / 2;
-    if (rest > half || (rest == half && (restBeyond || (kept & 1) != 0))) {
-        ++kept;
-    }
-    int exponent = count - 1 - kScaleDigits;
-    if (kept == kPowersOfTen[kSignificantDigits]) {
-        kept /= 10;
-        ++exponent;
-    }
-    auto digits = static_cast<std::uint64_t>(kept); // below 10^18
-    Decimal18 d;
-    for (std::size_t i = d.digits.size(); i-- > 0;) {
-        d.digits[i] = static_cast<char>('0' + digits % 10);
-        digits /= 10;
-    }
-    d.exponent = exponent;
-    return d;
+    return std::nullopt;
 }
 #else
 std::optional<Decimal18> ExactDecimal18(double)
