@@ -61,9 +61,10 @@ void AppendJsonString(std::string& out, std::string_view text)
         return c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
     });
     if (plain) {
-        out += '"';
-        out += text;
-        out += '"';
+        // In one piece: a batch line writes some fifty of these.
+        const std::size_t at = out.size();
+        out.resize(at + text.size() + 2, '"');
+        text.copy(out.data() + at + 1, text.size());
     } else {
         out += Dump(Json(std::string(text)));
     }
@@ -281,7 +282,12 @@ ShownText ShownText::fixed(std::string text)
 
 std::string ShownText::with(const NumSeparators& separators) const
 {
-    return m_fixed ? *m_fixed : FormatNumText(m_mask, m_value, separators) + m_suffix;
+    if (m_fixed) {
+        return *m_fixed;
+    }
+    std::string text = FormatNumText(m_mask, m_value, separators);
+    text += m_suffix;
+    return text;
 }
 
 bool ShownText::showsFigure(double value) const

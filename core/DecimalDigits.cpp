@@ -145,19 +145,27 @@ std::string RoundToDecimals(const Decimal18& d, std::size_t decimals)
     return digits;
 }
 
-std::string GroupDigits(std::string_view intDigits, const std::optional<char32_t>& thousandSep)
+void AppendGroupedDigits(std::string& out, std::string_view intDigits,
+                         const std::optional<char32_t>& thousandSep)
 {
     if (!thousandSep) {
-        return std::string(intDigits);
+        out += intDigits;
+        return;
     }
     const std::string sep = Utf8(*thousandSep);
-    std::string out;
+    out.reserve(out.size() + intDigits.size() + intDigits.size() / 3 * sep.size());
     for (std::size_t i = 0; i < intDigits.size(); ++i) {
         if (i > 0 && (intDigits.size() - i) % 3 == 0) {
             out += sep;
         }
         out += intDigits[i];
     }
+}
+
+std::string GroupDigits(std::string_view intDigits, const std::optional<char32_t>& thousandSep)
+{
+    std::string out;
+    AppendGroupedDigits(out, intDigits, thousandSep);
     return out;
 }
 

@@ -43,5 +43,8 @@ std::string RoundToDecimals(const Decimal18& d, std::size_t decimals);
 // Integer digits with the grouping symbol between groups of three counted from the right;
 // unchanged when there is no grouping symbol.
 std::string GroupDigits(std::string_view intDigits, const std::optional<char32_t>& thousandSep);
+// The same, added to the end of out.
+void AppendGroupedDigits(std::string& out, std::string_view intDigits,
+                         const std::optional<char32_t>& thousandSep);
 
 } // namespace quorvex

@@ -107,10 +107,14 @@ std::string FormatNumText(const std::string& mask, double value, const NumSepara
     if (std::signbit(value) && !IsAllZeros(all)) {
         out += '-';
     }
-    std::string paddedInt(
-        shape.minIntDigits > intDigits.size() ? shape.minIntDigits - intDigits.size() : 0, '0');
-    paddedInt += intDigits;
-    out += shape.grouping ? GroupDigits(paddedInt, seps.thousand) : paddedInt;
+    // Most masks pad nothing: the digits are grouped as they stand.
+    std::string padded;
+    if (shape.minIntDigits > intDigits.size()) {
+        padded.assign(shape.minIntDigits - intDigits.size(), '0');
+        padded += intDigits;
+        intDigits = padded;
+    }
+    AppendGroupedDigits(out, intDigits, shape.grouping ? seps.thousand : std::nullopt);
     if (!fracDigits.empty()) {
         out += Utf8(seps.decimal);
         out += fracDigits;
