@@ -77,8 +77,9 @@ struct ReportWarning
 
 struct Report
 {
-    // Room for a lease with its tax, so that a batch line does not grow the rows.
-    Report() { rows.reserve(24); }
+    // Room for a lease's whole deal with lease or buy, so that a batch line does not grow
+    // the rows (each move of them copies every text).
+    Report() { rows.reserve(64); }
 
     // Every input and result in key order, and the window's texts in the order it shows
     // them: json and csv take the rows that have a value, text and json's "shown" those

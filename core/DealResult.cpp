@@ -359,27 +359,45 @@ void CalcLoan(const DealReading& r, DealResult& result)
     result.loan = std::move(loan);
 }
 
+// The rows of the whole deal's inputs for each deal kind, found once: every report asks.
+const std::vector<std::size_t>& WholeDealRows(DealKind kind)
+{
+    static const std::array<std::vector<std::size_t>, 3> kRows = [] {
+        constexpr std::array kWholeDealKeys{keys::kAcquisitionFee,
+                                            keys::kDocFee,
+                                            keys::kDispositionFee,
+                                            keys::kCapitalizeFees,
+                                            keys::kTaxFees,
+                                            keys::kNoFirstPaymentAtSigning,
+                                            keys::kDeposits,
+                                            keys::kDepositReduction,
+                                            keys::kDepositRounding,
+                                            keys::kMilesPerYear,
+                                            keys::kAllowedMilesPerYear,
+                                            keys::kExcessRate,
+                                            keys::kTradeInValue,
+                                            keys::kTradeInOwed,
+                                            keys::kDueAtSigning};
+        std::array<std::vector<std::size_t>, 3> rows;
+        for (const DealKind kind : {DealKind::Lease, DealKind::LeaseImplied, DealKind::Loan}) {
+            for (const std::string_view key : kWholeDealKeys) {
+                if (const DealKey* row = FindDealKey(key, kind)) {
+                    rows[static_cast<std::size_t>(kind)].push_back(IndexOf(*row));
+                }
+            }
+        }
+        return rows;
+    }();
+    return kRows[static_cast<std::size_t>(kind)];
+}
+
 } // namespace
 
 bool WholeDealGiven(const DealReading& reading)
 {
-    static constexpr std::array kWholeDealKeys{keys::kAcquisitionFee,
-                                               keys::kDocFee,
-                                               keys::kDispositionFee,
-                                               keys::kCapitalizeFees,
-                                               keys::kTaxFees,
-                                               keys::kNoFirstPaymentAtSigning,
-                                               keys::kDeposits,
-                                               keys::kDepositReduction,
-                                               keys::kDepositRounding,
-                                               keys::kMilesPerYear,
-                                               keys::kAllowedMilesPerYear,
-                                               keys::kExcessRate,
-                                               keys::kTradeInValue,
-                                               keys::kTradeInOwed,
-                                               keys::kDueAtSigning};
-    if (std::any_of(kWholeDealKeys.begin(), kWholeDealKeys.end(),
-                    [&](std::string_view key) { return reading.given(key); })) {
+    const std::vector<std::size_t>& rows = WholeDealRows(reading.kind);
+    if (std::any_of(rows.begin(), rows.end(),
+                    [&](std::size_t row) { return reading.givenKeys[row]; })) {
         return true;
     }
     // A tax that is not the quoted payment's own is the whole deal's.
