@@ -81,7 +81,7 @@ Report LoanImpliedCommand::compute(Context& context)
         const LoanDeal deal = Refusing([&] { return CalcLoanDeal(terms); });
         for (const ReportRow& row : LoanDealOptions::report(terms, deal).rows) {
             if (row.key != "annualRate" && row.key != "amountFinanced" &&
-                row.key != "monthlyPayment" && !row.key.starts_with("total")) {
+                row.key != "monthlyPayment" && !row.key.view().starts_with("total")) {
                 report.rows.push_back(row);
             }
         }

@@ -47,7 +47,7 @@ void WriteText(std::ostream& out, const Report& report, const NumSeparators& sep
     std::vector<TextRow> rows;
     for (const ReportRow& row : report.rows) {
         if (row.shown && !row.caption.empty()) {
-            rows.push_back({row.caption, row.shown->with(separators)});
+            rows.push_back({std::string(row.caption.view()), row.shown->with(separators)});
         }
     }
     WriteTextTable(out, rows, {Align::Left, Align::Right});
@@ -57,14 +57,14 @@ void WriteText(std::ostream& out, const Report& report, const NumSeparators& sep
 // escapes it and replaces broken UTF-8.
 void AppendJsonString(std::string& out, std::string_view text)
 {
-    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
-        return c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
-    });
+    bool plain = true;
+    for (const char c : text) {
+        plain = plain && c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
+    }
     if (plain) {
-        // In one piece: a batch line writes some fifty of these.
-        const std::size_t at = out.size();
-        out.resize(at + text.size() + 2, '"');
-        text.copy(out.data() + at + 1, text.size());
+        out += '"';
+        out += text;
+        out += '"';
     } else {
         out += Dump(Json(std::string(text)));
     }
@@ -295,54 +295,54 @@ bool ShownText::showsFigure(double value) const
     return !m_fixed && m_suffix.empty() && m_value == value;
 }
 
-void Report::add(std::string key, std::string caption, double value, const char* mask)
+void Report::add(ReportText key, ReportText caption, double value, const char* mask)
 {
     add(std::move(key), std::move(caption), value, ShownText::masked(mask, value));
 }
 
-void Report::add(std::string key, std::string caption, ReportValue value, ShownText shown)
+void Report::add(ReportText key, ReportText caption, ReportValue value, ShownText shown)
 {
     rows.push_back({std::move(key), std::move(value), std::move(caption), std::move(shown)});
 }
 
-void Report::addValue(std::string key, ReportValue value)
+void Report::addValue(ReportText key, ReportValue value)
 {
     rows.push_back({std::move(key), std::move(value), {}, std::nullopt});
 }
 
-void Report::addShown(std::string key, std::string caption, ShownText shown)
+void Report::addShown(ReportText key, ReportText caption, ShownText shown)
 {
     rows.push_back({std::move(key), std::nullopt, std::move(caption), std::move(shown)});
 }
 
-void Report::setValue(const std::string& key, ReportValue value)
+void Report::setValue(ReportText key, ReportValue value)
 {
     const auto it = std::find_if(rows.begin(), rows.end(), [&](const ReportRow& row) {
-        return row.key == key && row.value.has_value();
+        return row.key == key.view() && row.value.has_value();
     });
     if (it != rows.end()) {
         it->value = std::move(value);
     } else {
-        addValue(key, std::move(value));
+        addValue(std::move(key), std::move(value));
     }
 }
 
-void Report::setShown(const std::string& key, const std::string& caption, ShownText shown)
+void Report::setShown(ReportText key, ReportText caption, ShownText shown)
 {
     const auto it = std::find_if(rows.begin(), rows.end(), [&](const ReportRow& row) {
-        return row.key == key && row.shown.has_value();
+        return row.key == key.view() && row.shown.has_value();
     });
     if (it != rows.end()) {
         it->shown = std::move(shown);
     } else {
-        addShown(key, caption, std::move(shown));
+        addShown(std::move(key), std::move(caption), std::move(shown));
     }
 }
 
-void Report::set(const std::string& key, const std::string& caption, double value, const char* mask)
+void Report::set(ReportText key, ReportText caption, double value, const char* mask)
 {
-    const bool known =
-        std::any_of(rows.begin(), rows.end(), [&](const ReportRow& row) { return row.key == key; });
+    const bool known = std::any_of(rows.begin(), rows.end(),
+                                   [&](const ReportRow& row) { return row.key == key.view(); });
     if (!known) {
         add(key, caption, value, mask);
         return;

@@ -10,6 +10,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -58,13 +59,39 @@ using ReportValue = std::variant<double, std::int32_t, std::string>;
 // the decimal; an empty mask gives 15 significant digits, so that no binary noise shows.
 std::string CsvNumber(const std::string& mask, double value);
 
+// A report's key or caption: a literal is kept as a view of it (a batch line makes dozens of
+// them), any other text is owned.
+class ReportText
+{
+public:
+    ReportText() = default;
+    // NOLINTNEXTLINE(google-explicit-constructor): a literal is the usual key
+    ReportText(const char* literal) : m_literal(literal) {}
+    // NOLINTNEXTLINE(google-explicit-constructor)
+    ReportText(std::string text) : m_owned(std::move(text)), m_isOwned(true) {}
+
+    std::string_view view() const { return m_isOwned ? std::string_view(m_owned) : m_literal; }
+    // NOLINTNEXTLINE(google-explicit-constructor)
+    operator std::string_view() const { return view(); }
+    bool empty() const { return view().empty(); }
+    friend bool operator==(const ReportText& text, std::string_view other)
+    {
+        return text.view() == other;
+    }
+
+private:
+    std::string_view m_literal;
+    std::string m_owned;
+    bool m_isOwned = false;
+};
+
 // One figure of a report: its value for json and csv, its text as the window shows it, or
 // both.
 struct ReportRow
 {
-    std::string key;
+    ReportText key;
     std::optional<ReportValue> value;
-    std::string caption; // empty: the text is in json only
+    ReportText caption; // empty: the text is in json only
     std::optional<ShownText> shown;
 };
 
@@ -89,19 +116,19 @@ struct Report
     std::vector<ReportWarning> warnings;
 
     // A figure with its text, the value through mask.
-    void add(std::string key, std::string caption, double value, const char* mask);
-    void add(std::string key, std::string caption, ReportValue value, ShownText shown);
+    void add(ReportText key, ReportText caption, double value, const char* mask);
+    void add(ReportText key, ReportText caption, ReportValue value, ShownText shown);
     // A figure for json and csv only.
-    void addValue(std::string key, ReportValue value);
+    void addValue(ReportText key, ReportValue value);
     // A text with no value of its own.
-    void addShown(std::string key, std::string caption, ShownText shown);
+    void addShown(ReportText key, ReportText caption, ShownText shown);
 
     // Replaces key's value, or adds it at the end.
-    void setValue(const std::string& key, ReportValue value);
+    void setValue(ReportText key, ReportValue value);
     // Replaces the text that shows key, or adds it at the end under caption.
-    void setShown(const std::string& key, const std::string& caption, ShownText shown);
+    void setShown(ReportText key, ReportText caption, ShownText shown);
     // Both, for a figure through mask: one new row when the key is new.
-    void set(const std::string& key, const std::string& caption, double value, const char* mask);
+    void set(ReportText key, ReportText caption, double value, const char* mask);
 
     // A report of another shape (a table, a list of checked lines) writes itself instead.
     std::function<void(std::ostream& out, OutputFormat format, const NumSeparators& userSeparators)>

@@ -71,9 +71,10 @@ void CheckPlausible(const DealRequest& request, DealReading& reading)
     DealInputs inputs;
     inputs.moneyFactorAccepted = request.kind == DealKind::Lease;
     inputs.leaseTerm = request.kind != DealKind::Loan;
-    for (const DealKey& key : DealKeys()) {
-        const std::size_t i = IndexOf(key);
-        if (!key.input || !Takes(key, request.kind) || !reading.numbers[i]) {
+    const std::span<const DealKey> keys = DealKeys();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const DealKey& key = keys[i];
+        if (!key.input || !reading.numbers[i] || !Takes(key, request.kind)) {
             continue;
         }
         if (std::optional<double>* field = InputOf(inputs, *key.input)) {
@@ -167,8 +168,9 @@ DealReading ReadDeal(const DealRequest& request, const ReadingRules& rules)
 {
     DealReading reading;
     reading.kind = request.kind;
-    for (const DealKey& key : DealKeys()) {
-        const std::size_t i = IndexOf(key);
+    const std::span<const DealKey> keys = DealKeys();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const DealKey& key = keys[i];
         const std::optional<std::string>& text = request.values[i];
         if (!text || !Takes(key, request.kind)) {
             continue;

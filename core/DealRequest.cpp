@@ -274,10 +274,11 @@ std::string JsonNumberText(std::string_view raw, double value)
 
 DealRequestReading ReadDealRequestJson(std::string_view json)
 {
-    if (std::optional<DealRequestReading> flat = ReadFlatDealRequestJson(json)) {
-        return std::move(*flat);
+    DealRequestReading reading;
+    if (!ReadFlatDealRequestJson(json, reading.request)) {
+        reading = ReadDealRequestJsonFully(json);
     }
-    return ReadDealRequestJsonFully(json);
+    return reading;
 }
 
 DealRequestReading ReadDealRequestJsonFully(std::string_view json)

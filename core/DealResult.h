@@ -123,8 +123,7 @@ enum class WholeDealFigures
 // of any lease with that cash down. The core's refusals (EDealRefused,
 // EPaymentBelowDepreciation, EPaymentBelowPrincipal, EScheduleRefused) and floating-point
 // faults (EMathError) are kept in fault, after the notices raised before them.
-DealResult CalcDeal(const DealReading& reading,
-                    WholeDealFigures whole = WholeDealFigures::Always);
+DealResult CalcDeal(const DealReading& reading, WholeDealFigures whole = WholeDealFigures::Always);
 
 // The message a lease quoted as a payment gives without one.
 inline constexpr char kQuotedPaymentMissing[] = "You must enter the quoted monthly payment";

@@ -208,7 +208,9 @@ const DealKey* FindDealKey(std::string_view name, DealKind kind)
 {
     std::size_t slot = KeyHash(name) % kKeySlots;
     while (!kKeyIndex.names[slot].empty()) {
-        if (kKeyIndex.names[slot] == name) {
+        // The keys:: constants are the table's own names: most look-ups match by address.
+        const std::string_view found = kKeyIndex.names[slot];
+        if ((found.data() == name.data() && found.size() == name.size()) || found == name) {
             const std::int16_t row = kKeyIndex.rows[slot][static_cast<std::size_t>(kind)];
             return row < 0 ? nullptr : &kKeys[static_cast<std::size_t>(row)];
         }

@@ -203,11 +203,11 @@ bool Put(const DealKey& key, const FlatMember& member, DealRequest& request)
 
 } // namespace
 
-std::optional<DealRequestReading> ReadFlatDealRequestJson(std::string_view json)
+bool ReadFlatDealRequestJson(std::string_view json, DealRequest& request)
 {
     FlatScanner scanner(json);
     if (!scanner.scan()) {
-        return std::nullopt;
+        return false;
     }
     const std::span<const FlatMember> members = scanner.members();
     const FlatMember* command = nullptr;
@@ -218,24 +218,23 @@ std::optional<DealRequestReading> ReadFlatDealRequestJson(std::string_view json)
         }
     }
     if (command == nullptr || command->type != FlatMember::Type::String) {
-        return std::nullopt;
+        return false;
     }
     const std::optional<DealKind> kind = KindOfWords(command->text);
     if (!kind) {
-        return std::nullopt;
+        return false;
     }
-    DealRequestReading reading;
-    reading.request.kind = *kind;
+    request.kind = *kind;
     for (const FlatMember& member : members) {
         if (&member == command) {
             continue;
         }
         const DealKey* key = FindDealKey(member.key, *kind);
-        if (key == nullptr || !Put(*key, member, reading.request)) {
-            return std::nullopt;
+        if (key == nullptr || !Put(*key, member, request)) {
+            return false;
         }
     }
-    return reading;
+    return true;
 }
 
 } // namespace quorvex

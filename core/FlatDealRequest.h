@@ -5,13 +5,13 @@
 
 #include "DealRequest.h"
 
-#include <optional>
 #include <string_view>
 
 namespace quorvex {
 
-// The request, when the text is such an object; none when the full reader is to read it.
-std::optional<DealRequestReading> ReadFlatDealRequestJson(std::string_view json);
+// Reads the request into a new request, when the text is such an object; false when the full
+// reader is to read it (the request then holds part of it).
+bool ReadFlatDealRequestJson(std::string_view json, DealRequest& request);
 
 // The reader of any JSON text, on which ReadDealRequestJson falls back.
 DealRequestReading ReadDealRequestJsonFully(std::string_view json);

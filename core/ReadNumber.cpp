@@ -5,6 +5,7 @@
 #include "FloatFaults.h"
 #include "TypedDecimal.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include <utility>
@@ -39,7 +40,7 @@ bool IsPlainDecimal(std::string_view text, const NumSeparators& seps)
     const std::string_view fraction =
         point == std::string_view::npos ? std::string_view() : digits.substr(point + 1);
     const auto allDigits = [](std::string_view part) {
-        return part.find_first_not_of("0123456789") == std::string_view::npos;
+        return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
     return !whole.empty() && whole.size() <= 30 && allDigits(whole) &&
            (point == std::string_view::npos ||

@@ -21,11 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace quorvex;
     const std::string_view json(reinterpret_cast<const char*>(data), size);
     const DealRequestReading first = ReadDealRequestJson(json);
-    if (const std::optional<DealRequestReading> flat = ReadFlatDealRequestJson(json)) {
+    if (DealRequest flat; ReadFlatDealRequestJson(json, flat)) {
         const DealRequestReading full = ReadDealRequestJsonFully(json);
-        if (!full.error.empty() || flat->request.kind != full.request.kind ||
-            flat->request.values != full.request.values ||
-            flat->request.unknownJson != full.request.unknownJson) {
+        if (!full.error.empty() || flat.kind != full.request.kind ||
+            flat.values != full.request.values || flat.unknownJson != full.request.unknownJson) {
             fuzz::Fail("a flat line read otherwise than by the full reader", std::string(json));
         }
     }

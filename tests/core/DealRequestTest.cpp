@@ -185,19 +185,19 @@ TEST(DealRequestJson, FlatLinesReadAsTheFullReaderReadsThem)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
-        const std::optional<DealRequestReading> flat = ReadFlatDealRequestJson(c.json);
-        ASSERT_EQ(flat.has_value(), c.flat);
+        DealRequest flat;
+        ASSERT_EQ(ReadFlatDealRequestJson(c.json, flat), c.flat);
         const DealRequestReading full = ReadDealRequestJsonFully(c.json);
         const DealRequestReading read = ReadDealRequestJson(c.json);
         EXPECT_EQ(read.error, full.error);
         EXPECT_EQ(read.request.values, full.request.values);
         EXPECT_EQ(read.request.unknownJson, full.request.unknownJson);
-        if (flat) {
+        if (c.flat) {
             EXPECT_EQ(full.error, "");
-            EXPECT_EQ(flat->request.kind, full.request.kind);
-            EXPECT_EQ(flat->request.values, full.request.values);
-            EXPECT_EQ(flat->request.unknownJson, full.request.unknownJson);
-            EXPECT_EQ(flat->request.unknownKeys, full.request.unknownKeys);
+            EXPECT_EQ(flat.kind, full.request.kind);
+            EXPECT_EQ(flat.values, full.request.values);
+            EXPECT_EQ(flat.unknownJson, full.request.unknownJson);
+            EXPECT_EQ(flat.unknownKeys, full.request.unknownKeys);
         }
     }
 }
