@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <ostream>
@@ -55,11 +56,20 @@ void WriteText(std::ostream& out, const Report& report, const NumSeparators& sep
 
 // A string as json writes it: plain ASCII as it is, anything else through the library, which
 // escapes it and replaces broken UTF-8.
+// The bytes json writes as they are.
+constexpr std::array<bool, 256> kPlainJsonBytes = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x7f; ++c) {
+        plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    }
+    return plain;
+}();
+
 void AppendJsonString(std::string& out, std::string_view text)
 {
     bool plain = true;
     for (const char c : text) {
-        plain = plain && c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
+        plain = plain && kPlainJsonBytes[static_cast<unsigned char>(c)];
     }
     if (plain) {
         out += '"';
