@@ -189,7 +189,8 @@ std::string CsvValue(const Report& report, const ReportRow& row)
         std::find_if(report.rows.begin(), report.rows.end(), [&](const ReportRow& r) {
             return r.key == row.key && r.shown && r.shown->showsFigure(*number);
         });
-    return CsvNumber(shown != report.rows.end() ? shown->shown->mask() : std::string(), *number);
+    return CsvNumber(shown != report.rows.end() ? shown->shown->mask() : std::string_view(),
+                     *number);
 }
 
 void WriteCsv(std::ostream& out, const Report& report)
@@ -262,23 +263,23 @@ OutputFormat ParseOutputFormat(const std::string& name)
     return OutputFormat::Text;
 }
 
-std::string CsvNumber(const std::string& mask, double value)
+std::string CsvNumber(std::string_view mask, double value)
 {
     const NumSeparators plain{U'.', std::nullopt};
     return mask.empty() ? FormatGeneral(value, plain) : FormatNumText(mask, value, plain);
 }
 
-ShownText ShownText::masked(std::string mask, double value)
+ShownText ShownText::masked(const char* mask, double value)
 {
     ShownText text;
-    text.m_mask = std::move(mask);
+    text.m_mask = mask;
     text.m_value = value;
     return text;
 }
 
-ShownText ShownText::maskedWith(std::string mask, double value, std::string suffix)
+ShownText ShownText::maskedWith(const char* mask, double value, std::string suffix)
 {
-    ShownText text = masked(std::move(mask), value);
+    ShownText text = masked(mask, value);
     text.m_suffix = std::move(suffix);
     return text;
 }

@@ -34,9 +34,10 @@ OutputFormat ParseOutputFormat(const std::string& name);
 class ShownText
 {
 public:
-    static ShownText masked(std::string mask, double value);
+    // The mask is a literal or one of masks::, kept as it is.
+    static ShownText masked(const char* mask, double value);
     // A value through a mask, followed by a fixed text ("6.5% monthly").
-    static ShownText maskedWith(std::string mask, double value, std::string suffix);
+    static ShownText maskedWith(const char* mask, double value, std::string suffix);
     static ShownText fixed(std::string text);
 
     // The text with the given separators (a fixed text does not change).
@@ -44,10 +45,10 @@ public:
     // Whether this is value through a mask with nothing after it, so that csv can write the
     // figure the window shows.
     bool showsFigure(double value) const;
-    const std::string& mask() const { return m_mask; }
+    std::string_view mask() const { return m_mask; }
 
 private:
-    std::string m_mask;
+    const char* m_mask = "";
     double m_value = 0;
     std::optional<std::string> m_fixed;
     std::string m_suffix;
@@ -57,7 +58,7 @@ using ReportValue = std::variant<double, std::int32_t, std::string>;
 
 // A number as csv writes it: through mask as the window shows it, ungrouped and with "." for
 // the decimal; an empty mask gives 15 significant digits, so that no binary noise shows.
-std::string CsvNumber(const std::string& mask, double value);
+std::string CsvNumber(std::string_view mask, double value);
 
 // A report's key or caption: a literal is kept as a view of it (a batch line makes dozens of
 // them), any other text is owned.

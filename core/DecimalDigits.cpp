@@ -152,13 +152,15 @@ void AppendGroupedDigits(std::string& out, std::string_view intDigits,
         out += intDigits;
         return;
     }
-    const std::string sep = Utf8(*thousandSep);
-    out.reserve(out.size() + intDigits.size() + intDigits.size() / 3 * sep.size());
-    for (std::size_t i = 0; i < intDigits.size(); ++i) {
-        if (i > 0 && (intDigits.size() - i) % 3 == 0) {
-            out += sep;
-        }
-        out += intDigits[i];
+    // The first group (one to three digits), then a separator before each group of three.
+    std::size_t first = intDigits.size() % 3;
+    if (first == 0) {
+        first = std::min<std::size_t>(3, intDigits.size());
+    }
+    out += intDigits.substr(0, first);
+    for (std::size_t at = first; at < intDigits.size(); at += 3) {
+        AppendUtf8(out, *thousandSep);
+        out += intDigits.substr(at, 3);
     }
 }
 

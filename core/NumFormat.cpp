@@ -82,7 +82,7 @@ MaskShape ReadMask(std::string_view mask)
 
 } // namespace
 
-std::string FormatNumText(const std::string& mask, double value, const NumSeparators& seps)
+std::string FormatNumText(std::string_view mask, double value, const NumSeparators& seps)
 {
     RejectNonFinite(value);
     if (mask.empty()) {
@@ -104,6 +104,7 @@ std::string FormatNumText(const std::string& mask, double value, const NumSepara
     }
 
     std::string out;
+    out.reserve(32);
     if (std::signbit(value) && !IsAllZeros(all)) {
         out += '-';
     }
@@ -116,7 +117,7 @@ std::string FormatNumText(const std::string& mask, double value, const NumSepara
     }
     AppendGroupedDigits(out, intDigits, shape.grouping ? seps.thousand : std::nullopt);
     if (!fracDigits.empty()) {
-        out += Utf8(seps.decimal);
+        AppendUtf8(out, seps.decimal);
         out += fracDigits;
     }
     return out;

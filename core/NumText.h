@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace quorvex {
 
@@ -43,12 +44,14 @@ double ConvertNumText(const std::string& kept, const NumSeparators& seps);
 std::optional<std::string> KeypadDecimalText(const std::string& keyText, const NumSeparators& seps);
 
 // Shows value through a display mask; an empty mask gives the general form.
-std::string FormatNumText(const std::string& mask, double value, const NumSeparators& seps);
+std::string FormatNumText(std::string_view mask, double value, const NumSeparators& seps);
 
 // The general form: 15 significant digits, plain or scientific notation.
 std::string FormatGeneral(double value, const NumSeparators& seps);
 
 // A UTF-8 text of one character.
 std::string Utf8(char32_t c);
+// The same, added to the end of out.
+void AppendUtf8(std::string& out, char32_t c);
 
 } // namespace quorvex

@@ -21,9 +21,15 @@ char ByteOf(char32_t bits)
 
 std::string Utf8(char32_t c)
 {
+    std::string out;
+    AppendUtf8(out, c);
+    return out;
+}
+
+void AppendUtf8(std::string& out, char32_t c)
+{
     // Surrogates and values beyond U+10FFFF have no UTF-8 form.
     const char32_t cp = IsScalarValue(c) ? c : kReplacement;
-    std::string out;
     if (cp < 0x80) {
         out += ByteOf(cp);
     } else if (cp < 0x800) {
@@ -39,7 +45,6 @@ std::string Utf8(char32_t c)
         out += ByteOf(0x80 | ((cp >> 6) & 0x3F));
         out += ByteOf(0x80 | (cp & 0x3F));
     }
-    return out;
 }
 
 Utf8Char DecodeUtf8At(std::string_view text, std::size_t pos)
