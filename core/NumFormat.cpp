@@ -104,7 +104,6 @@ std::string FormatNumText(std::string_view mask, double value, const NumSeparato
     }
 
     std::string out;
-    out.reserve(32);
     if (std::signbit(value) && !IsAllZeros(all)) {
         out += '-';
     }
