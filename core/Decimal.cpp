@@ -7,6 +7,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace quorvex {
@@ -98,7 +100,10 @@ Decimal Decimal::Parse(std::string_view text)
         negative = text[i] == '-';
         ++i;
     }
-    Mantissa m = 0;
+    // The first 18 digits cannot overflow 64 bits: gathered there, the rest checked.
+    std::uint64_t head = 0;
+    int headDigits = 0;
+    std::optional<Mantissa> m;
     int scale = 0;
     bool anyDigit = false;
     bool point = false;
@@ -118,14 +123,25 @@ Decimal Decimal::Parse(std::string_view text)
             }
             ++scale;
         }
-        // Built negative when the sign says so, so that the most negative value fits too.
         const int digit = c - '0';
-        m = CheckedAdd(CheckedMul(m, 10), negative ? -digit : digit);
+        if (!m && headDigits < 18) {
+            head = head * 10 + static_cast<std::uint64_t>(digit);
+            ++headDigits;
+            continue;
+        }
+        // Built negative when the sign says so, so that the most negative value fits too.
+        if (!m) {
+            m = negative ? -static_cast<Mantissa>(head) : static_cast<Mantissa>(head);
+        }
+        m = CheckedAdd(CheckedMul(*m, 10), negative ? -digit : digit);
     }
     if (!anyDigit) {
         throw invalid();
     }
-    return Decimal(m, scale);
+    if (!m) {
+        m = negative ? -static_cast<Mantissa>(head) : static_cast<Mantissa>(head);
+    }
+    return Decimal(*m, scale);
 }
 
 Decimal Decimal::FromCents(std::int64_t cents)

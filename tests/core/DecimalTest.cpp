@@ -55,6 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"Negative", "-0.5", "-0.5"}, ParseCase{"PlusSign", "+3", "3"},
                     ParseCase{"NoWholePart", ".5", "0.5"}, ParseCase{"NoDecimals", "5.", "5"},
                     ParseCase{"Zeros", "-0.000", "0.000"},
+                    // The first 18 digits are gathered apart from the rest.
+                    ParseCase{"EighteenDigits", "999999999999999999", "999999999999999999"},
+                    ParseCase{"NineteenDigits", "-1234567890.123456789", "-1234567890.123456789"},
                     // 30 decimals, the most kept.
                     ParseCase{"ThirtyDecimals", "0.000000000000000000000000000001",
                               "0.000000000000000000000000000001"},
