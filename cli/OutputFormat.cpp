@@ -71,7 +71,14 @@ void AppendJsonString(std::string& out, std::string_view text)
     for (const char c : text) {
         plain = plain && kPlainJsonBytes[static_cast<unsigned char>(c)];
     }
-    if (plain) {
+    if (plain && text.size() <= 62) {
+        // In one piece, quotes and all: a batch line writes some fifty of these.
+        std::array<char, 64> quoted;
+        quoted[0] = '"';
+        text.copy(quoted.data() + 1, text.size());
+        quoted[text.size() + 1] = '"';
+        out.append(quoted.data(), text.size() + 2);
+    } else if (plain) {
         out += '"';
         out += text;
         out += '"';
@@ -91,7 +98,7 @@ void AppendJsonValue(std::string& out, const ReportValue& value)
         const auto [end, error] = ToCharsShortest(digits, digits + sizeof digits, *number);
         const std::string_view text(digits, error == std::errc() ? end - digits : 0);
         out += text;
-        if (text.find_first_of(".e") == std::string_view::npos) {
+        if (std::none_of(text.begin(), text.end(), [](char c) { return c == '.' || c == 'e'; })) {
             out += ".0";
         }
     } else if (const auto* whole = std::get_if<std::int32_t>(&value)) {

@@ -7,6 +7,7 @@ namespace quorvex {
 
 namespace {
 
+// Set whole when read: the scanner's array of them is left unset until then.
 struct FlatMember
 {
     enum class Type
@@ -16,9 +17,9 @@ struct FlatMember
         String,
     };
     std::string_view key;
-    Type type = Type::Bool;
+    Type type;
     std::string_view text; // a number's or a string's
-    bool flag = false;
+    bool flag;
 };
 
 // More members than any deal holds are left to the full reader.
@@ -43,6 +44,7 @@ public:
                 return false;
             }
             FlatMember& member = m_members[m_count++];
+            member = FlatMember{};
             if (!plainString(member.key) || !take(':') || !value(member)) {
                 return false;
             }
@@ -159,13 +161,17 @@ private:
 
     std::string_view m_json;
     std::size_t m_at = 0;
-    std::array<FlatMember, kMaxFlatMembers> m_members;
+    std::array<FlatMember, kMaxFlatMembers> m_members; // the first m_count read
     std::size_t m_count = 0;
 };
 
 // The command's words, however spaced, when they are a deal's.
 std::optional<DealKind> KindOfWords(std::string_view words)
 {
+    // As a batch line nearly always gives them: single spaces, nothing around.
+    if (const std::optional<DealKind> kind = DealKindOfCommand(words)) {
+        return kind;
+    }
     std::string joined;
     std::size_t at = words.find_first_not_of(" \t");
     while (at != std::string_view::npos) {
