@@ -194,7 +194,7 @@ std::string CsvValue(const Report& report, const ReportRow& row)
     }
     const auto shown =
         std::find_if(report.rows.begin(), report.rows.end(), [&](const ReportRow& r) {
-            return r.key == row.key && r.shown && r.shown->showsFigure(*number);
+            return r.key == row.key.view() && r.shown && r.shown->showsFigure(*number);
         });
     return CsvNumber(shown != report.rows.end() ? shown->shown->mask() : std::string_view(),
                      *number);
@@ -320,17 +320,17 @@ void Report::add(ReportText key, ReportText caption, double value, const char* m
 
 void Report::add(ReportText key, ReportText caption, ReportValue value, ShownText shown)
 {
-    rows.push_back({std::move(key), std::move(value), std::move(caption), std::move(shown)});
+    rows.emplace_back(std::move(key), std::move(value), std::move(caption), std::move(shown));
 }
 
 void Report::addValue(ReportText key, ReportValue value)
 {
-    rows.push_back({std::move(key), std::move(value), {}, std::nullopt});
+    rows.emplace_back(std::move(key), std::move(value), ReportText(), std::nullopt);
 }
 
 void Report::addShown(ReportText key, ReportText caption, ShownText shown)
 {
-    rows.push_back({std::move(key), std::nullopt, std::move(caption), std::move(shown)});
+    rows.emplace_back(std::move(key), std::nullopt, std::move(caption), std::move(shown));
 }
 
 void Report::setValue(ReportText key, ReportValue value)

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -90,6 +91,13 @@ private:
 // both.
 struct ReportRow
 {
+    // Made in place in a report's rows.
+    ReportRow(ReportText key, std::optional<ReportValue> value, ReportText caption,
+              std::optional<ShownText> shown)
+        : key(std::move(key)), value(std::move(value)), caption(std::move(caption)),
+          shown(std::move(shown))
+    {}
+
     ReportText key;
     std::optional<ReportValue> value;
     ReportText caption; // empty: the text is in json only
