@@ -357,7 +357,7 @@ void Report::setShown(ReportText key, ReportText caption, ShownText shown)
     }
 }
 
-void Report::set(ReportText key, ReportText caption, double value, const char* mask)
+void Report::set(const ReportText& key, const ReportText& caption, double value, const char* mask)
 {
     const bool known = std::any_of(rows.begin(), rows.end(),
                                    [&](const ReportRow& row) { return row.key == key.view(); });

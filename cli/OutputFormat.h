@@ -137,7 +137,7 @@ struct Report
     // Replaces the text that shows key, or adds it at the end under caption.
     void setShown(ReportText key, ReportText caption, ShownText shown);
     // Both, for a figure through mask: one new row when the key is new.
-    void set(ReportText key, ReportText caption, double value, const char* mask);
+    void set(const ReportText& key, const ReportText& caption, double value, const char* mask);
 
     // A report of another shape (a table, a list of checked lines) writes itself instead.
     std::function<void(std::ostream& out, OutputFormat format, const NumSeparators& userSeparators)>
