@@ -60,6 +60,22 @@ std::vector<std::vector<std::string>> CsvRows(const std::string& text)
     return rows;
 }
 
+// A csv of one row: its cells by their header, none when it is not one row of the header's
+// width.
+std::map<std::string, std::string> CsvCells(const std::string& text)
+{
+    const auto rows = CsvRows(text);
+    std::map<std::string, std::string> cells;
+    if (rows.size() != 2 || rows[0].size() != rows[1].size()) {
+        ADD_FAILURE() << "not one row of the header's width:\n" << text;
+        return cells;
+    }
+    for (std::size_t i = 0; i < rows[0].size(); ++i) {
+        cells[rows[0][i]] = rows[1][i];
+    }
+    return cells;
+}
+
 // An error of any kind: the exit status, standard error (where names the option), and the
 // json error object.
 void ExpectError(const std::string& args, int exitCode, const std::string& message,
@@ -204,13 +220,7 @@ TEST(LeaseDeal, CsvIsOneHeaderAndOneRow)
 {
     const CliResult run = RunCliProcess(Words(kOffer + " --format csv"));
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const auto rows = CsvRows(run.out);
-    ASSERT_EQ(rows.size(), 2u) << run.out;
-    ASSERT_EQ(rows[0].size(), rows[1].size()) << run.out;
-    std::map<std::string, std::string> cells;
-    for (std::size_t i = 0; i < rows[0].size(); ++i) {
-        cells[rows[0][i]] = rows[1][i];
-    }
+    std::map<std::string, std::string> cells = CsvCells(run.out);
     EXPECT_EQ(cells["capCost"], "27000.00");
     EXPECT_EQ(cells["agreedPrice"], "27000.00");
     EXPECT_EQ(cells["dueAtSigning"], "3108.13");
@@ -890,12 +900,7 @@ TEST(CostOfCash, RowsInTextAndCsv)
 
     const CliResult csv = RunCliProcess(Words(args + " --format csv"));
     ASSERT_EQ(csv.exitCode, 0) << csv.err;
-    const auto table = CsvRows(csv.out);
-    ASSERT_EQ(table.size(), 2u);
-    std::map<std::string, std::string> cells;
-    for (std::size_t i = 0; i < table[0].size() && i < table[1].size(); ++i) {
-        cells[table[0][i]] = table[1][i];
-    }
+    std::map<std::string, std::string> cells = CsvCells(csv.out);
     EXPECT_EQ(cells["cashRate"], "5");
     EXPECT_EQ(cells["leasingCashCost"], "991.59");
     EXPECT_EQ(cells["buyingCashCost"], "2187.49");
