@@ -4,6 +4,7 @@
 // in each.
 
 #include "ModalAnswer.h"
+#include "WindowDriving.h"
 
 #include "FieldCaptions.h"
 #include "MainWindow.h"
@@ -22,9 +23,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QScrollArea>
-#include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,7 +34,7 @@
 
 using namespace quorvex::offers;
 using namespace Qt::StringLiterals;
-using quorvex::offers::test::AnswerFileDialog;
+using namespace quorvex::offers::test;
 
 namespace {
 
@@ -246,21 +245,11 @@ QStringList Arguments(const Deal& deal)
     return args << u"--format=json"_s;
 }
 
-struct CliRun
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using CliRun = ProgramRun;
 
 CliRun RunCli(const QStringList& args, const QByteArray& input = {})
 {
-    QProcess process;
-    process.start(QStringLiteral(QUORVEX_CLI), args);
-    process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(60000);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    return RunProgram(QStringLiteral(QUORVEX_CLI), args, input);
 }
 
 } // namespace
@@ -282,15 +271,7 @@ private:
         }
     }
 
-    void type(const QString& key, const QString& text)
-    {
-        auto* edit = editor()->findChild<QLineEdit*>(key);
-        QVERIFY2(edit != nullptr, qPrintable(key));
-        scrollTo(edit);
-        QTest::mouseClick(edit, Qt::LeftButton);
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(edit, text);
-    }
+    void type(const QString& key, const QString& text) { TypeOver(editor(), key, text); }
 
     void choose(const QString& key, const QVariant& value)
     {
@@ -298,10 +279,7 @@ private:
         QVERIFY2(combo != nullptr, qPrintable(key));
         const int index = combo->findData(value);
         QVERIFY2(index >= 0, qPrintable(value.toString()));
-        combo->setFocus(Qt::TabFocusReason);
-        while (combo->currentIndex() != index) {
-            QTest::keyClick(combo, combo->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
-        }
+        ChooseByKeys(combo, index);
     }
 
     void tick(const QString& key)
@@ -314,11 +292,7 @@ private:
     }
 
     // Once a dialog has closed, the window is the active one again, as a desktop makes it.
-    void reactivate()
-    {
-        QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
+    void reactivate() { Activate(window.get()); }
 
     // The book saved by Save As under name: its offers' deals.
     QJsonArray saveBook(const QString& name)
@@ -364,13 +338,7 @@ private:
 
     QString shown(const QString& key) const
     {
-        auto* table = window->findChild<QTableWidget*>(QStringLiteral("results"));
-        for (int row = 0; row < table->rowCount(); ++row) {
-            if (table->item(row, 1)->data(Qt::UserRole).toString() == key) {
-                return table->item(row, 1)->text();
-            }
-        }
-        return {};
+        return FigureText(window->findChild<QTableWidget*>(QStringLiteral("results")), key);
     }
 
     // Where the window tells why a field or the offer gives no figures.
@@ -387,17 +355,13 @@ private Q_SLOTS:
     {
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir->filePath(u"cfg"_s));
-        QApplication::setOrganizationName(QStringLiteral("Quorvex"));
-        QApplication::setApplicationName(QStringLiteral("Quorvex Offers Test"));
+        UseOwnSettings(*dir, QStringLiteral("Quorvex Offers Test"));
     }
 
     void init()
     {
         window = std::make_unique<MainWindow>();
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        ShowActive(window.get());
     }
 
     void cleanup()
