@@ -200,6 +200,10 @@ Report LeaseImpliedReport(const DealReading& reading, const LeaseResult& lease)
     if (lease.cashDownFromDue) {
         AddDueQuoteRows(report, *lease.cashDownFromDue);
     }
+    // Bought instead, as the window compares a quoted lease: at the money factor it implies.
+    if (AnyGiven(reading, kPurchaseKeys)) {
+        AddLeaseOrBuyRows(report, reading, lease);
+    }
     return report;
 }
 
