@@ -915,8 +915,11 @@ TEST(CostOfCash, NoneOrZeroLeavesTheOutputAsItWas)
         const std::string args = command + kRentOnly + " --resale-value 19000";
         for (const char* format : {"text", "json", "csv"}) {
             const std::string as = std::string(" --format ") + format;
+            std::string zeroArgs = args;
+            zeroArgs += " --cash-rate 0";
+            zeroArgs += as;
             const CliResult plain = RunCliProcess(Words(args + as));
-            const CliResult zero = RunCliProcess(Words(args + " --cash-rate 0" + as));
+            const CliResult zero = RunCliProcess(Words(zeroArgs));
             EXPECT_EQ(zero.exitCode, 0) << args << zero.err;
             EXPECT_EQ(zero.out, plain.out) << args << as;
         }
@@ -948,11 +951,14 @@ TEST(TurningLoanRate, BuyingCostsNoMoreAtItAndMoreJustAbove)
         const std::int64_t turning = Cents(json["turningLoanRate"]);
         EXPECT_GT(turning, 0);
         const auto differenceAt = [&](std::int64_t hundredths) {
-            const std::string rate = std::to_string(hundredths / 100) + "." +
-                                     std::to_string(hundredths % 100 / 10) +
-                                     std::to_string(hundredths % 10);
             // The later --loan-rate is the one that counts.
-            return Cents(RunJson(args + " --loan-rate " + rate)["difference"]);
+            std::string atRate = args;
+            atRate += " --loan-rate ";
+            atRate += std::to_string(hundredths / 100);
+            atRate += '.';
+            atRate += std::to_string(hundredths % 100 / 10);
+            atRate += std::to_string(hundredths % 10);
+            return Cents(RunJson(atRate)["difference"]);
         };
         EXPECT_LE(differenceAt(turning), 0);
         EXPECT_GT(differenceAt(turning + 1), 0);
