@@ -37,7 +37,11 @@ CompareCommand::CompareCommand()
       m_horizon(OptionName(keys::kHorizonMonths), "Months compared (the lease term when left out)",
                 "MONTHS"),
       m_resale(OptionName(keys::kResaleValue),
-               "The vehicle's value at the horizon (the residual when the horizon is the term)")
+               "The vehicle's value at the horizon (the residual when the horizon is the term)"),
+      m_cashRate(OptionName(keys::kCashRate),
+                 "What money kept would earn, in percent a year, to count the cost of paying "
+                 "earlier (0 when left out)",
+                 "P")
 {}
 
 void CompareCommand::addCommandOptions(CLI::App& app)
@@ -54,6 +58,7 @@ void CompareCommand::addCommandOptions(CLI::App& app)
     m_loanDownOption = m_loanDown.addTo(app);
     m_horizonOption = m_horizon.addTo(app);
     m_resaleOption = m_resale.addTo(app);
+    m_cashRateOption = m_cashRate.addTo(app);
 }
 
 Report CompareCommand::compute(Context& context)
@@ -77,6 +82,7 @@ Report CompareCommand::compute(Context& context)
         purchase.horizonMonths = m_horizon.read().asInt();
     }
     purchase.resaleValue = DecimalIfGiven(m_resale, m_resaleOption);
+    purchase.cashRate.percent = DecimalIfGiven(m_cashRate, m_cashRateOption).value_or(Decimal());
 
     const double plainTradeIn = fields.tradeIn.value;
     if (asked.tradeIn) {

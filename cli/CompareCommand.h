@@ -37,11 +37,13 @@ private:
     NumberOption m_loanDown;
     NumberOption m_horizon;
     NumberOption m_resale;
+    NumberOption m_cashRate;
     CLI::Option* m_loanMonthsOption = nullptr;
     CLI::Option* m_loanYearsOption = nullptr;
     CLI::Option* m_loanDownOption = nullptr;
     CLI::Option* m_horizonOption = nullptr;
     CLI::Option* m_resaleOption = nullptr;
+    CLI::Option* m_cashRateOption = nullptr;
 };
 
 } // namespace quorvex::cli

@@ -38,6 +38,39 @@ const char* CheaperText(Cheaper cheaper)
     return "Neither: both cost the same";
 }
 
+bool CountsCashCost(const CashRate& cashRate)
+{
+    return cashRate.percent != Decimal();
+}
+
+void AddCashCostRows(Report& report, const CashRate& cashRate, const LeaseOrBuy& compared)
+{
+    if (!CountsCashCost(cashRate)) {
+        return;
+    }
+    report.add("cashRate", "Cash Would Earn (% a Year)", cashRate.percent.ToDouble(), "");
+    AddMoney(report, "leasingCashCost", "Leasing Cost of Cash", compared.leasingCashCost);
+    AddMoney(report, "buyingCashCost", "Buying Cost of Cash", compared.buyingCashCost);
+}
+
+void AddTurningRateRows(Report& report, const TurningLoanRate& turning)
+{
+    constexpr const char* kCaption = "Loan Rate where the Verdict Turns (%)";
+    if (turning.buyingDearerAtZero) {
+        report.add("verdictTurns", kCaption, std::string("buying-dearer-at-zero"),
+                   ShownText::fixed("None: buying dearer at 0 %"));
+        return;
+    }
+    if (turning.beyondHighest) {
+        // Buying costs no more at any rate searched: the rate that turns it is above them.
+        report.add("verdictTurns", kCaption, std::string("beyond-highest"),
+                   ShownText::fixed("Above " + std::to_string(kHighestTurningRate)));
+        return;
+    }
+    report.addValue("verdictTurns", std::string("at-rate"));
+    report.add("turningLoanRate", kCaption, turning.rate.ToDouble(), "#0.00");
+}
+
 Report CompareReport(Report report, const LeaseBasics& basics, const WholeDealAsked& asked,
                      const PurchaseAsked& purchase)
 {
@@ -45,7 +78,8 @@ Report CompareReport(Report report, const LeaseBasics& basics, const WholeDealAs
     const LoanDealTerms loan =
         PurchaseOfLease(lease, purchase.loanRate, purchase.loanMonths, purchase.loanDown);
     const LeaseOrBuy r = Refusing([&] {
-        return CompareLeaseOrBuy(lease, loan, purchase.horizonMonths, purchase.resaleValue);
+        return CompareLeaseOrBuy(lease, loan, purchase.horizonMonths, purchase.resaleValue,
+                                 purchase.cashRate);
     });
 
     report.add("horizonMonths", "Horizon (Months)", r.horizonMonths,
@@ -68,10 +102,18 @@ Report CompareReport(Report report, const LeaseBasics& basics, const WholeDealAs
     AddMoney(report, "paymentsToHorizon", "Loan Payments to the Horizon", r.paymentsToHorizon);
     AddMoney(report, "balanceAtHorizon", "Loan Balance at the Horizon", r.balanceAtHorizon);
     AddMoney(report, "buyingCost", "Buying Cost", r.buyingCost);
+    AddCashCostRows(report, purchase.cashRate, r);
     AddMoney(report, "difference", "Buying Cost less Leasing Cost", r.difference);
     report.add("cheaper", "Cheaper", std::string(CheaperName(r.cheaper)),
                ShownText::fixed(CheaperText(r.cheaper)));
     AddMoney(report, "breakEvenResaleValue", "Break-even Resale Value", r.breakEvenResale);
+    if (CountsCashCost(purchase.cashRate)) {
+        AddTurningRateRows(report, Refusing([&] {
+                               return LoanRateWhereVerdictTurns(lease, loan, purchase.horizonMonths,
+                                                                purchase.resaleValue,
+                                                                purchase.cashRate);
+                           }));
+    }
 
     ReportTable table;
     table.key = "series";

@@ -7,18 +7,17 @@
 #include "CliErrors.h"
 #include "JsonDecimal.h"
 
+#include "core/ContractLines.h"
 #include "core/Errors.h"
 #include "core/FloatFaults.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <limits>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -28,19 +27,6 @@ namespace quorvex::cli {
 namespace {
 
 constexpr std::size_t kMaxContractBytes = 1 << 20;
-
-// The file's documented keys, in the order of the disclosure; the check's output names the
-// same lines in the common vocabulary of quorvex-cli.
-constexpr std::array<std::string_view, 9> kRequiredKeys{
-    "grossCapCost", "capCostReduction", "adjustedCapCost",     "residualValue",
-    "depreciation", "rentCharge",       "totalOfBasePayments", "term",
-    "basePayment",
-};
-constexpr std::array<std::string_view, 3> kOptionalKeys{
-    "taxRate",
-    "monthlyTax",
-    "totalMonthlyPayment",
-};
 
 using Json = nlohmann::json;
 
@@ -80,10 +66,9 @@ private:
 
 bool IsKnownKey(const std::string& key)
 {
-    const auto in = [&](const auto& keys) {
-        return std::find(keys.begin(), keys.end(), key) != keys.end();
-    };
-    return in(kRequiredKeys) || in(kOptionalKeys);
+    const auto lines = ContractLineKeys();
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const ContractLineKey& line) { return line.name == key; });
 }
 
 // Takes the file's events; stops at the first error, which it keeps.
@@ -215,50 +200,50 @@ LeaseContractLines ReadContractJson(const std::string& text, const std::string& 
         throw UsageError("not a JSON object", fileName);
     }
     const auto& values = reader.values();
-    for (const std::string_view key : kRequiredKeys) {
-        if (!values.contains(std::string(key))) {
-            throw UsageError("'" + std::string(key) + "' is missing", fileName);
-        }
-    }
-    const auto fault = [&](const std::string& key, const std::string& message) {
-        return UsageError("line " + std::to_string(reader.lines().at(key)) + ": '" + key + "' " +
+    const auto fault = [&](std::string_view key, const std::string& message) {
+        const std::string name(key);
+        return UsageError("line " + std::to_string(reader.lines().at(name)) + ": '" + name + "' " +
                               message,
                           fileName);
     };
-    const auto decimal = [&](const std::string& key) {
-        try {
-            return JsonNumberDecimal(values.at(key));
-        } catch (const EConvertError&) {
-            throw fault(key, "has more than " + std::to_string(Decimal::kMaxScale) + " decimals");
-        } catch (const EOverflow&) {
-            throw fault(key, "is too large");
-        }
-    };
-    const auto optional = [&](const char* key) -> std::optional<Decimal> {
-        return values.contains(key) ? std::optional(decimal(key)) : std::nullopt;
-    };
-
-    const Decimal term = decimal("term");
-    if (!(term >= Decimal::FromInt(1) &&
-          term <= Decimal::FromInt(std::numeric_limits<std::int32_t>::max()) &&
-          term == term.Round(0))) {
-        throw fault("term", "must be a whole number of months, 1 or more");
+    // A value no Decimal holds is named after a missing line, the term's before its rule and
+    // the others' after it; meanwhile a stand-in lets the reading go on.
+    std::optional<UsageError> termFault;
+    std::optional<UsageError> lineFault;
+    const ContractLinesReading reading =
+        ReadContractLines([&](std::string_view name) -> std::optional<Decimal> {
+            const auto value = values.find(std::string(name));
+            if (value == values.end()) {
+                return std::nullopt;
+            }
+            std::optional<UsageError> problem;
+            try {
+                return JsonNumberDecimal(value->second);
+            } catch (const EConvertError&) {
+                problem = fault(name, "has more than " + std::to_string(Decimal::kMaxScale) +
+                                          " decimals");
+            } catch (const EOverflow&) {
+                problem = fault(name, "is too large");
+            }
+            std::optional<UsageError>& kept = name == "term" ? termFault : lineFault;
+            if (!kept) {
+                kept = std::move(problem);
+            }
+            return Decimal::FromInt(1);
+        });
+    if (!reading.lines && !values.contains(std::string(reading.key))) {
+        throw UsageError("'" + std::string(reading.key) + "' " + reading.problem, fileName);
     }
-
-    LeaseContractLines lines;
-    lines.grossCapCost = decimal("grossCapCost");
-    lines.capCostReduction = decimal("capCostReduction");
-    lines.adjustedCapCost = decimal("adjustedCapCost");
-    lines.residualValue = decimal("residualValue");
-    lines.depreciation = decimal("depreciation");
-    lines.rentCharge = decimal("rentCharge");
-    lines.totalOfBasePayments = decimal("totalOfBasePayments");
-    lines.term = static_cast<std::int32_t>(term.Round(0).mantissa());
-    lines.basePayment = decimal("basePayment");
-    lines.taxRate = optional("taxRate");
-    lines.monthlyTax = optional("monthlyTax");
-    lines.totalMonthlyPayment = optional("totalMonthlyPayment");
-    return lines;
+    if (termFault) {
+        throw *termFault;
+    }
+    if (!reading.lines) {
+        throw fault(reading.key, reading.problem);
+    }
+    if (lineFault) {
+        throw *lineFault;
+    }
+    return *reading.lines;
 }
 
 std::string ContractFileName(const std::string& path)

@@ -123,6 +123,11 @@ Report DealCommand::reportOf(Context& context, const DealRequest& request) const
     }
     Report report = view(reading, result, context);
     report.notices = result.notices;
+    // The view's own warnings are of figures, after those of the inputs.
+    for (ReportWarning& warning : report.warnings) {
+        warn(context, warning.text);
+        warnings.push_back(std::move(warning));
+    }
     report.warnings = std::move(warnings);
     return report;
 }

@@ -5,6 +5,7 @@
 #include "TextTable.h"
 
 #include "core/Cents.h"
+#include "core/ContractLines.h"
 #include "core/DealVocabulary.h"
 #include "core/LeaseContract.h"
 #include "core/Masks.h"
@@ -13,7 +14,6 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -25,92 +25,24 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The lines as a lease disclosure names them.
-const std::map<std::string_view, std::string> kCaptions{
-    {"capCost", "Gross Cap Cost"},
-    {"capCostReduction", "Cap Cost Reduction"},
-    {"netCapCost", "Adjusted Cap Cost"},
-    {"residualValue", "Residual Value"},
-    {"depreciation", "Depreciation"},
-    {"rentCharge", "Rent Charge"},
-    {"totalOfBasePayments", "Total of Base Payments"},
-    {"termMonths", "Lease Term (Months)"},
-    {"leasePayment", "Base Monthly Payment"},
-    {"taxRate", "Sales Tax Rate (%)"},
-    {"monthlyTax", "Monthly Sales Tax"},
-    {"paymentWithTax", "Total Monthly Payment"},
-};
-
-std::string GivenText(const ContractLine& line, const NumSeparators& seps)
+// The line as a lease disclosure names it.
+std::string Caption(const ContractLine& line)
 {
-    switch (line.kind) {
-    case ContractLineKind::Money:
-        return FormatCents(line.givenCents, seps);
-    case ContractLineKind::Months:
-        return FormatNumText(masks::kMonths, line.given.ToDouble(), seps);
-    case ContractLineKind::Percent:
-        return FormatGeneral(line.given.ToDouble(), seps);
-    }
-    return {};
-}
-
-std::string CheckText(const ContractLine& line, const NumSeparators& seps)
-{
-    if (!line.computedCents) {
-        return "input";
-    }
-    if (line.ok) {
-        return "ok";
-    }
-    const std::int64_t magnitude =
-        line.differenceCents < 0 ? -line.differenceCents : line.differenceCents;
-    return FormatCents(magnitude, seps) + (line.differenceCents > 0 ? " too high" : " too low");
-}
-
-// What the differences cost the buyer.
-std::string OverchargeText(const LeaseContractCheck& check, std::int32_t term,
-                           const NumSeparators& seps)
-{
-    const std::int64_t monthly = check.monthlyOverchargeCents;
-    if (monthly == 0) {
-        return "The monthly payment agrees: no overcharge.\n";
-    }
-    const auto magnitude = [](std::int64_t cents) { return cents < 0 ? -cents : cents; };
-    return std::string(monthly > 0 ? "Overcharge: " : "Undercharge: ") +
-           FormatCents(magnitude(monthly), seps) + " a month, " +
-           FormatCents(magnitude(check.termOverchargeCents), seps) + " over the " +
-           FormatNumText(masks::kMonths, term, seps) + " months.\n";
-}
-
-std::int32_t TermOf(const LeaseContractCheck& check)
-{
-    for (const ContractLine& line : check.lines) {
-        if (line.kind == ContractLineKind::Months) {
-            return static_cast<std::int32_t>(line.given.Round(0).mantissa());
-        }
-    }
-    return 0;
+    const ContractLineKey* key = FindContractCheckLine(line.key);
+    return std::string(key != nullptr ? key->caption : line.key);
 }
 
 void WriteText(std::ostream& out, const LeaseContractCheck& check, const NumSeparators& seps)
 {
     std::vector<TextRow> rows{{"Line", "Given", "Computed", "Check"}};
-    std::size_t differing = 0;
     for (const ContractLine& line : check.lines) {
-        rows.push_back({kCaptions.at(line.key), GivenText(line, seps),
-                        line.computedCents ? FormatCents(*line.computedCents, seps) : "",
-                        CheckText(line, seps)});
-        differing += line.ok ? 0 : 1;
+        rows.push_back({Caption(line), ContractGivenText(line, seps),
+                        ContractComputedText(line, seps), ContractCheckText(line, seps)});
     }
     rows.push_back({"Implied Money Factor", "",
                     FormatNumText(masks::kMoneyFactor, check.impliedMoneyFactor, seps), ""});
     WriteTextTable(out, rows, {Align::Left, Align::Right, Align::Right, Align::Left});
-    if (differing == 0) {
-        out << "Every line agrees to the cent.\n";
-        return;
-    }
-    out << differing << (differing == 1 ? " line differs.\n" : " lines differ.\n")
-        << OverchargeText(check, TermOf(check), seps);
+    out << ContractSummaryText(check, seps);
 }
 
 Json GivenJson(const ContractLine& line)

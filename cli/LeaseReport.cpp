@@ -7,6 +7,7 @@
 #include "LeaseDealOptions.h"
 #include "MoneyRows.h"
 
+#include "core/Cents.h"
 #include "core/LeaseOrBuy.h"
 #include "core/Masks.h"
 
@@ -86,20 +87,53 @@ void AddLeaseOrBuyRows(Report& report, const DealReading& reading, const LeaseRe
     if (reading.given(keys::kResaleValue)) {
         resale = reading.decimal(keys::kResaleValue);
     }
+    CashRate cash;
+    if (reading.given(keys::kCashRate)) {
+        cash.percent = reading.decimal(keys::kCashRate);
+    }
     const LoanDealTerms loan = PurchaseOfLease(lease.terms, reading.decimal(keys::kLoanRate),
                                                reading.whole(keys::kLoanMonths), down);
     const LeaseOrBuy r =
-        Refusing([&] { return CompareLeaseOrBuy(lease.terms, loan, horizon, resale); });
+        Refusing([&] { return CompareLeaseOrBuy(lease.terms, loan, horizon, resale, cash); });
     report.add("horizonMonths", "Compared over (Months)", r.horizonMonths,
                ShownText::masked(masks::kMonths, r.horizonMonths));
     AddMoney(report, "resaleValue", "Resale Value then", r.resaleValue);
     AddMoney(report, "leasingCost", "Leasing Cost", r.leasingCost);
     AddMoney(report, "loanMonthlyPayment", "Loan Monthly Payment", r.loan.payment);
     AddMoney(report, "buyingCost", "Buying Cost", r.buyingCost);
+    AddCashCostRows(report, cash, r);
     AddMoney(report, "difference", "Buying Cost less Leasing Cost", r.difference);
     report.add("cheaper", "Cheaper", std::string(CheaperName(r.cheaper)),
                ShownText::fixed(CheaperText(r.cheaper)));
     AddMoney(report, "breakEvenResaleValue", "Break-even Resale Value", r.breakEvenResale);
+    if (CountsCashCost(cash)) {
+        AddTurningRateRows(report, Refusing([&] {
+                               return LoanRateWhereVerdictTurns(lease.terms, loan, horizon, resale,
+                                                                cash);
+                           }));
+    }
+}
+
+// A lease quoted with its amount due at signing: the quote, the cash down worked out from it
+// and what of the quote no cash down meets (in json and csv always; in text, as in the
+// window, only when there is some, with a warning).
+void AddDueQuoteRows(Report& report, const CashDownFromDue& quote)
+{
+    AddMoney(report, "quotedDueAtSigning",
+             quote.includesTax ? "Quoted Due at Signing with Tax"
+                               : "Quoted Due at Signing before Tax",
+             quote.quoted);
+    AddMoney(report, "cashDownFromDue", "Cash Down that Makes It Agree", quote.cashDown);
+    if (quote.leftOver == 0) {
+        AddMoneyValue(report, "dueLeftOver", 0);
+        return;
+    }
+    AddMoney(report, "dueLeftOver", "Of the Quote, Met by No Cash Down", quote.leftOver);
+    const NumSeparators plain;
+    report.warnings.push_back(
+        {"due-left-over", "No cash down gives the quoted amount due at signing to the cent: with " +
+                              FormatCents(quote.cashDown, plain) + " down, " +
+                              FormatCents(quote.leftOver, plain) + " of it is left over."});
 }
 
 } // namespace
@@ -153,6 +187,13 @@ Report LeaseImpliedReport(const DealReading& reading, const LeaseResult& lease)
     // A tax rate that is not the quote's is the whole deal's, as the core has it.
     if (WholeDealGiven(reading)) {
         AddImpliedWholeDealRows(report, lease.terms, lease.whole, ShownOf(reading));
+    }
+    if (lease.cashDownFromDue) {
+        AddDueQuoteRows(report, *lease.cashDownFromDue);
+    }
+    // Bought instead, as the window compares a quoted lease: at the money factor it implies.
+    if (AnyGiven(reading, kPurchaseKeys)) {
+        AddLeaseOrBuyRows(report, reading, lease);
     }
     return report;
 }

@@ -10,7 +10,8 @@ namespace quorvex::cli {
 
 // lease: the wizard's rows, its sales tax, the whole deal, and lease or buy.
 Report LeaseReport(const DealReading& reading, const LeaseResult& lease);
-// lease implied: the quote's rows, the markup, and the whole deal at the implied money factor.
+// lease implied: the quote's rows, the markup, the whole deal at the implied money factor, and
+// lease or buy.
 Report LeaseImpliedReport(const DealReading& reading, const LeaseResult& lease);
 
 // What the whole deal's rows show besides the deal's figures.

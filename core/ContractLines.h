@@ -1,8 +1,7 @@
 #pragma once
 // A lease contract's lines as they are written down, and the check's words: the one rule for
 // every front end that reads a contract (quorvex-cli's contract file, an offer book's
-// "contract") and prints its check. The command line's contract file reader is to take its
-// keys and its rules for each value from here.
+// "contract") and prints its check.
 
 #include "LeaseContract.h"
 #include "NumText.h"

@@ -56,6 +56,10 @@ void CheckTogether(const DealRequest& request, DealReading& reading)
                    "Give the trade-in as a credit, or as its value and what is owed "
                    "on it, not both.");
         }
+        if (given(keys::kDueAtSigning) && given(keys::kDown)) {
+            refuse(keys::kDueAtSigning, "Give the cash down or the amount due at signing, not "
+                                        "both: the cash down is worked out from the amount due.");
+        }
         if (request.kind == DealKind::LeaseImplied && given(keys::kPaymentIncludesTax) &&
             !given(keys::kTaxRate)) {
             refuse(keys::kTaxRate, "Enter the sales tax rate that the quoted payment includes.");

@@ -217,10 +217,6 @@ std::int64_t DueAsQuoted(const DueAtSigning& due, bool includesTax)
 // reduction's check refuses is too much.
 void CalcLeaseFromDueAtSigning(const DealReading& r, DealResult& result)
 {
-    if (r.given(keys::kDown)) {
-        throw EDealRefused("Give the cash down or the amount due at signing, not both: the cash "
-                           "down is worked out from the amount due.");
-    }
     const std::int64_t quoted = r.decimal(keys::kDueAtSigning).Cents();
     if (quoted < 0) {
         throw EDealRefused("The amount due at signing cannot be negative.");

@@ -536,6 +536,24 @@ TEST(DealCommands, LeaseImpliedWholeDealIsTheLeasesAtItsMoneyFactor)
     EXPECT_FALSE(bare.contains("dealPayment"));
 }
 
+// lease implied sets its lease against buying the vehicle as lease does the same lease: at
+// the money factor the quote implies.
+TEST(DealCommands, LeaseImpliedLeaseOrBuyIsTheLeasesAtItsMoneyFactor)
+{
+    const std::string deal = "--msrp 30000 --cap-cost 27000 --down 2000 --term 36 "
+                             "--residual 17100 --acquisition-fee 695";
+    const std::string purchase = " --loan-rate 5 --loan-months 60 --cash-rate 3";
+    const Json implied = RunJson("lease implied " + deal + " --payment 420" + purchase);
+    const Json lease = RunJson("lease " + deal + " --money-factor " +
+                               implied["impliedMoneyFactor"].dump() + purchase);
+    for (const char* key :
+         {"horizonMonths", "leasingCost", "loanMonthlyPayment", "buyingCost", "leasingCashCost",
+          "buyingCashCost", "difference", "cheaper", "breakEvenResaleValue", "turningLoanRate"}) {
+        ASSERT_TRUE(implied.contains(key)) << key;
+        EXPECT_EQ(implied[key], lease[key]) << key;
+    }
+}
+
 // A loan's deal option given as 0 changes no figure and no row.
 TEST(DealCommands, ALoanOptionGivenAsZeroChangesNothing)
 {

@@ -60,6 +60,22 @@ std::vector<std::vector<std::string>> CsvRows(const std::string& text)
     return rows;
 }
 
+// A csv of one row: its cells by their header, none when it is not one row of the header's
+// width.
+std::map<std::string, std::string> CsvCells(const std::string& text)
+{
+    const auto rows = CsvRows(text);
+    std::map<std::string, std::string> cells;
+    if (rows.size() != 2 || rows[0].size() != rows[1].size()) {
+        ADD_FAILURE() << "not one row of the header's width:\n" << text;
+        return cells;
+    }
+    for (std::size_t i = 0; i < rows[0].size(); ++i) {
+        cells[rows[0][i]] = rows[1][i];
+    }
+    return cells;
+}
+
 // An error of any kind: the exit status, standard error (where names the option), and the
 // json error object.
 void ExpectError(const std::string& args, int exitCode, const std::string& message,
@@ -204,13 +220,7 @@ TEST(LeaseDeal, CsvIsOneHeaderAndOneRow)
 {
     const CliResult run = RunCliProcess(Words(kOffer + " --format csv"));
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const auto rows = CsvRows(run.out);
-    ASSERT_EQ(rows.size(), 2u) << run.out;
-    ASSERT_EQ(rows[0].size(), rows[1].size()) << run.out;
-    std::map<std::string, std::string> cells;
-    for (std::size_t i = 0; i < rows[0].size(); ++i) {
-        cells[rows[0][i]] = rows[1][i];
-    }
+    std::map<std::string, std::string> cells = CsvCells(run.out);
     EXPECT_EQ(cells["capCost"], "27000.00");
     EXPECT_EQ(cells["agreedPrice"], "27000.00");
     EXPECT_EQ(cells["dueAtSigning"], "3108.13");
@@ -833,6 +843,224 @@ TEST(Compare, UsageErrorsAndRefusals)
     ExpectError("compare --msrp 30000 --cap-cost 27000 --down 2000 --residual 17100 "
                 "--money-factor 0.0025 --loan-rate 5 --loan-months 60",
                 1, "You must enter the length of your lease (in months)");
+}
+
+// ---- lease or buy: the cost of cash and the loan rate where the verdict turns ----
+
+// A lease of depreciation and rent alone against a 0 % loan, over 36 months: 30,000 agreed,
+// residual 18,000, money factor 0.0005, no down: 357.33 a month, 12,863.88 in all; the loan
+// 833.33 a month (833.45 in month 36) and the vehicle sold at 18,000 with nothing owed:
+// 12,000.00. At 5 % a year each amount forgoes amount × 5 % × (36 − month) ÷ 12:
+//   lease: 357.33 × (36 + 35 + ... + 1 = 666) × 5 ÷ 1,200 = 991.59; 13,855.47 in all
+//   loan:  833.33 × (35 + ... + 1 = 630) × 5 ÷ 1,200 = 2,187.49 (the last payment and the
+//          sale fall at the end); 14,187.49 in all
+// Leasing is then cheaper by 332.02, and the break-even resale 18,000 + 332.02 = 18,332.02.
+// Even a 0 % loan costs more, so no loan rate turns the verdict.
+const std::string kRentOnly = "--msrp 30000 --cap-cost 30000 --term 36 --residual 18000 "
+                              "--money-factor 0.0005 --loan-rate 0 --loan-months 36";
+
+TEST(CostOfCash, CountedAsTheHandCalculationInLeaseAndCompare)
+{
+    for (const char* command : {"lease ", "compare "}) {
+        SCOPED_TRACE(command);
+        const Json json = RunJson(command + kRentOnly + " --cash-rate 5");
+        EXPECT_EQ(json["cashRate"], 5.0);
+        EXPECT_EQ(json["leasingCashCost"], 991.59);
+        EXPECT_EQ(json["buyingCashCost"], 2187.49);
+        EXPECT_EQ(json["leasingCost"], 13855.47);
+        EXPECT_EQ(json["buyingCost"], 14187.49);
+        EXPECT_EQ(json["difference"], 332.02);
+        EXPECT_EQ(json["cheaper"], "leasing");
+        EXPECT_EQ(json["breakEvenResaleValue"], 18332.02);
+        EXPECT_EQ(json["verdictTurns"], "buying-dearer-at-zero");
+        EXPECT_FALSE(json.contains("turningLoanRate"));
+        EXPECT_FALSE(json["shown"].contains("turningLoanRate"));
+    }
+}
+
+// Sold for 19,000 instead, buying is 667.98 cheaper at 0 %: a loan rate turns the verdict.
+TEST(CostOfCash, RowsInTextAndCsv)
+{
+    const std::string args = "lease " + kRentOnly + " --cash-rate 5 --resale-value 19000";
+    const CliResult text = RunCliProcess(Words(args));
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    const std::string rows = "Compared over (Months)                           36\n"
+                             "Resale Value then                         19,000.00\n"
+                             "Leasing Cost                              13,855.47\n"
+                             "Loan Monthly Payment                         833.33\n"
+                             "Buying Cost                               13,187.49\n"
+                             "Cash Would Earn (% a Year)                        5\n"
+                             "Leasing Cost of Cash                         991.59\n"
+                             "Buying Cost of Cash                        2,187.49\n"
+                             "Buying Cost less Leasing Cost               -667.98\n"
+                             "Cheaper                                      Buying\n"
+                             "Break-even Resale Value                   18,332.02\n"
+                             "Loan Rate where the Verdict Turns (%)          1.33\n";
+    EXPECT_TRUE(text.out.ends_with(rows)) << text.out;
+
+    const CliResult csv = RunCliProcess(Words(args + " --format csv"));
+    ASSERT_EQ(csv.exitCode, 0) << csv.err;
+    std::map<std::string, std::string> cells = CsvCells(csv.out);
+    EXPECT_EQ(cells["cashRate"], "5");
+    EXPECT_EQ(cells["leasingCashCost"], "991.59");
+    EXPECT_EQ(cells["buyingCashCost"], "2187.49");
+    EXPECT_EQ(cells["verdictTurns"], "\"at-rate\"");
+    EXPECT_EQ(cells["turningLoanRate"], "1.33");
+}
+
+// No cash rate, or 0, is no cost of cash: the output is what it always was, in every format.
+TEST(CostOfCash, NoneOrZeroLeavesTheOutputAsItWas)
+{
+    for (const char* command : {"lease ", "compare "}) {
+        const std::string args = command + kRentOnly + " --resale-value 19000";
+        for (const char* format : {"text", "json", "csv"}) {
+            const std::string as = std::string(" --format ") + format;
+            std::string zeroArgs = args;
+            zeroArgs += " --cash-rate 0";
+            zeroArgs += as;
+            const CliResult plain = RunCliProcess(Words(args + as));
+            const CliResult zero = RunCliProcess(Words(zeroArgs));
+            EXPECT_EQ(zero.exitCode, 0) << args << zero.err;
+            EXPECT_EQ(zero.out, plain.out) << args << as;
+        }
+        const Json json = RunJson(args);
+        for (const char* key :
+             {"cashRate", "leasingCashCost", "buyingCashCost", "verdictTurns", "turningLoanRate"}) {
+            EXPECT_FALSE(json.contains(key)) << command << key;
+        }
+    }
+}
+
+// At the turning rate buying costs no more than leasing; a hundredth of a percent above it,
+// more. Beyond the rates searched it says so.
+TEST(TurningLoanRate, BuyingCostsNoMoreAtItAndMoreJustAbove)
+{
+    struct Case
+    {
+        const char* command;
+        const char* more;
+    } cases[] = {{"lease ", " --cash-rate 5 --resale-value 19000"},
+                 {"compare ", " --cash-rate 5 --resale-value 19000"},
+                 {"lease ", " --cash-rate 2.5 --horizon-months 24 --resale-value 21000"},
+                 {"compare ", " --cash-rate 0.5 --resale-value 18500 --loan-down 3000"}};
+    for (const Case& c : cases) {
+        const std::string args = c.command + kRentOnly + c.more;
+        SCOPED_TRACE(args);
+        const Json json = RunJson(args);
+        ASSERT_EQ(json["verdictTurns"], "at-rate");
+        const std::int64_t turning = Cents(json["turningLoanRate"]);
+        EXPECT_GT(turning, 0);
+        const auto differenceAt = [&](std::int64_t hundredths) {
+            // The later --loan-rate is the one that counts.
+            std::string atRate = args;
+            atRate += " --loan-rate ";
+            atRate += std::to_string(hundredths / 100);
+            atRate += '.';
+            atRate += std::to_string(hundredths % 100 / 10);
+            atRate += std::to_string(hundredths % 10);
+            return Cents(RunJson(atRate)["difference"]);
+        };
+        EXPECT_LE(differenceAt(turning), 0);
+        EXPECT_GT(differenceAt(turning + 1), 0);
+    }
+    const CliResult beyond =
+        RunCliProcess(Words("lease " + kRentOnly + " --cash-rate 5 --resale-value 200000"));
+    ASSERT_EQ(beyond.exitCode, 0) << beyond.err;
+    EXPECT_TRUE(beyond.out.ends_with("\nLoan Rate where the Verdict Turns (%)     Above 100\n"))
+        << beyond.out;
+    EXPECT_EQ(
+        RunJson("lease " + kRentOnly + " --cash-rate 5 --resale-value 200000")["verdictTurns"],
+        "beyond-highest");
+    const CliResult dearer = RunCliProcess(Words("lease " + kRentOnly + " --cash-rate 5"));
+    EXPECT_TRUE(dearer.out.ends_with(
+        "\nLoan Rate where the Verdict Turns (%)  None: buying dearer at 0 %\n"))
+        << dearer.out;
+}
+
+TEST(CostOfCash, ANegativeRateIsRefused)
+{
+    const std::string lease = "lease --msrp 30000 --cap-cost 27000 --down 2000 --term 36 "
+                              "--residual 17100 --money-factor 0.0025 --loan-rate 0 "
+                              "--loan-months 60";
+    for (const std::string& args : {lease, kCompare}) {
+        ExpectError(args + " --cash-rate=-1", 1,
+                    "The rate that cash would earn cannot be negative.");
+    }
+}
+
+// ---- lease implied: a quote of a payment and an amount due at signing ----
+
+// 30,000 MSRP, 28,500 agreed, residual 58 %, 36 months, 429 a month before tax and an 895
+// acquisition fee: with 2,000 down, 429 + 2,000 + 895 = 3,324.00 is due at signing; quoted
+// with 3,324 due, the cash down is 2,000 and nothing is left over.
+const std::string kDueQuote = "lease implied --msrp 30000 --cap-cost 28500 --residual-pct 58 "
+                              "--term 36 --payment 429 --acquisition-fee 895";
+
+TEST(DueAtSigningQuote, GivesBackTheCashDownThatMadeIt)
+{
+    const Json byDue = RunJson(kDueQuote + " --due-at-signing 3324");
+    EXPECT_EQ(byDue["quotedDueAtSigning"], 3324.0);
+    EXPECT_EQ(byDue["cashDownFromDue"], 2000.0);
+    EXPECT_EQ(byDue["dueLeftOver"], 0.0);
+    EXPECT_FALSE(byDue["shown"].contains("dueLeftOver"));
+    const Json byDown = RunJson(kDueQuote + " --down 2000");
+    for (const char* key :
+         {"cashDown", "dueAtSigning", "dealPayment", "totalLeaseCost", "effectiveMonthlyCost"}) {
+        ASSERT_TRUE(byDown.contains(key)) << key;
+        EXPECT_EQ(byDue[key], byDown[key]) << key;
+    }
+
+    const CliResult text = RunCliProcess(Words(kDueQuote + " --due-at-signing 3324"));
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_EQ(text.err, "");
+    EXPECT_TRUE(text.out.ends_with("Effective Monthly Cost               509.42\n"
+                                   "Quoted Due at Signing before Tax   3,324.00\n"
+                                   "Cash Down that Makes It Agree      2,000.00\n"))
+        << text.out;
+    const CliResult csv = RunCliProcess(Words(kDueQuote + " --due-at-signing 3324 --format csv"));
+    const auto table = CsvRows(csv.out);
+    ASSERT_EQ(table.size(), 2u);
+    ASSERT_GE(table[0].size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(table[0].end() - 3, table[0].end()),
+              (std::vector<std::string>{"quotedDueAtSigning", "cashDownFromDue", "dueLeftOver"}));
+    EXPECT_EQ(std::vector<std::string>(table[1].end() - 3, table[1].end()),
+              (std::vector<std::string>{"3324.00", "2000.00", "0"}));
+}
+
+// With the reduction taxed at 7 %, a cent of cash down is 1.07 cents due: 3,000.20 with its
+// tax falls between two downs. The larger down below the quote is taken, and the cent that
+// is left over is shown and warned of.
+TEST(DueAtSigningQuote, ACentNoCashDownMeetsIsShownAndWarned)
+{
+    const std::string args = "lease implied --msrp 30000 --cap-cost 28500 --residual-pct 58 "
+                             "--term 36 --payment 429 --tax-rate 7 --tax-reduction "
+                             "--due-at-signing 3000.20 --due-at-signing-includes-tax";
+    const Json json = RunJson(args);
+    EXPECT_EQ(json["quotedDueAtSigning"], 3000.2);
+    EXPECT_EQ(json["dueLeftOver"], 0.01);
+    EXPECT_EQ(Cents(json["dueAtSigning"]) + 1, 300020);
+    EXPECT_EQ(json["cashDownFromDue"], json["cashDown"]);
+    const std::string warning = "No cash down gives the quoted amount due at signing to the "
+                                "cent: with 2,374.92 down, 0.01 of it is left over.";
+    EXPECT_EQ(json["cashDown"], 2374.92);
+    EXPECT_EQ(json["warnings"], Json::array({Json({{"id", "due-left-over"}, {"text", warning}})}));
+    const CliResult text = RunCliProcess(Words(args));
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_EQ(text.err, "warning: " + warning + "\n");
+    EXPECT_TRUE(text.out.ends_with("Quoted Due at Signing with Tax      3,000.20\n"
+                                   "Cash Down that Makes It Agree       2,374.92\n"
+                                   "Of the Quote, Met by No Cash Down       0.01\n"))
+        << text.out;
+}
+
+// The cash down is what the quote gives: both are refused, naming the quote, as the window
+// marks its field.
+TEST(DueAtSigningQuote, NotWithACashDown)
+{
+    ExpectError(kDueQuote + " --down 1000 --due-at-signing 3000", 2,
+                "Give the cash down or the amount due at signing, not both: the cash down is "
+                "worked out from the amount due.",
+                "--due-at-signing");
 }
 
 TEST(Help, ListsTheDealCommands)

@@ -561,6 +561,22 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"too_small", Replaced(kContract, "3654.00", "1e-40"),
                       "line 7: 'rentCharge' has more than 30 decimals"},
         MalformedCase{"too_large", Replaced(kContract, "27000.00", "1e300"),
+                      "line 2: 'grossCapCost' is too large"},
+        // Of two faults the first said: a missing line, then the term's value, then its
+        // rule, then the other values in the order of the disclosure.
+        MalformedCase{"missing_before_too_large",
+                      Replaced(Replaced(kContract, "27000.00", "1e300"), "  \"term\": 36,\n", ""),
+                      "'term' is missing"},
+        MalformedCase{"term_too_precise_before_too_large",
+                      Replaced(Replaced(kContract, "27000.00", "1e300"), "\"term\": 36",
+                               "\"term\": 36.0000000000000000000000000000001"),
+                      "line 9: 'term' has more than 30 decimals"},
+        MalformedCase{
+            "term_rule_before_too_large",
+            Replaced(Replaced(kContract, "27000.00", "1e300"), "\"term\": 36", "\"term\": 0"),
+            "line 9: 'term' must be a whole number of months, 1 or more"},
+        MalformedCase{"first_line_too_large_of_two",
+                      Replaced(Replaced(kContract, "27000.00", "1e300"), "3654.00", "1e-40"),
                       "line 2: 'grossCapCost' is too large"}),
     [](const auto& info) { return std::string(info.param.name); });
 

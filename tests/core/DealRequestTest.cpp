@@ -276,6 +276,7 @@ struct TogetherCase
     DealKind kind;
     std::vector<std::pair<std::string, std::string>> values;
     const char* refusal; // a part of it
+    const char* key;     // the one it is said of, the field a window marks
 };
 
 class DealTogether : public testing::TestWithParam<TogetherCase>
@@ -288,22 +289,38 @@ TEST_P(DealTogether, RefusedUntilAllAreGiven)
     ASSERT_EQ(reading.refusals.size(), 1U);
     EXPECT_NE(reading.refusals[0].message.find(GetParam().refusal), std::string::npos)
         << reading.refusals[0].message;
+    EXPECT_EQ(reading.refusals[0].key, GetParam().key);
+    EXPECT_TRUE(reading.refusals[0].together);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DealTogether,
     testing::Values(
-        TogetherCase{"mileage", kLease, {{"miles-per-year", "15000"}}, "together"},
-        TogetherCase{"deposits", kLease, {{"deposits", "7"}}, "reduction per deposit"},
         TogetherCase{
-            "tradeInBoth", kLease, {{"trade-in", "1"}, {"trade-in-value", "2"}}, "not both"},
-        TogetherCase{"owedAlone", kLoan, {{"trade-in-owed", "2"}}, "trade-in's value"},
-        TogetherCase{"lumpAlone", kLoan, {{"lump", "2000"}}, "together"},
-        TogetherCase{"yearsAndMonths", kLoan, {{"years", "5"}, {"months", "60"}}, "not both"},
+            "mileage", kLease, {{"miles-per-year", "15000"}}, "together", "miles-per-year"},
+        TogetherCase{
+            "deposits", kLease, {{"deposits", "7"}}, "reduction per deposit", "deposit-reduction"},
+        TogetherCase{"tradeInBoth",
+                     kLease,
+                     {{"trade-in", "1"}, {"trade-in-value", "2"}},
+                     "not both",
+                     "trade-in"},
+        TogetherCase{
+            "owedAlone", kLoan, {{"trade-in-owed", "2"}}, "trade-in's value", "trade-in-value"},
+        TogetherCase{"lumpAlone", kLoan, {{"lump", "2000"}}, "together", "at-month"},
+        TogetherCase{
+            "yearsAndMonths", kLoan, {{"years", "5"}, {"months", "60"}}, "not both", "years"},
         TogetherCase{"includedTaxRate",
                      DealKind::LeaseImplied,
                      {{"payment-includes-tax", "true"}},
-                     "sales tax rate"}),
+                     "sales tax rate",
+                     "tax-rate"},
+        TogetherCase{"downAndDueAtSigning",
+                     DealKind::LeaseImplied,
+                     {{"down", "1000"}, {"due-at-signing", "3000"}},
+                     "Give the cash down or the amount due at signing, not both: the cash down "
+                     "is worked out from the amount due.",
+                     "due-at-signing"}),
     [](const testing::TestParamInfo<TogetherCase>& info) { return info.param.name; });
 
 TEST(CalcDeal, LeaseAsTheWizardWorksItOut)

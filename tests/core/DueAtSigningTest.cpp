@@ -183,10 +183,6 @@ TEST_P(DueAtSigningRefusal, SaysWhy)
 INSTANTIATE_TEST_SUITE_P(
     Quotes, DueAtSigningRefusal,
     testing::Values(
-        Refusal{"both",
-                {{"down", "1000"}, {"due-at-signing", "3000"}},
-                "Give the cash down or the amount due at signing, not both: the cash down is "
-                "worked out from the amount due."},
         Refusal{"less than the first payment",
                 {{"due-at-signing", "400"}},
                 "The amount due at signing, 400.00, is less than what is due with no cash down: "

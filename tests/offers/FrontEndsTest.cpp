@@ -4,6 +4,7 @@
 // in each.
 
 #include "ModalAnswer.h"
+#include "WindowDriving.h"
 
 #include "FieldCaptions.h"
 #include "MainWindow.h"
@@ -22,9 +23,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QScrollArea>
-#include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,7 +34,7 @@
 
 using namespace quorvex::offers;
 using namespace Qt::StringLiterals;
-using quorvex::offers::test::AnswerFileDialog;
+using namespace quorvex::offers::test;
 
 namespace {
 
@@ -246,21 +245,11 @@ QStringList Arguments(const Deal& deal)
     return args << u"--format=json"_s;
 }
 
-struct CliRun
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using CliRun = ProgramRun;
 
 CliRun RunCli(const QStringList& args, const QByteArray& input = {})
 {
-    QProcess process;
-    process.start(QStringLiteral(QUORVEX_CLI), args);
-    process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(60000);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    return RunProgram(QStringLiteral(QUORVEX_CLI), args, input);
 }
 
 } // namespace
@@ -282,15 +271,7 @@ private:
         }
     }
 
-    void type(const QString& key, const QString& text)
-    {
-        auto* edit = editor()->findChild<QLineEdit*>(key);
-        QVERIFY2(edit != nullptr, qPrintable(key));
-        scrollTo(edit);
-        QTest::mouseClick(edit, Qt::LeftButton);
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(edit, text);
-    }
+    void type(const QString& key, const QString& text) { TypeOver(editor(), key, text); }
 
     void choose(const QString& key, const QVariant& value)
     {
@@ -298,10 +279,7 @@ private:
         QVERIFY2(combo != nullptr, qPrintable(key));
         const int index = combo->findData(value);
         QVERIFY2(index >= 0, qPrintable(value.toString()));
-        combo->setFocus(Qt::TabFocusReason);
-        while (combo->currentIndex() != index) {
-            QTest::keyClick(combo, combo->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
-        }
+        ChooseByKeys(combo, index);
     }
 
     void tick(const QString& key)
@@ -314,11 +292,7 @@ private:
     }
 
     // Once a dialog has closed, the window is the active one again, as a desktop makes it.
-    void reactivate()
-    {
-        QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
+    void reactivate() { Activate(window.get()); }
 
     // The book saved by Save As under name: its offers' deals.
     QJsonArray saveBook(const QString& name)
@@ -364,13 +338,7 @@ private:
 
     QString shown(const QString& key) const
     {
-        auto* table = window->findChild<QTableWidget*>(QStringLiteral("results"));
-        for (int row = 0; row < table->rowCount(); ++row) {
-            if (table->item(row, 1)->data(Qt::UserRole).toString() == key) {
-                return table->item(row, 1)->text();
-            }
-        }
-        return {};
+        return FigureText(window->findChild<QTableWidget*>(QStringLiteral("results")), key);
     }
 
     // Where the window tells why a field or the offer gives no figures.
@@ -387,17 +355,13 @@ private Q_SLOTS:
     {
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir->filePath(u"cfg"_s));
-        QApplication::setOrganizationName(QStringLiteral("Quorvex"));
-        QApplication::setApplicationName(QStringLiteral("Quorvex Offers Test"));
+        UseOwnSettings(*dir, QStringLiteral("Quorvex Offers Test"));
     }
 
     void init()
     {
         window = std::make_unique<MainWindow>();
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        ShowActive(window.get());
     }
 
     void cleanup()
@@ -604,27 +568,38 @@ private Q_SLOTS:
         // A part of the refusal, or the id of the warning.
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("decimal comma") << u"lease"_s << u"tax-rate"_s << u"6,5"_s
-                                       << u"use '.' for the decimal point: 6.5"_s << QString();
+        // Whether the window marks the field itself, or says it of the offer (inputs that
+        // go together).
+        QTest::addColumn<bool>("onField");
+        QTest::newRow("decimal comma")
+            << u"lease"_s << u"tax-rate"_s << u"6,5"_s << u"use '.' for the decimal point: 6.5"_s
+            << QString() << true;
         QTest::newRow("money factor's comma")
             << u"lease"_s << u"money-factor"_s << u"0,00215"_s
-            << u"use '.' for the decimal point: 0.00215"_s << QString();
-        QTest::newRow("rate as money factor") << u"lease"_s << u"money-factor"_s << u"2.15"_s
-                                              << QString() << u"money-factor-looks-like-rate"_s;
-        QTest::newRow("years with a fraction")
-            << u"loan payment"_s << u"years"_s << u"5.5"_s << QString() << u"fractional-count"_s;
-        QTest::newRow("deposits with a fraction") << u"lease"_s << u"deposits"_s << u"2.5"_s
-                                                  << u"'2.5' is not a whole number"_s << QString();
+            << u"use '.' for the decimal point: 0.00215"_s << QString() << true;
+        QTest::newRow("rate as money factor")
+            << u"lease"_s << u"money-factor"_s << u"2.15"_s << QString()
+            << u"money-factor-looks-like-rate"_s << true;
+        QTest::newRow("years with a fraction") << u"loan payment"_s << u"years"_s << u"5.5"_s
+                                               << QString() << u"fractional-count"_s << true;
+        QTest::newRow("deposits with a fraction")
+            << u"lease"_s << u"deposits"_s << u"2.5"_s << u"'2.5' is not a whole number"_s
+            << QString() << true;
         QTest::newRow("negative") << u"lease"_s << u"down"_s << u"-3"_s << QString()
-                                  << u"negative"_s;
+                                  << u"negative"_s << true;
         QTest::newRow("exponent") << u"lease"_s << u"msrp"_s << u"1e9"_s
-                                  << u"'1e9' is not a valid floating point value"_s << QString();
-        QTest::newRow("years for months")
-            << u"loan payment"_s << u"months"_s << u"5"_s << QString() << u"loan-under-12-months"_s;
-        QTest::newRow("months as years")
-            << u"loan payment"_s << u"years"_s << u"60"_s << QString() << u"loan-over-96-months"_s;
-        QTest::newRow("empty required") << u"lease"_s << u"msrp"_s << QString()
-                                        << u"You must enter a value for MSRP"_s << QString();
+                                  << u"'1e9' is not a valid floating point value"_s << QString()
+                                  << true;
+        QTest::newRow("years for months") << u"loan payment"_s << u"months"_s << u"5"_s << QString()
+                                          << u"loan-under-12-months"_s << true;
+        QTest::newRow("months as years") << u"loan payment"_s << u"years"_s << u"60"_s << QString()
+                                         << u"loan-over-96-months"_s << true;
+        QTest::newRow("empty required")
+            << u"lease"_s << u"msrp"_s << QString() << u"You must enter a value for MSRP"_s
+            << QString() << true;
+        QTest::newRow("due at signing with a cash down")
+            << u"lease implied"_s << u"due-at-signing"_s << u"3000"_s
+            << u"Give the cash down or the amount due at signing, not both"_s << QString() << false;
     }
 
     // The slip among the inputs of an otherwise complete deal.
@@ -635,11 +610,16 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, refusal);
         QFETCH(QString, warning);
+        QFETCH(bool, onField);
         Deal deal{command, {}};
         if (command == u"lease"_s) {
             deal.inputs = {{u"msrp"_s, u"30000"_s},      {u"cap-cost"_s, u"27000"_s},
                            {u"down"_s, u"1000"_s},       {u"term"_s, u"36"_s},
                            {u"residual-pct"_s, u"57"_s}, {u"money-factor"_s, u"0.0025"_s}};
+        } else if (command == u"lease implied"_s) {
+            deal.inputs = {{u"msrp"_s, u"30000"_s},      {u"cap-cost"_s, u"27000"_s},
+                           {u"down"_s, u"1000"_s},       {u"term"_s, u"36"_s},
+                           {u"residual-pct"_s, u"57"_s}, {u"payment"_s, u"429"_s}};
         } else {
             deal.inputs = {{u"price"_s, u"25000"_s}, {u"rate"_s, u"6.5"_s}};
         }
@@ -667,9 +647,10 @@ private Q_SLOTS:
         auto* field = editor()->findChild<QLineEdit*>(fieldKey);
         QVERIFY(field != nullptr);
         if (!text.isEmpty()) {
-            // The field itself is marked, and a screen reader reads why.
+            // The field itself is marked, and a screen reader reads why (a slip of inputs
+            // that go together is the offer's).
             QCOMPARE(field->accessibleDescription().isEmpty(),
-                     refusal.isEmpty() && warning.isEmpty());
+                     !onField || (refusal.isEmpty() && warning.isEmpty()));
         }
         const CliRun cli = RunCli(Arguments(deal));
         if (!refusal.isEmpty()) {

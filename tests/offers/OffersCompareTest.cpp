@@ -6,13 +6,13 @@
 #include "MainWindow.h"
 #include "NotesField.h"
 #include "OfferBook.h"
+#include "WindowDriving.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -25,6 +25,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace quorvex::offers;
+using namespace quorvex::offers::test;
 
 class OffersCompareTest : public QObject
 {
@@ -89,17 +90,13 @@ private Q_SLOTS:
     {
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir->filePath(u"cfg"_s));
-        QApplication::setOrganizationName(u"Quorvex"_s);
-        QApplication::setApplicationName(u"Quorvex Offers Compare Test"_s);
+        UseOwnSettings(*dir, u"Quorvex Offers Compare Test"_s);
     }
 
     void init()
     {
         window = std::make_unique<MainWindow>();
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        ShowActive(window.get());
         QVERIFY(window->openFile(QStringLiteral(QUORVEX_OFFERS_EXAMPLE_BOOK)));
     }
 
@@ -143,15 +140,9 @@ private Q_SLOTS:
         QCOMPARE(selectedDealer(), u"City Credit Union"_s);
         QSignalSpy resets(compare()->model(), &QAbstractItemModel::modelReset);
 
-        auto* list = window->findChild<QListView*>(u"offerList"_s);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualRect(list->model()->index(listRow, 0)).center());
+        ClickRow(window->findChild<QListView*>(u"offerList"_s), listRow);
         showTab(0);
-        auto* edit = window->findChild<QWidget*>(u"editor"_s)->findChild<QLineEdit*>(field);
-        QVERIFY2(edit != nullptr, qPrintable(field));
-        QTest::mouseClick(edit, Qt::LeftButton);
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(edit, text);
+        TypeOver(window->findChild<QWidget*>(u"editor"_s), field, text);
         showTab(1);
 
         QCOMPARE(cheapestDealer(), cheapest);
@@ -179,8 +170,7 @@ private Q_SLOTS:
         QCOMPARE(selectedDealer(), u"Northside Motors"_s);
         QCOMPARE(cheapestDealer(), u"City Credit Union"_s);
         auto* list = window->findChild<QListView*>(u"offerList"_s);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualRect(list->model()->index(2, 0)).center());
+        ClickRow(list, 2);
         QTest::keyClick(list, Qt::Key_Delete);
         QCOMPARE(window->book().count(), 3);
         QCOMPARE(compareRow(u"City Credit Union"_s), -1);

@@ -2,6 +2,7 @@
 // the two sides of Lease or Buy, saved in the book and set again when it is opened.
 
 #include "ModalAnswer.h"
+#include "WindowDriving.h"
 
 #include "CompareModel.h"
 #include "LeaseOrBuyFigures.h"
@@ -15,7 +16,6 @@
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QListView>
-#include <QSettings>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -26,7 +26,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace quorvex::offers;
-using quorvex::offers::test::AnswerFileDialog;
+using namespace quorvex::offers::test;
 
 Q_DECLARE_METATYPE(quorvex::offers::WindowState)
 
@@ -78,16 +78,10 @@ private:
     void newWindow()
     {
         window = std::make_unique<MainWindow>();
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        ShowActive(window.get());
     }
 
-    void reactivate()
-    {
-        QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
+    void reactivate() { Activate(window.get()); }
 
     void openByDialog(const QString& name)
     {
@@ -104,9 +98,7 @@ private:
         QCOMPARE(QApplication::focusWidget(), box);
         const int index = box->findData(wanted);
         QVERIFY(index >= 0);
-        while (box->currentIndex() != index) {
-            QTest::keyClick(box, box->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
-        }
+        ChooseByKeys(box, index);
     }
 
     void clickHeader(int column)
@@ -121,9 +113,7 @@ private Q_SLOTS:
     {
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir->filePath(u"cfg"_s));
-        QApplication::setOrganizationName(u"Quorvex"_s);
-        QApplication::setApplicationName(u"Quorvex Offers Kept Test"_s);
+        UseOwnSettings(*dir, u"Quorvex Offers Kept Test"_s);
     }
 
     void cleanup()

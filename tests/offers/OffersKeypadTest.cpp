@@ -4,6 +4,7 @@
 
 #include "MainWindow.h"
 #include "OfferBook.h"
+#include "WindowDriving.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using namespace quorvex::offers::test;
 using quorvex::offers::MainWindow;
 
 class OffersKeypadTest : public QObject
@@ -35,9 +37,7 @@ private Q_SLOTS:
     void init()
     {
         window = std::make_unique<MainWindow>();
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        ShowActive(window.get());
         // A new lease offer, as its shortcut adds one.
         QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_L));
         QCOMPARE(window->book().count(), 1);

@@ -2,6 +2,7 @@
 // underlined letter says, and a whole book typed with Tab and keys holds every field typed.
 
 #include "Mnemonics.h"
+#include "WindowDriving.h"
 
 #include "MainWindow.h"
 #include "OfferBook.h"
@@ -19,7 +20,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollArea>
-#include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,6 +29,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace quorvex::offers;
+using namespace quorvex::offers::test;
 
 namespace {
 
@@ -235,9 +236,7 @@ private Q_SLOTS:
     {
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir->filePath(u"cfg"_s));
-        QApplication::setOrganizationName(u"Quorvex"_s);
-        QApplication::setApplicationName(u"Quorvex Offers Keys Test"_s);
+        UseOwnSettings(*dir, u"Quorvex Offers Keys Test"_s);
         QFile file(dir->filePath(u"two.quorvex"_s));
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.write(kBook) > 0);
@@ -246,9 +245,7 @@ private Q_SLOTS:
     void init()
     {
         window = std::make_unique<MainWindow>();
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        ShowActive(window.get());
     }
 
     void cleanup()

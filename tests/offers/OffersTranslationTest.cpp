@@ -3,6 +3,7 @@
 // and Qt's own buttons speak the language too.
 
 #include "Mnemonics.h"
+#include "WindowDriving.h"
 
 #include "MainWindow.h"
 #include "OfferBook.h"
@@ -15,7 +16,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +25,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace quorvex::offers;
+using namespace quorvex::offers::test;
 
 namespace {
 
@@ -76,9 +77,7 @@ private Q_SLOTS:
     {
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir->filePath(u"cfg"_s));
-        QApplication::setOrganizationName(u"Quorvex"_s);
-        QApplication::setApplicationName(u"Quorvex Offers Translation Test"_s);
+        UseOwnSettings(*dir, u"Quorvex Offers Translation Test"_s);
         QFile file(dir->filePath(u"two.quorvex"_s));
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.write(kBook) > 0);

@@ -4,6 +4,7 @@
 // checked line by line, each against the core and quorvex-cli.
 
 #include "ModalAnswer.h"
+#include "WindowDriving.h"
 
 #include "CompareModel.h"
 #include "DealSheet.h"
@@ -25,9 +26,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QScrollArea>
-#include <QSettings>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -41,30 +40,17 @@
 using namespace Qt::StringLiterals;
 using namespace quorvex;
 using namespace quorvex::offers;
+using namespace quorvex::offers::test;
 
 namespace {
 
 using Fields = QList<QPair<QString, QString>>;
 
-QString Cents(std::int64_t cents)
-{
-    return QString::fromStdString(FormatCents(cents, NumSeparators{}));
-}
-
-struct CliRun
-{
-    int exitCode = -1;
-    QByteArray out;
-};
+using CliRun = ProgramRun;
 
 CliRun RunCli(const QStringList& args, const QByteArray& input = {})
 {
-    QProcess process;
-    process.start(QStringLiteral(QUORVEX_CLI), args);
-    process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(60000);
-    return {process.exitCode(), process.readAllStandardOutput()};
+    return RunProgram(QStringLiteral(QUORVEX_CLI), args, input);
 }
 
 // The buyer's three quotes for one car: a lease with its money factor; the same car quoted
@@ -108,20 +94,7 @@ private:
     QWidget* editor() const { return window->findChild<QWidget*>(u"editor"_s); }
     QWidget* leaseOrBuy() const { return window->findChild<QWidget*>(u"leaseOrBuy"_s); }
 
-    void typeInto(QLineEdit* edit, const QString& text)
-    {
-        QVERIFY(edit != nullptr);
-        if (auto* scroll = window->findChild<QScrollArea*>(u"inputsScroll"_s)) {
-            scroll->ensureWidgetVisible(edit);
-        }
-        QTest::mouseClick(edit, Qt::LeftButton);
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty()) {
-            QTest::keyClick(edit, Qt::Key_Delete);
-        } else {
-            QTest::keyClicks(edit, text);
-        }
-    }
+    void typeInto(const QString& key, const QString& text) { TypeOver(editor(), key, text); }
 
     void choose(const QString& key, const QString& itemText)
     {
@@ -129,10 +102,7 @@ private:
         QVERIFY2(combo != nullptr, qPrintable(key));
         const int index = combo->findText(itemText);
         QVERIFY2(index >= 0, qPrintable(itemText));
-        combo->setFocus(Qt::TabFocusReason);
-        while (combo->currentIndex() != index) {
-            QTest::keyClick(combo, combo->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
-        }
+        ChooseByKeys(combo, index);
     }
 
     void fill(const Fields& fields)
@@ -146,7 +116,7 @@ private:
                 window->findChild<QScrollArea*>(u"inputsScroll"_s)->ensureWidgetVisible(box);
                 QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
             } else {
-                typeInto(editor()->findChild<QLineEdit*>(key), text);
+                typeInto(key, text);
             }
         }
     }
@@ -162,37 +132,17 @@ private:
 
     QString result(const QString& key) const
     {
-        auto* table = window->findChild<QTableWidget*>(u"results"_s);
-        for (int row = 0; row < table->rowCount(); ++row) {
-            if (table->item(row, 1)->data(Qt::UserRole).toString() == key) {
-                return table->item(row, 1)->text();
-            }
-        }
-        return {};
+        return FigureText(window->findChild<QTableWidget*>(u"results"_s), key);
     }
 
     QString leaseOrBuyFigure(const QString& key) const
     {
-        auto* table = leaseOrBuy()->findChild<QTableWidget*>(u"leaseOrBuyFigures"_s);
-        for (int row = 0; row < table->rowCount(); ++row) {
-            if (table->item(row, 1)->data(Qt::UserRole).toString() == key) {
-                return table->item(row, 1)->text();
-            }
-        }
-        return {};
+        return FigureText(leaseOrBuy()->findChild<QTableWidget*>(u"leaseOrBuyFigures"_s), key);
     }
 
     void typeOnLeaseOrBuy(const QString& key, const QString& text)
     {
-        auto* edit = leaseOrBuy()->findChild<QLineEdit*>(key);
-        QVERIFY2(edit != nullptr, qPrintable(key));
-        QTest::mouseClick(edit, Qt::LeftButton);
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty()) {
-            QTest::keyClick(edit, Qt::Key_Delete);
-        } else {
-            QTest::keyClicks(edit, text);
-        }
+        TypeOver(leaseOrBuy(), key, text);
     }
 
     // The loan offer Lease or Buy sets against the lease, chosen by keys as a user picks it.
@@ -201,18 +151,12 @@ private:
         auto* loanChoice = leaseOrBuy()->findChild<QComboBox*>(u"loanChoice"_s);
         const int index = loanChoice->findText(dealer);
         QVERIFY2(index >= 0, qPrintable(dealer));
-        loanChoice->setFocus(Qt::TabFocusReason);
-        while (loanChoice->currentIndex() != index) {
-            QTest::keyClick(loanChoice,
-                            loanChoice->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
-        }
+        ChooseByKeys(loanChoice, index);
     }
 
     void selectOffer(int row)
     {
-        auto* list = window->findChild<QAbstractItemView*>(u"offerList"_s);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualRect(list->model()->index(row, 0)).center());
+        ClickRow(window->findChild<QAbstractItemView*>(u"offerList"_s), row);
     }
 
     QStringList compareColumn(int column) const
@@ -281,17 +225,13 @@ private Q_SLOTS:
     {
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir->filePath(u"cfg"_s));
-        QApplication::setOrganizationName(u"Quorvex"_s);
-        QApplication::setApplicationName(u"Quorvex Offers Verdicts Test"_s);
+        UseOwnSettings(*dir, u"Quorvex Offers Verdicts Test"_s);
     }
 
     void init()
     {
         window = std::make_unique<MainWindow>();
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        ShowActive(window.get());
     }
 
     void cleanup()
@@ -536,8 +476,8 @@ private Q_SLOTS:
                 }
             }
             QVERIFY(!total.isEmpty());
-            typeInto(editor()->findChild<QLineEdit*>(u"down"_s), QString());
-            typeInto(editor()->findChild<QLineEdit*>(u"due-at-signing"_s), Cents(quoted));
+            typeInto(u"down"_s, QString());
+            typeInto(u"due-at-signing"_s, Cents(quoted));
             if (withTax) {
                 fill({{u"due-at-signing-includes-tax"_s, u"click"_s}});
             }
@@ -582,7 +522,7 @@ private Q_SLOTS:
         lines[line] = text;
         QJsonObject file;
         for (auto it = lines.begin(); it != lines.end(); ++it) {
-            typeInto(editor()->findChild<QLineEdit*>(u"contract."_s + it.key()), it.value());
+            typeInto(u"contract."_s + it.key(), it.value());
             file[it.key()] = it.value().toDouble();
         }
         auto* table = editor()->findChild<QTableWidget*>(u"contractCheck"_s);

@@ -3,6 +3,7 @@
 // against the core's own.
 
 #include "ModalAnswer.h"
+#include "WindowDriving.h"
 
 #include "CompareModel.h"
 #include "MainWindow.h"
@@ -42,7 +43,6 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QScrollArea>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
@@ -55,9 +55,7 @@
 using namespace quorvex;
 using namespace Qt::StringLiterals;
 using namespace quorvex::offers;
-using offers::test::AnswerFileDialog;
-using offers::test::AnswerMessageBox;
-using offers::test::BoxSeen;
+using namespace quorvex::offers::test;
 
 namespace {
 
@@ -67,11 +65,6 @@ using Figures = QList<QPair<QString, QString>>;
 QString Money(double value)
 {
     return QString::fromStdString(FormatNumText(",##0.00", value, NumSeparators{}));
-}
-
-QString Cents(std::int64_t cents)
-{
-    return QString::fromStdString(FormatCents(cents, NumSeparators{}));
 }
 
 QString Shown(const char* mask, double value)
@@ -167,22 +160,9 @@ private:
         return window->findChild<QWidget*>(QStringLiteral("editor"))->findChild<QLineEdit*>(key);
     }
 
-    // Clicks into the field, selects what it holds and types over it.
     void type(const QString& key, const QString& text)
     {
-        QLineEdit* edit = field(key);
-        QVERIFY2(edit != nullptr, qPrintable(key));
-        // Scrolled to, as a user scrolls to a field below the fold.
-        if (auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("inputsScroll"))) {
-            scroll->ensureWidgetVisible(edit);
-        }
-        QTest::mouseClick(edit, Qt::LeftButton);
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty()) {
-            QTest::keyClick(edit, Qt::Key_Delete);
-        } else {
-            QTest::keyClicks(edit, text);
-        }
+        TypeOver(window->findChild<QWidget*>(QStringLiteral("editor")), key, text);
     }
 
     // Picks an item of a combo box by keys: focus, then the item's first letters.
@@ -193,30 +173,20 @@ private:
         QVERIFY2(combo != nullptr, qPrintable(key));
         const int index = combo->findText(itemText);
         QVERIFY(index >= 0);
-        combo->setFocus(Qt::TabFocusReason);
-        while (combo->currentIndex() != index) {
-            QTest::keyClick(combo, combo->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
-        }
+        ChooseByKeys(combo, index);
     }
 
     // The value the results show for a figure, by its key; empty when it is not shown.
     QString result(const QString& key) const
     {
-        auto* table = window->findChild<QTableWidget*>(QStringLiteral("results"));
-        for (int row = 0; row < table->rowCount(); ++row) {
-            if (table->item(row, 1)->data(Qt::UserRole).toString() == key) {
-                return table->item(row, 1)->text();
-            }
-        }
-        return {};
+        return FigureText(window->findChild<QTableWidget*>(QStringLiteral("results")), key);
     }
 
     // Once a dialog has closed, the window is the active one again, as a desktop makes it.
     void reactivate()
     {
         if (window->isVisible()) {
-            QApplication::setActiveWindow(window.get());
-            QVERIFY(QTest::qWaitForWindowActive(window.get()));
+            Activate(window.get());
         }
     }
 
@@ -258,17 +228,13 @@ private Q_SLOTS:
     {
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir->filePath(u"cfg"_s));
-        QApplication::setOrganizationName(QStringLiteral("Quorvex"));
-        QApplication::setApplicationName(QStringLiteral("Quorvex Offers Test"));
+        UseOwnSettings(*dir, QStringLiteral("Quorvex Offers Test"));
     }
 
     void init()
     {
         window = std::make_unique<MainWindow>();
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        ShowActive(window.get());
     }
 
     void cleanup()
@@ -984,14 +950,10 @@ private Q_SLOTS:
                  qPrintable(verdict->text()));
         // Selecting another lease in the list makes it the lease compared.
         auto* list = window->findChild<QAbstractItemView*>(u"offerList"_s);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualRect(list->model()->index(1, 0)).center());
+        ClickRow(list, 1);
         QCOMPARE(leaseChoice->currentText(), u"Lakeview Auto"_s);
         const auto typeIn = [&](const QString& key, const QString& text) {
-            auto* edit = page->findChild<QLineEdit*>(key);
-            QTest::mouseClick(edit, Qt::LeftButton);
-            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(edit, text);
+            TypeOver(page, key, text);
         };
         typeIn(u"horizon-months"_s, u"24"_s);
         typeIn(u"resale-value"_s, u"15,000"_s);
@@ -1001,14 +963,7 @@ private Q_SLOTS:
         const LeaseOrBuy expected =
             CompareLeaseOrBuy(*lease.leaseTerms, *loan.loanTerms, 24, Decimal::FromInt(15000));
         auto* table = page->findChild<QTableWidget*>(u"leaseOrBuyFigures"_s);
-        const auto shown = [&](const QString& key) {
-            for (int row = 0; row < table->rowCount(); ++row) {
-                if (table->item(row, 1)->data(Qt::UserRole).toString() == key) {
-                    return table->item(row, 1)->text();
-                }
-            }
-            return QString();
-        };
+        const auto shown = [&](const QString& key) { return FigureText(table, key); };
         QCOMPARE(shown(u"leasingCost"_s), Cents(expected.leasingCost));
         QCOMPARE(shown(u"buyingCost"_s), Cents(expected.buyingCost));
         QCOMPARE(shown(u"balanceAtHorizon"_s), Cents(expected.balanceAtHorizon));
