@@ -192,7 +192,7 @@ Report LeaseImpliedReport(const DealReading& reading, const LeaseResult& lease)
         AddDueQuoteRows(report, *lease.cashDownFromDue);
     }
     // Bought instead, as the window compares a quoted lease: at the money factor it implies.
-    if (AnyGiven(reading, kPurchaseKeys)) {
+    if (LeaseOrBuyGiven(reading)) {
         AddLeaseOrBuyRows(report, reading, lease);
     }
     return report;
