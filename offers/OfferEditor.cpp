@@ -141,29 +141,8 @@ OfferEditor::OfferEditor(OfferBook& book, QWidget* parent) : QWidget(parent), m_
     resultsLayout->addWidget(m_status);
     resultsLayout->addWidget(m_results, 1);
     TabStopWhileFilled(m_results);
-    m_checkBox = new QGroupBox(tr("Contract check"), resultsBox);
-    auto* checkLayout = new QVBoxLayout(m_checkBox);
-    m_check = new QTableWidget(0, 4, m_checkBox);
-    m_check->setObjectName(QStringLiteral("contractCheck"));
-    m_check->setAccessibleName(tr("The contract's lines checked"));
-    m_check->setHorizontalHeaderLabels({tr("Line"), tr("Given"), tr("Computed"), tr("Check")});
-    m_check->verticalHeader()->hide();
-    m_check->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_check->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_check->setTabKeyNavigation(false);
-    m_check->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int column = 1; column < 4; ++column) {
-        m_check->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-    }
-    m_checkSummary = new QLabel(m_checkBox);
-    m_checkSummary->setObjectName(QStringLiteral("contractSummary"));
-    m_checkSummary->setWordWrap(true);
-    m_checkSummary->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_checkSummary->setAccessibleName(tr("What the contract's differences cost"));
-    checkLayout->addWidget(m_check, 1);
-    checkLayout->addWidget(m_checkSummary);
-    TabStopWhileFilled(m_check);
-    resultsLayout->addWidget(m_checkBox, 1);
+    // The contract check is made when an offer first has one: most never do.
+    m_resultsBox = resultsBox;
 
     scroll->setWidget(inputs);
     // They scroll up and down only, so the area is as wide as they need.
@@ -218,6 +197,35 @@ QGroupBox* OfferEditor::makeContractBox(QWidget* parent)
                 [this, key](const QString& text) { m_book.setValue(m_row, key, text); });
     }
     return box;
+}
+
+void OfferEditor::makeCheckBox()
+{
+    m_checkBox = new QGroupBox(tr("Contract check"), m_resultsBox);
+    auto* checkLayout = new QVBoxLayout(m_checkBox);
+    m_check = new QTableWidget(0, 4, m_checkBox);
+    m_check->setObjectName(QStringLiteral("contractCheck"));
+    m_check->setAccessibleName(tr("The contract's lines checked"));
+    m_check->setHorizontalHeaderLabels({tr("Line"), tr("Given"), tr("Computed"), tr("Check")});
+    m_check->verticalHeader()->hide();
+    m_check->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_check->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_check->setTabKeyNavigation(false);
+    m_check->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < 4; ++column) {
+        m_check->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    m_checkSummary = new QLabel(m_checkBox);
+    m_checkSummary->setObjectName(QStringLiteral("contractSummary"));
+    m_checkSummary->setWordWrap(true);
+    m_checkSummary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_checkSummary->setAccessibleName(tr("What the contract's differences cost"));
+    checkLayout->addWidget(m_check, 1);
+    checkLayout->addWidget(m_checkSummary);
+    TabStopWhileFilled(m_check);
+    static_cast<QBoxLayout*>(m_resultsBox->layout())->addWidget(m_checkBox, 1);
+    // In the focus chain as if made with the figures above it.
+    PlaceInFocusChain(m_keyForm->labelForField(m_keyFigures.back().second), m_checkBox);
 }
 
 bool OfferEditor::eventFilter(QObject* watched, QEvent* event)
@@ -385,7 +393,9 @@ void OfferEditor::refresh()
         m_status->setTextInteractionFlags(Qt::NoTextInteraction);
         m_status->setText(tr("Add an offer with Offer ▸ New Lease Offer or New Loan Offer."));
         m_fieldErrors->clear();
-        m_checkBox->hide();
+        if (m_checkBox != nullptr) {
+            m_checkBox->hide();
+        }
         return;
     }
     const Offer& offer = m_book.offer(m_row);
@@ -505,10 +515,16 @@ void OfferEditor::refreshResults()
 
 void OfferEditor::refreshContract(const OfferFigures& figures)
 {
-    m_checkBox->setVisible(figures.contract.has_value());
     if (!figures.contract) {
+        if (m_checkBox != nullptr) {
+            m_checkBox->hide();
+        }
         return;
     }
+    if (m_checkBox == nullptr) {
+        makeCheckBox();
+    }
+    m_checkBox->show();
     const ContractFigures& c = *figures.contract;
     m_check->setRowCount(static_cast<int>(c.lines.size()));
     for (int i = 0; i < c.lines.size(); ++i) {

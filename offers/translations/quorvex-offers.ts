@@ -1278,13 +1278,13 @@ cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot Open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>“%1” cannot be opened.
 
 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1455,6 +1455,22 @@ cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contract (the lease disclosure&apos;s lines, to check)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contract: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>if the contract prints it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Contract check</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1480,22 +1496,6 @@ cost</source>
     </message>
     <message>
         <source>What the contract&apos;s differences cost</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Contract (the lease disclosure&apos;s lines, to check)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Contract: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>if the contract prints it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
