@@ -191,7 +191,7 @@ QGroupBox* OfferEditor::makeContractBox(QWidget* parent)
             field->setPlaceholderText(tr("if the contract prints it"));
         }
         InstallWindowUndoKeys(field);
-        form->addRow(caption + QLatin1Char(':'), field);
+        form->addRow(CaptionBefore(caption), field);
         m_contractFields[key] = field;
         connect(field, &QLineEdit::textEdited, this,
                 [this, key](const QString& text) { m_book.setValue(m_row, key, text); });
@@ -271,7 +271,7 @@ QLineEdit* OfferEditor::addNumberField(const QString& key)
         layout->addWidget(field, 1);
         layout->addWidget(unit);
     }
-    m_dealForm->addRow(caption + QLatin1Char(':'), row);
+    m_dealForm->addRow(CaptionBefore(caption), row);
     m_numbers[key] = field;
     connect(field, &QLineEdit::textEdited, this,
             [this, key](const QString& text) { m_book.setValue(m_row, key, text); });
@@ -282,7 +282,7 @@ QComboBox* OfferEditor::addChoice(const QString& key, const QString& caption,
                                   const QList<std::pair<QString, QString>>& items)
 {
     QComboBox* combo = makeChoice(key, caption, items);
-    m_dealForm->addRow(caption + QLatin1Char(':'), combo);
+    m_dealForm->addRow(CaptionBefore(caption), combo);
     return combo;
 }
 
@@ -464,7 +464,7 @@ void OfferEditor::refreshResults()
             auto* mark =
                 new QAction(style()->standardIcon(QStyle::SP_MessageBoxWarning), error, field);
             field->addAction(mark, QLineEdit::TrailingPosition);
-            errors.push_back(FieldCaption(it.key(), m_shownCommand) + QStringLiteral(": ") + error);
+            errors.push_back(CaptionAndText(FieldCaption(it.key(), m_shownCommand), error));
         }
     }
     m_fieldErrors->setText(errors.join(QLatin1Char('\n')));
@@ -493,7 +493,7 @@ void OfferEditor::refreshResults()
         m_keyForm->setRowVisible(value, figure != nullptr);
         if (figure != nullptr) {
             qobject_cast<QLabel*>(m_keyForm->labelForField(value))
-                ->setText(figure->caption + QLatin1Char(':'));
+                ->setText(CaptionBefore(figure->caption));
             value->setText(figure->text);
             value->setAccessibleName(figure->caption);
         }
@@ -506,7 +506,7 @@ void OfferEditor::refreshResults()
         auto* value = new QTableWidgetItem(figure.text);
         value->setData(Qt::UserRole, figure.key);
         value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        value->setData(Qt::AccessibleTextRole, figure.caption + QStringLiteral(": ") + figure.text);
+        value->setData(Qt::AccessibleTextRole, CaptionAndText(figure.caption, figure.text));
         m_results->setItem(i, 0, caption);
         m_results->setItem(i, 1, value);
     }
@@ -540,9 +540,10 @@ void OfferEditor::refreshContract(const OfferFigures& figures)
                 font.setBold(true);
                 item->setFont(font);
             }
-            item->setData(Qt::AccessibleTextRole,
-                          m_check->horizontalHeaderItem(column)->text() + QStringLiteral(": ") +
-                              (cells.at(column).isEmpty() ? tr("none") : cells.at(column)));
+            item->setData(
+                Qt::AccessibleTextRole,
+                CaptionAndText(m_check->horizontalHeaderItem(column)->text(),
+                               cells.at(column).isEmpty() ? tr("none") : cells.at(column)));
             m_check->setItem(i, column, item);
         }
     }

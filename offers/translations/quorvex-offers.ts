@@ -342,6 +342,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1:</source>
+        <extracomment>A caption before its field or figure; French puts a no-break space before the colon.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A caption and what it names; French puts a no-break space before the colon.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>the lease term when empty</source>
         <translation type="unfinished"></translation>
     </message>
@@ -682,10 +692,6 @@ cost</source>
     </message>
     <message>
         <source>Enter the monthly payment the dealer quoted.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
