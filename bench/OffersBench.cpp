@@ -102,14 +102,14 @@ QString writeBook(const QString& name, int count, const QString& note = {},
     return path;
 }
 
-// As main() does it: the window shown, the book opened, then the first frame painted.
+// As main() does it: the book opened, the window shown, then the first frame painted.
 std::unique_ptr<MainWindow> openWindow(const QString& path)
 {
     auto window = std::make_unique<MainWindow>();
-    window->show();
     if (!window->openFile(path)) {
         fail(QStringLiteral("cannot open %1").arg(path));
     }
+    window->show();
     window->activateWindow();
     if (!QTest::qWaitForWindowExposed(window.get())) {
         fail(QStringLiteral("the window was not shown"));

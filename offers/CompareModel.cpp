@@ -1,5 +1,6 @@
 #include "CompareModel.h"
 
+#include "FieldCaptions.h"
 #include "OfferBook.h"
 #include "OfferListModel.h"
 
@@ -222,10 +223,10 @@ QVariant CompareModel::data(const QModelIndex& index, int role) const
     if (role == Qt::AccessibleTextRole) {
         // Read with its column's caption: a screen reader walking cells hears what each is.
         const QString shown = data(index, Qt::DisplayRole).toString();
-        return headerData(index.column(), Qt::Horizontal, Qt::DisplayRole)
-                   .toString()
-                   .replace(QLatin1Char('\n'), QLatin1Char(' ')) +
-               QStringLiteral(": ") + (shown.isEmpty() ? tr("no") : shown);
+        return CaptionAndText(headerData(index.column(), Qt::Horizontal, Qt::DisplayRole)
+                                  .toString()
+                                  .replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                              shown.isEmpty() ? tr("no") : shown);
     }
     if (role != Qt::DisplayRole && role != Qt::UserRole) {
         return {};

@@ -156,7 +156,7 @@ QString DealSheetHtml(const OfferBook& book, int row)
         notices.push_back(figures.refusal);
     }
     for (auto it = figures.fieldErrors.begin(); it != figures.fieldErrors.end(); ++it) {
-        notices.push_back(FieldCaption(it.key()) + QStringLiteral(": ") + it.value());
+        notices.push_back(CaptionAndText(FieldCaption(it.key()), it.value()));
     }
     notices += figures.warnings;
     for (const QString& notice : notices) {

@@ -110,6 +110,18 @@ public:
 
     static QString loanRateHint() { return tr("or give the quoted payment"); }
 
+    static QString before(const QString& caption)
+    {
+        //: A caption before its field or figure; French puts a no-break space before the colon.
+        return tr("%1:").arg(caption);
+    }
+
+    static QString andText(const QString& caption, const QString& text)
+    {
+        //: A caption and what it names; French puts a no-break space before the colon.
+        return tr("%1: %2").arg(caption, text);
+    }
+
     static QString hint(const QString& key)
     {
         if (key == kHorizonMonths) {
@@ -205,6 +217,16 @@ QList<std::pair<QString, QString>> ChoiceItems(const QString& key)
 QString ChoiceItemText(const QString& key, const QString& value)
 {
     return Captions::item(key, value.toStdString());
+}
+
+QString CaptionBefore(const QString& caption)
+{
+    return Captions::before(caption);
+}
+
+QString CaptionAndText(const QString& caption, const QString& text)
+{
+    return Captions::andText(caption, text);
 }
 
 } // namespace quorvex::offers

@@ -20,4 +20,10 @@ QList<std::pair<QString, QString>> ChoiceItems(const QString& key);
 // The text of one value of a choice; the value itself when it is none of them.
 QString ChoiceItemText(const QString& key, const QString& value);
 
+// A caption as it stands before its field or figure, with the colon as the user's language
+// sets it ("Loyer :" in French, with a no-break space).
+QString CaptionBefore(const QString& caption);
+// A caption and what it names, as a notice or a screen reader says them: "Rent: 399.00".
+QString CaptionAndText(const QString& caption, const QString& text);
+
 } // namespace quorvex::offers

@@ -40,7 +40,7 @@ QTableWidgetItem* ValueItem(const QString& caption, const QString& text)
 {
     auto* item = new QTableWidgetItem(text);
     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    item->setData(Qt::AccessibleTextRole, caption + QStringLiteral(": ") + text);
+    item->setData(Qt::AccessibleTextRole, CaptionAndText(caption, text));
     return item;
 }
 
@@ -84,7 +84,7 @@ LeaseOrBuyView::LeaseOrBuyView(OfferBook& book, QWidget* parent) : QWidget(paren
         field->setPlaceholderText(FieldHint(key));
         field->setAlignment(Qt::AlignRight);
         InstallWindowUndoKeys(field);
-        form->addRow(FieldCaption(key) + QLatin1Char(':'), field);
+        form->addRow(CaptionBefore(FieldCaption(key)), field);
         m_purchase.push_back(field);
     }
     form->addRow(tr("Compared over (&months):"), m_horizon);

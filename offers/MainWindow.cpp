@@ -38,6 +38,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -469,8 +470,14 @@ bool MainWindow::openFile(const QString& path)
 {
     QString error;
     if (!m_book->load(path, error)) {
-        showError(tr("Cannot Open"),
-                  tr("“%1” cannot be opened.\n\n%2").arg(QFileInfo(path).fileName(), error));
+        const QString text =
+            tr("“%1” cannot be opened.\n\n%2").arg(QFileInfo(path).fileName(), error);
+        if (isVisible()) {
+            showError(tr("Cannot Open"), text);
+        } else {
+            // Opened before the window shows: the message comes over it, not alone.
+            QTimer::singleShot(0, this, [this, text] { showError(tr("Cannot Open"), text); });
+        }
         return false;
     }
     addRecentFile(m_book->filePath());

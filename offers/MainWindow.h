@@ -33,7 +33,8 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Opens a file as File ▸ Open does, a message box saying why when it cannot.
+    // Opens a file as File ▸ Open does, a message box saying why when it cannot (once the
+    // window shows, when it is opened before).
     bool openFile(const QString& path);
     OfferBook& book() { return *m_book; }
 

@@ -141,29 +141,8 @@ OfferEditor::OfferEditor(OfferBook& book, QWidget* parent) : QWidget(parent), m_
     resultsLayout->addWidget(m_status);
     resultsLayout->addWidget(m_results, 1);
     TabStopWhileFilled(m_results);
-    m_checkBox = new QGroupBox(tr("Contract check"), resultsBox);
-    auto* checkLayout = new QVBoxLayout(m_checkBox);
-    m_check = new QTableWidget(0, 4, m_checkBox);
-    m_check->setObjectName(QStringLiteral("contractCheck"));
-    m_check->setAccessibleName(tr("The contract's lines checked"));
-    m_check->setHorizontalHeaderLabels({tr("Line"), tr("Given"), tr("Computed"), tr("Check")});
-    m_check->verticalHeader()->hide();
-    m_check->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_check->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_check->setTabKeyNavigation(false);
-    m_check->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int column = 1; column < 4; ++column) {
-        m_check->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-    }
-    m_checkSummary = new QLabel(m_checkBox);
-    m_checkSummary->setObjectName(QStringLiteral("contractSummary"));
-    m_checkSummary->setWordWrap(true);
-    m_checkSummary->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_checkSummary->setAccessibleName(tr("What the contract's differences cost"));
-    checkLayout->addWidget(m_check, 1);
-    checkLayout->addWidget(m_checkSummary);
-    TabStopWhileFilled(m_check);
-    resultsLayout->addWidget(m_checkBox, 1);
+    // The contract check is made when an offer first has one: most never do.
+    m_resultsBox = resultsBox;
 
     scroll->setWidget(inputs);
     // They scroll up and down only, so the area is as wide as they need.
@@ -212,12 +191,41 @@ QGroupBox* OfferEditor::makeContractBox(QWidget* parent)
             field->setPlaceholderText(tr("if the contract prints it"));
         }
         InstallWindowUndoKeys(field);
-        form->addRow(caption + QLatin1Char(':'), field);
+        form->addRow(CaptionBefore(caption), field);
         m_contractFields[key] = field;
         connect(field, &QLineEdit::textEdited, this,
                 [this, key](const QString& text) { m_book.setValue(m_row, key, text); });
     }
     return box;
+}
+
+void OfferEditor::makeCheckBox()
+{
+    m_checkBox = new QGroupBox(tr("Contract check"), m_resultsBox);
+    auto* checkLayout = new QVBoxLayout(m_checkBox);
+    m_check = new QTableWidget(0, 4, m_checkBox);
+    m_check->setObjectName(QStringLiteral("contractCheck"));
+    m_check->setAccessibleName(tr("The contract's lines checked"));
+    m_check->setHorizontalHeaderLabels({tr("Line"), tr("Given"), tr("Computed"), tr("Check")});
+    m_check->verticalHeader()->hide();
+    m_check->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_check->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_check->setTabKeyNavigation(false);
+    m_check->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < 4; ++column) {
+        m_check->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    m_checkSummary = new QLabel(m_checkBox);
+    m_checkSummary->setObjectName(QStringLiteral("contractSummary"));
+    m_checkSummary->setWordWrap(true);
+    m_checkSummary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_checkSummary->setAccessibleName(tr("What the contract's differences cost"));
+    checkLayout->addWidget(m_check, 1);
+    checkLayout->addWidget(m_checkSummary);
+    TabStopWhileFilled(m_check);
+    static_cast<QBoxLayout*>(m_resultsBox->layout())->addWidget(m_checkBox, 1);
+    // In the focus chain as if made with the figures above it.
+    PlaceInFocusChain(m_keyForm->labelForField(m_keyFigures.back().second), m_checkBox);
 }
 
 bool OfferEditor::eventFilter(QObject* watched, QEvent* event)
@@ -263,7 +271,7 @@ QLineEdit* OfferEditor::addNumberField(const QString& key)
         layout->addWidget(field, 1);
         layout->addWidget(unit);
     }
-    m_dealForm->addRow(caption + QLatin1Char(':'), row);
+    m_dealForm->addRow(CaptionBefore(caption), row);
     m_numbers[key] = field;
     connect(field, &QLineEdit::textEdited, this,
             [this, key](const QString& text) { m_book.setValue(m_row, key, text); });
@@ -274,7 +282,7 @@ QComboBox* OfferEditor::addChoice(const QString& key, const QString& caption,
                                   const QList<std::pair<QString, QString>>& items)
 {
     QComboBox* combo = makeChoice(key, caption, items);
-    m_dealForm->addRow(caption + QLatin1Char(':'), combo);
+    m_dealForm->addRow(CaptionBefore(caption), combo);
     return combo;
 }
 
@@ -385,7 +393,9 @@ void OfferEditor::refresh()
         m_status->setTextInteractionFlags(Qt::NoTextInteraction);
         m_status->setText(tr("Add an offer with Offer ▸ New Lease Offer or New Loan Offer."));
         m_fieldErrors->clear();
-        m_checkBox->hide();
+        if (m_checkBox != nullptr) {
+            m_checkBox->hide();
+        }
         return;
     }
     const Offer& offer = m_book.offer(m_row);
@@ -454,7 +464,7 @@ void OfferEditor::refreshResults()
             auto* mark =
                 new QAction(style()->standardIcon(QStyle::SP_MessageBoxWarning), error, field);
             field->addAction(mark, QLineEdit::TrailingPosition);
-            errors.push_back(FieldCaption(it.key(), m_shownCommand) + QStringLiteral(": ") + error);
+            errors.push_back(CaptionAndText(FieldCaption(it.key(), m_shownCommand), error));
         }
     }
     m_fieldErrors->setText(errors.join(QLatin1Char('\n')));
@@ -483,7 +493,7 @@ void OfferEditor::refreshResults()
         m_keyForm->setRowVisible(value, figure != nullptr);
         if (figure != nullptr) {
             qobject_cast<QLabel*>(m_keyForm->labelForField(value))
-                ->setText(figure->caption + QLatin1Char(':'));
+                ->setText(CaptionBefore(figure->caption));
             value->setText(figure->text);
             value->setAccessibleName(figure->caption);
         }
@@ -496,7 +506,7 @@ void OfferEditor::refreshResults()
         auto* value = new QTableWidgetItem(figure.text);
         value->setData(Qt::UserRole, figure.key);
         value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        value->setData(Qt::AccessibleTextRole, figure.caption + QStringLiteral(": ") + figure.text);
+        value->setData(Qt::AccessibleTextRole, CaptionAndText(figure.caption, figure.text));
         m_results->setItem(i, 0, caption);
         m_results->setItem(i, 1, value);
     }
@@ -505,10 +515,16 @@ void OfferEditor::refreshResults()
 
 void OfferEditor::refreshContract(const OfferFigures& figures)
 {
-    m_checkBox->setVisible(figures.contract.has_value());
     if (!figures.contract) {
+        if (m_checkBox != nullptr) {
+            m_checkBox->hide();
+        }
         return;
     }
+    if (m_checkBox == nullptr) {
+        makeCheckBox();
+    }
+    m_checkBox->show();
     const ContractFigures& c = *figures.contract;
     m_check->setRowCount(static_cast<int>(c.lines.size()));
     for (int i = 0; i < c.lines.size(); ++i) {
@@ -524,9 +540,10 @@ void OfferEditor::refreshContract(const OfferFigures& figures)
                 font.setBold(true);
                 item->setFont(font);
             }
-            item->setData(Qt::AccessibleTextRole,
-                          m_check->horizontalHeaderItem(column)->text() + QStringLiteral(": ") +
-                              (cells.at(column).isEmpty() ? tr("none") : cells.at(column)));
+            item->setData(
+                Qt::AccessibleTextRole,
+                CaptionAndText(m_check->horizontalHeaderItem(column)->text(),
+                               cells.at(column).isEmpty() ? tr("none") : cells.at(column)));
             m_check->setItem(i, column, item);
         }
     }

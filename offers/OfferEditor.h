@@ -43,6 +43,7 @@ private:
     void refreshResults();
     void refreshContract(const OfferFigures& figures);
     QGroupBox* makeContractBox(QWidget* parent);
+    void makeCheckBox();
     QLineEdit* addNumberField(const QString& key);
     // A choice with its own row, or one to place beside a field.
     QComboBox* makeChoice(const QString& key, const QString& caption,
@@ -75,6 +76,7 @@ private:
     // A lease's contract: its lines as typed, and their check.
     QGroupBox* m_contractBox = nullptr;
     QMap<QString, QLineEdit*> m_contractFields;
+    QGroupBox* m_resultsBox = nullptr;
     QGroupBox* m_checkBox = nullptr;
     QTableWidget* m_check = nullptr;
     QLabel* m_checkSummary = nullptr;

@@ -174,8 +174,8 @@ private:
                 }
                 const FieldReading read = ReadField(text.toStdString(), ValueKind::Percent, m_seps);
                 if (!read.refusal.empty() || !read.number || !read.number->exact) {
-                    unreadable = tr("%1: %2").arg(contractCaption(name),
-                                                  QString::fromStdString(read.refusal));
+                    unreadable =
+                        CaptionAndText(contractCaption(name), QString::fromStdString(read.refusal));
                     return std::nullopt;
                 }
                 return *read.number->exact;

@@ -37,6 +37,29 @@ QWidget* FirstTabStop(QWidget* page)
     return page;
 }
 
+void PlaceInFocusChain(QWidget* before, QWidget* made)
+{
+    QList<QWidget*> moved{made};
+    for (QWidget* w = made->nextInFocusChain(); w != made; w = w->nextInFocusChain()) {
+        if (made->isAncestorOf(w)) {
+            moved.push_back(w);
+        }
+    }
+    // Qt orders only widgets that take focus, and one at a time: each pair takes it for the
+    // moment.
+    QWidget* previous = before;
+    for (QWidget* w : moved) {
+        const Qt::FocusPolicy previousPolicy = previous->focusPolicy();
+        const Qt::FocusPolicy policy = w->focusPolicy();
+        previous->setFocusPolicy(Qt::TabFocus);
+        w->setFocusPolicy(Qt::TabFocus);
+        QWidget::setTabOrder(previous, w);
+        previous->setFocusPolicy(previousPolicy);
+        w->setFocusPolicy(policy);
+        previous = w;
+    }
+}
+
 bool DateField::event(QEvent* event)
 {
     // Tab and Shift+Tab go past QDateTimeEdit's section stepping to the window's chain; the

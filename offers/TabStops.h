@@ -17,6 +17,10 @@ void TabStopWhileFilled(QAbstractItemView* view);
 // The first widget Tab reaches inside the page; the page itself when it holds none.
 QWidget* FirstTabStop(QWidget* page);
 
+// Moves a widget made late, with everything inside it, to just after `before` in the focus
+// chain: where it would be had it been made then.
+void PlaceInFocusChain(QWidget* before, QWidget* made);
+
 // A date edit that Tab leaves at once, where Qt's moves from section to section first, and
 // that takes a date typed with its separators ("2024-05-02") as it takes one without.
 class DateField : public QDateEdit

@@ -67,9 +67,11 @@ int main(int argc, char* argv[])
     }
 
     quorvex::offers::MainWindow window;
-    window.show();
+    // Filled while hidden: the offer's form is laid out once, for the first frame, rather than
+    // again for every field added to a window on screen.
     if (!parser.positionalArguments().isEmpty()) {
         window.openFile(parser.positionalArguments().front());
     }
+    window.show();
     return QApplication::exec();
 }

@@ -4,8 +4,8 @@
 # machine, the count hardly varies from run to run, so a change of a few hundred thousand
 # instructions shows. Builds Quorvex and the floor program in build/ like run.sh, runs the
 # given program (Quorvex when none is) under the X server of $DISPLAY or, without one, under
-# Xvfb, and prints the count.
-# Usage: bench/startup/instructions.sh [PROGRAM]
+# Xvfb, and prints the count. The ARGs go to the program (a book for Quorvex Offers to open).
+# Usage: bench/startup/instructions.sh [PROGRAM [ARG...]]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
@@ -21,14 +21,17 @@ if [ $# -eq 0 ]; then
     cmake --build "$root/build" --target quorvex quorvex_startup_floor >/dev/null
 fi
 program="${1:-$root/build/app/quorvex}"
+args=("${@:2}")
 
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
+# Settings of its own, as run.sh gives: a first start, every time.
+export XDG_CONFIG_HOME="$out/config"
 unset QT_QPA_PLATFORM
 # The first frame goes out through shared memory where the server offers it, else as a plain
 # image; the first call of either ends the count (its dump is part 1 of the main thread).
 valgrind --tool=callgrind --separate-threads=yes --dump-after=xcb_shm_put_image \
-    --dump-after=xcb_put_image --callgrind-out-file="$out/cg.%p" "$program" >"$out/log" 2>&1 &
+    --dump-after=xcb_put_image --callgrind-out-file="$out/cg.%p" "$program" "${args[@]}" >"$out/log" 2>&1 &
 pid=$!
 dump="$out/cg.$pid.1-01"
 for _ in $(seq 1200); do

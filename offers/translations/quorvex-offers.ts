@@ -342,6 +342,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1:</source>
+        <extracomment>A caption before its field or figure; French puts a no-break space before the colon.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A caption and what it names; French puts a no-break space before the colon.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>the lease term when empty</source>
         <translation type="unfinished"></translation>
     </message>
@@ -682,10 +692,6 @@ cost</source>
     </message>
     <message>
         <source>Enter the monthly payment the dealer quoted.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1278,13 +1284,13 @@ cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot Open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>“%1” cannot be opened.
 
 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1455,6 +1461,22 @@ cost</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Change Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contract (the lease disclosure&apos;s lines, to check)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contract: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>if the contract prints it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Contract check</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1480,22 +1502,6 @@ cost</source>
     </message>
     <message>
         <source>What the contract&apos;s differences cost</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Contract (the lease disclosure&apos;s lines, to check)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Contract: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>if the contract prints it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

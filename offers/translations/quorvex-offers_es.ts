@@ -393,6 +393,16 @@
         <source>or give the amount due at signing</source>
         <translation>o indique el importe a la firma</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>A caption before its field or figure; French puts a no-break space before the colon.</extracomment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A caption and what it names; French puts a no-break space before the colon.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>quorvex::offers::CompareModel</name>
@@ -934,10 +944,6 @@ al mes</translation>
     <message>
         <source>Finance charge (interest)</source>
         <translation>Cargo financiero (intereses)</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
     </message>
     <message>
         <source>The contract&apos;s %1 line is missing.</source>

@@ -33,11 +33,11 @@
     </message>
     <message>
         <source>Month 0: balance %1</source>
-        <translation>Mois 0 : solde %1</translation>
+        <translation>Mois 0&#xa0;: solde %1</translation>
     </message>
     <message>
         <source>Month %1: balance %2; payment %3, of it interest %4 and principal %5</source>
-        <translation>Mois %1 : solde %2; paiement %3, dont %4 d’intérêts et %5 de capital</translation>
+        <translation>Mois %1&#xa0;: solde %2; paiement %3, dont %4 d’intérêts et %5 de capital</translation>
     </message>
 </context>
 <context>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>its deal cannot be read: %1</source>
-        <translation>son offre ne peut être lue : %1</translation>
+        <translation>son offre ne peut être lue&#xa0;: %1</translation>
     </message>
     <message>
         <source>&quot;contract&quot; is not an object</source>
@@ -393,6 +393,16 @@
         <source>or give the amount due at signing</source>
         <translation>ou indiquez le montant à la signature</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>A caption before its field or figure; French puts a no-break space before the colon.</extracomment>
+        <translation>%1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A caption and what it names; French puts a no-break space before the colon.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>quorvex::offers::CompareModel</name>
@@ -573,7 +583,7 @@ par mois</translation>
     </message>
     <message>
         <source>Month %1: leasing %2, buying %3</source>
-        <translation>Mois %1 : location %2, achat %3</translation>
+        <translation>Mois %1&#xa0;: location %2, achat %3</translation>
     </message>
     <message>
         <source> The cheaper way changes at month %1.</source>
@@ -932,10 +942,6 @@ par mois</translation>
     <message>
         <source>Finance charge (interest)</source>
         <translation>Frais de financement (intérêts)</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The contract&apos;s %1 line is missing.</source>
@@ -1367,7 +1373,7 @@ par mois</translation>
     <name>quorvex::offers::NotesField</name>
     <message>
         <source>This note is %L1 characters long: the first %L2 are shown, read-only, and the whole note is kept.</source>
-        <translation>Cette note compte %L1 caractères : les %L2 premiers sont affichés, en lecture seule, et la note entière est conservée.</translation>
+        <translation>Cette note compte %L1 caractères&#xa0;: les %L2 premiers sont affichés, en lecture seule, et la note entière est conservée.</translation>
     </message>
 </context>
 <context>

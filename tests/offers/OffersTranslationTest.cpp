@@ -9,8 +9,10 @@
 #include "OfferBook.h"
 #include "Translations.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -113,6 +115,40 @@ private Q_SLOTS:
         const QString shared = quorvex::offers::test::SharedMnemonic(
             quorvex::offers::test::MnemonicTexts(window, {0, 1}));
         QVERIFY2(shared.isEmpty(), qPrintable(shared));
+        window.book().undoStack()->setClean();
+    }
+
+    // Every caption before a field or figure ends in its language's colon: French sets a
+    // no-break space before it, Spanish none. A colon added in code takes neither rule.
+    void captionsEndInTheLanguagesColon()
+    {
+        InstallTranslations(*qApp, QLocale());
+        MainWindow window;
+        QVERIFY(window.openFile(dir->filePath(u"two.quorvex"_s)));
+        const bool french = QLocale().language() == QLocale::French;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* list = window.findChild<QAbstractItemView*>(u"offerList"_s);
+        list->setFocus();
+        // The lease, then the loan, each with its own form.
+        for (const int row : {0, 1}) {
+            if (row > 0) {
+                QTest::keyClick(list, Qt::Key_Down);
+            }
+            QCOMPARE(list->currentIndex().row(), row);
+            int captions = 0;
+            for (const QLabel* label : window.findChildren<QLabel*>()) {
+                const QString text = label->text();
+                if (!text.endsWith(u':')) {
+                    continue;
+                }
+                ++captions;
+                const QChar before = text.at(text.size() - 2);
+                QVERIFY2(french ? before == QChar(0x00a0) : !before.isSpace(), qPrintable(text));
+            }
+            // The offer's own three, the deal's and the contract's fields, Lease or Buy's.
+            QVERIFY2(captions > 20, qPrintable(QString::number(captions)));
+        }
         window.book().undoStack()->setClean();
     }
 };

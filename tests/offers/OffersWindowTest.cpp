@@ -819,6 +819,25 @@ private Q_SLOTS:
         QCOMPARE(readFile(QStringLiteral("bad.quorvex")), bytes);
     }
 
+    // The command line's book is opened before the window shows: a refusal waits for it.
+    void bookRefusedBeforeTheWindowShowsIsToldOverIt()
+    {
+        writeFile(QStringLiteral("bad.quorvex"), R"({"schema": 1, "offers": [)");
+        MainWindow fresh;
+        BoxSeen refused;
+        bool windowShown = false;
+        AnswerMessageBox(QMessageBox::Ok, refused, [&] { windowShown = fresh.isVisible(); });
+        QVERIFY(!fresh.openFile(path(QStringLiteral("bad.quorvex"))));
+        QVERIFY(!refused.shown);
+        fresh.show();
+        QTRY_VERIFY(refused.shown);
+        QVERIFY(windowShown);
+        QVERIFY2(refused.text.contains(u"damaged"_s, Qt::CaseInsensitive),
+                 qPrintable(refused.text));
+        QCOMPARE(fresh.book().count(), 0);
+        QVERIFY(fresh.book().filePath().isEmpty());
+    }
+
     void unsavedChangesAreAskedAbout()
     {
         keys(QKeySequence(Qt::CTRL | Qt::Key_L));
