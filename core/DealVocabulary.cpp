@@ -60,7 +60,7 @@ constexpr std::array<DealKey, kDealKeyCount> kKeys{{
     {keys::kFees, V::Money, kLoan, "$", "Fees (doc, title, registration)",
      "Documentation, title and registration fees (financed unless paid)"},
     {keys::kTaxRate, V::Percent, kAll, "%", "Sales tax rate (%)",
-     "Sales tax rate in percent (none when left out)"},
+     "Sales tax rate in percent (none when left out)", In::TaxRate},
     {keys::kBuyRate, V::MoneyFactor, kImplied, "", "Buy rate (lender's money factor)",
      "The lender's money factor, to show the dealer's markup", In::BuyRate},
     {keys::kTaxMethod, V::Choice, kLeases, "", "Sales tax paid",

@@ -16,6 +16,10 @@ constexpr double kMaxLeaseMonths = 60;
 constexpr double kMaxLoanMonths = 96;
 // Shorter than lenders offer: years typed where months go.
 constexpr double kMinMonths = 12;
+// Sales taxes on a vehicle run from a few percent to the mid-twenties (with VAT): below one,
+// the rate is most likely a fraction; above thirty, a decimal point left out.
+constexpr double kMinTaxRate = 1;
+constexpr double kMaxTaxRate = 30;
 
 void Add(std::vector<PlausibilityWarning>& warnings, PlausibilityRule rule, DealInput input,
          double value, std::optional<DealInput> other = std::nullopt,
@@ -77,6 +81,8 @@ std::optional<double>* InputOf(DealInputs& in, DealInput input)
         return &in.years;
     case DealInput::Months:
         return &in.months;
+    case DealInput::TaxRate:
+        return &in.taxRate;
     }
     return nullptr;
 }
@@ -133,6 +139,11 @@ std::vector<PlausibilityWarning> CheckPlausibility(const DealInputs& in)
         Add(warnings, PlausibilityRule::BuyRateLooksLikeRate, DealInput::BuyRate, *in.buyRate,
             DealInput::BuyRate, asMoneyFactor);
     }
+    if (in.taxRate && *in.taxRate > 0 && *in.taxRate < kMinTaxRate) {
+        Add(warnings, PlausibilityRule::TaxRateBelowOnePercent, DealInput::TaxRate, *in.taxRate);
+    } else if (in.taxRate && *in.taxRate > kMaxTaxRate) {
+        Add(warnings, PlausibilityRule::TaxRateAboveThirtyPercent, DealInput::TaxRate, *in.taxRate);
+    }
     if (in.down && in.price && *in.price > 0 && *in.down >= *in.price) {
         Add(warnings, PlausibilityRule::DownAtOrAbovePrice, DealInput::Down, *in.down,
             DealInput::Price, *in.price);
@@ -176,6 +187,10 @@ const char* PlausibilityId(PlausibilityRule rule)
         return "lease-under-12-months";
     case PlausibilityRule::ShortLoan:
         return "loan-under-12-months";
+    case PlausibilityRule::TaxRateBelowOnePercent:
+        return "tax-rate-below-1-percent";
+    case PlausibilityRule::TaxRateAboveThirtyPercent:
+        return "tax-rate-above-30-percent";
     }
     return "";
 }
@@ -218,6 +233,10 @@ std::string PlausibilityText(const PlausibilityWarning& w,
         return given + " makes a lease shorter than a year; the term is in months";
     case PlausibilityRule::ShortLoan:
         return given + " makes a loan shorter than a year; is the length in years?";
+    case PlausibilityRule::TaxRateBelowOnePercent:
+        return given + " is below 1 %; the sales tax rate is in percent (6.5 for 6.5 %)";
+    case PlausibilityRule::TaxRateAboveThirtyPercent:
+        return given + " is above 30 %; is the decimal point where you meant it?";
     }
     return given;
 }

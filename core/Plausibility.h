@@ -30,22 +30,25 @@ enum class DealInput
     Term, // months
     Years,
     Months,
+    TaxRate,
 };
 
 enum class PlausibilityRule
 {
-    MoneyFactorLooksLikeRate, // a money factor above 0.01
-    RateLooksLikeMoneyFactor, // a rate below 0.1 % where a money factor could be given
-    RateBelowATenthPercent,   // the same where there is no money factor
-    BuyRateLooksLikeRate,     // a buy rate (a money factor) above 0.01
-    FractionalCount,          // a count of years or months with a fraction
-    Negative,                 // a negative amount or term
-    DownAtOrAbovePrice,       // nothing is left to finance
-    ResidualAboveMsrp,        // worth more at the end than new
-    LongLease,                // a lease over 60 months: most likely a length in the wrong unit
-    LongLoan,                 // a loan over 96 months: the same
-    ShortLease,               // a lease under 12 months: years typed as months
-    ShortLoan,                // a loan under 12 months: the same
+    MoneyFactorLooksLikeRate,  // a money factor above 0.01
+    RateLooksLikeMoneyFactor,  // a rate below 0.1 % where a money factor could be given
+    RateBelowATenthPercent,    // the same where there is no money factor
+    BuyRateLooksLikeRate,      // a buy rate (a money factor) above 0.01
+    FractionalCount,           // a count of years or months with a fraction
+    Negative,                  // a negative amount or term
+    DownAtOrAbovePrice,        // nothing is left to finance
+    ResidualAboveMsrp,         // worth more at the end than new
+    LongLease,                 // a lease over 60 months: most likely a length in the wrong unit
+    LongLoan,                  // a loan over 96 months: the same
+    ShortLease,                // a lease under 12 months: years typed as months
+    ShortLoan,                 // a loan under 12 months: the same
+    TaxRateBelowOnePercent,    // a sales tax rate given as a fraction (0.065 for 6.5 %)
+    TaxRateAboveThirtyPercent, // no sales tax is that high: a point left out (65 for 6.5)
 };
 
 struct PlausibilityWarning
@@ -62,6 +65,7 @@ struct DealInputs
 {
     std::optional<double> msrp, capCost, price, down, tradeIn, rebates, residual, residualPct;
     std::optional<double> moneyFactor, rate, buyRate, payment, monthly, term, years, months;
+    std::optional<double> taxRate;
     // Whether a money factor could have been given instead of the rate.
     bool moneyFactorAccepted = false;
     // Whether the term is a lease's (months and years are a loan's).

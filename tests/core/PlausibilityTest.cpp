@@ -31,6 +31,8 @@ std::string Named(DealInput input)
         return "years";
     case DealInput::Term:
         return "term";
+    case DealInput::TaxRate:
+        return "tax";
     default:
         return "input";
     }
@@ -132,6 +134,16 @@ TEST(CheckPlausibility, EachRuleAndItsText)
              i.residualPct = 150;
          }),
          {"residual % 150 puts the residual value above MSRP 30000"}},
+        // A sales tax typed as a fraction, or with its point left out; 1 % and 30 % are not.
+        {"tax rate as a fraction",
+         with([](DealInputs& i) { i.taxRate = 0.065; }),
+         {"tax 0.065 is below 1 %; the sales tax rate is in percent (6.5 for 6.5 %)"}},
+        {"tax rate without its point",
+         with([](DealInputs& i) { i.taxRate = 65; }),
+         {"tax 65 is above 30 %; is the decimal point where you meant it?"}},
+        {"tax rates at the edges and none", with([](DealInputs& i) { i.taxRate = 1; }), {}},
+        {"a tax rate of 30 %", with([](DealInputs& i) { i.taxRate = 30; }), {}},
+        {"no tax", with([](DealInputs& i) { i.taxRate = 0; }), {}},
         {"an amount given wins over the percentage",
          with([](DealInputs& i) {
              i.msrp = 30000;

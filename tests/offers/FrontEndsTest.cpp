@@ -582,6 +582,9 @@ private Q_SLOTS:
             << u"money-factor-looks-like-rate"_s << true;
         QTest::newRow("years with a fraction") << u"loan payment"_s << u"years"_s << u"5.5"_s
                                                << QString() << u"fractional-count"_s << true;
+        QTest::newRow("tax rate as a fraction")
+            << u"lease"_s << u"tax-rate"_s << u"0.065"_s << QString()
+            << u"tax-rate-below-1-percent"_s << true;
         QTest::newRow("deposits with a fraction")
             << u"lease"_s << u"deposits"_s << u"2.5"_s << u"'2.5' is not a whole number"_s
             << QString() << true;
