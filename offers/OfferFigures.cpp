@@ -3,6 +3,7 @@
 
 #include "OfferFigures.h"
 
+#include "CoreTexts.h"
 #include "FieldCaptions.h"
 
 #include "core/Cents.h"
@@ -11,7 +12,6 @@
 #include "core/DealResult.h"
 #include "core/EffectiveMonthly.h"
 #include "core/Errors.h"
-#include "core/LineBreaks.h"
 #include "core/Masks.h"
 #include "core/Notices.h"
 
@@ -21,12 +21,6 @@
 namespace quorvex::offers {
 
 namespace {
-
-// The core's texts separate lines with a carriage return alone.
-QString CoreText(const std::string& text)
-{
-    return QString::fromStdString(LoneCrsAsNewlines(text));
-}
 
 class Figures
 {
@@ -47,9 +41,9 @@ public:
         for (const FieldRefusal& refusal : reading.refusals) {
             // A choice the window cannot show (from a file) is the offer's refusal.
             if (refusal.together || !fields.contains(FieldKey(refusal.key))) {
-                m_f.refusal = QString::fromStdString(refusal.message);
+                m_f.refusal = CoreTexts::readingRefusal(refusal.message);
             } else {
-                m_f.fieldErrors[FieldKey(refusal.key)] = QString::fromStdString(refusal.message);
+                m_f.fieldErrors[FieldKey(refusal.key)] = CoreTexts::readingRefusal(refusal.message);
             }
         }
         if (!m_f.fieldErrors.isEmpty()) {
@@ -68,18 +62,18 @@ public:
         try {
             const DealResult result = CalcDeal(reading);
             if (result.leaseRefusal) {
-                m_f.refusal = CoreText(NoticeText(*result.leaseRefusal));
+                m_f.refusal = CoreTexts::notice(*result.leaseRefusal);
             } else if (result.loanRefusal == LoanNotice::YearsMissing &&
                        m_offer.value(kLoanTermUnit) != KeyText(keys::kYears)) {
                 // The calculator's words name years; this field counts months.
                 m_f.refusal = tr("You must enter the Length of Loan in months");
             } else if (result.loanRefusal) {
-                m_f.refusal = CoreText(NoticeText(*result.loanRefusal));
+                m_f.refusal = CoreTexts::notice(*result.loanRefusal);
             } else if (result.paymentMissing) {
                 m_f.refusal = tr("Enter the monthly payment the dealer quoted.");
             }
             for (const LeaseNotice notice : result.notices) {
-                m_f.warnings.push_back(CoreText(NoticeText(notice)));
+                m_f.warnings.push_back(CoreTexts::notice(notice));
             }
             if (result.fault) {
                 std::rethrow_exception(result.fault);
@@ -137,10 +131,12 @@ private:
     QString warningText(const PlausibilityWarning& warning, DealKind kind) const
     {
         const auto name = [&](DealInput input) {
-            return FieldCaption(keyOf(input, kind), m_offer.command()).toStdString();
+            return FieldCaption(keyOf(input, kind), m_offer.command());
         };
-        const auto number = [&](double value) { return FormatGeneral(value, m_seps); };
-        return QString::fromStdString(PlausibilityText(warning, name, number));
+        const auto number = [&](double value) {
+            return QString::fromStdString(FormatGeneral(value, m_seps));
+        };
+        return CoreTexts::warning(warning, name, number);
     }
 
     void add(const QString& key, const QString& caption, double value, const char* mask)

@@ -1,0 +1,213 @@
+// The core's texts as the offer window words them: under English the very words the core
+// gives (quorvex-cli's), and every one of them known to the translations, so that none is
+// left in English under another language.
+
+#include "CoreTexts.h"
+
+#include "core/DealReading.h"
+#include "core/DealRequest.h"
+#include "core/Errors.h"
+#include "core/NumText.h"
+
+#include <QTest>
+#include <QTranslator>
+
+using namespace Qt::StringLiterals;
+using namespace quorvex;
+using namespace quorvex::offers;
+
+namespace {
+
+// Brackets every text of the core's it is asked for: a text shown without them was not
+// known to the translations.
+class Bracketing : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (QLatin1String(context) != "quorvex::offers::CoreTexts"_L1) {
+            return {};
+        }
+        return u'[' + QString::fromUtf8(source) + u']';
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// How the window calls an input and shows a number, in the C conventions of the core's tests.
+QString Name(DealInput input)
+{
+    return u"Field"_s + QString::number(static_cast<int>(input));
+}
+
+QString Number(double value)
+{
+    return QString::fromStdString(FormatGeneral(value, NumSeparators{}));
+}
+
+std::string CoreWarning(const PlausibilityWarning& w)
+{
+    return PlausibilityText(
+        w, [](DealInput input) { return Name(input).toStdString(); },
+        [](double value) { return Number(value).toStdString(); });
+}
+
+// The refusal the core's reader gives to the request, or to the text typed in a field.
+std::string Refusal(const QString& json)
+{
+    const DealRequestReading read = ReadDealRequestJson(json.toStdString());
+    if (!read.error.empty()) {
+        return read.error;
+    }
+    const DealReading reading = ReadDeal(read.request, {});
+    return reading.refusals.empty() ? std::string() : reading.refusals.front().message;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(PlausibilityWarning)
+
+class OffersCoreTextsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    // The text in English, and with the bracketing translations: the translated text must be
+    // the English one with every word and number in place.
+    template <typename Text> static void check(const QString& core, Text text)
+    {
+        QCOMPARE(text(), core);
+        Bracketing brackets;
+        QCoreApplication::installTranslator(&brackets);
+        const QString bracketed = text();
+        QCoreApplication::removeTranslator(&brackets);
+        QVERIFY2(bracketed.startsWith(u'[') && bracketed.endsWith(u']'), qPrintable(core));
+        QCOMPARE(bracketed.mid(1, bracketed.size() - 2), core);
+    }
+
+private Q_SLOTS:
+    void notices()
+    {
+        for (const LeaseNotice notice :
+             {LeaseNotice::MsrpMissing, LeaseNotice::CapCostMissing, LeaseNotice::NoReduction,
+              LeaseNotice::TermMissing, LeaseNotice::ResidualEstimated,
+              LeaseNotice::MoneyFactorMissing}) {
+            check(CoreText(NoticeText(notice)), [&] { return CoreTexts::notice(notice); });
+        }
+        for (const LoanNotice notice :
+             {LoanNotice::PriceMissing, LoanNotice::YearsMissing, LoanNotice::RateMissing,
+              LoanNotice::AffordableMonthlyMissing, LoanNotice::AffordableYearsMissing,
+              LoanNotice::AffordableRateMissing}) {
+            check(CoreText(NoticeText(notice)), [&] { return CoreTexts::notice(notice); });
+        }
+    }
+
+    void warnings_data()
+    {
+        QTest::addColumn<PlausibilityWarning>("warning");
+        using R = PlausibilityRule;
+        using I = DealInput;
+        const auto row = [](const char* name, R rule, I input, double value,
+                            std::optional<I> other = {}, std::optional<double> otherValue = {}) {
+            QTest::newRow(name) << PlausibilityWarning{rule, input, value, other, otherValue};
+        };
+        row("money factor as rate", R::MoneyFactorLooksLikeRate, I::MoneyFactor, 2.15, I::Rate);
+        row("rate as money factor", R::RateLooksLikeMoneyFactor, I::Rate, 0.00215, I::MoneyFactor);
+        row("rate below a tenth", R::RateBelowATenthPercent, I::Rate, 0.05);
+        row("buy rate as rate", R::BuyRateLooksLikeRate, I::BuyRate, 4.8, I::BuyRate, 0.002);
+        row("fraction of years", R::FractionalCount, I::Years, 5.5);
+        // The fraction dropped towards zero, and never shown as "-0".
+        row("negative fraction", R::FractionalCount, I::Months, -0.5);
+        row("negative", R::Negative, I::Down, -3);
+        row("down at price", R::DownAtOrAbovePrice, I::Down, 25000, I::Price, 25000);
+        row("residual above msrp", R::ResidualAboveMsrp, I::Residual, 31000, I::Msrp, 30000);
+        row("residual percent above", R::ResidualAboveMsrp, I::ResidualPct, 120, I::Msrp, 30000);
+        row("long lease", R::LongLease, I::Term, 360);
+        // Years shown as the months they make, a fraction of a year dropped first.
+        row("long loan in years", R::LongLoan, I::Years, 10.5);
+        row("long loan in months", R::LongLoan, I::Months, 120);
+        row("short lease", R::ShortLease, I::Term, 3);
+        row("short loan", R::ShortLoan, I::Months, 5);
+        row("tax rate as fraction", R::TaxRateBelowOnePercent, I::TaxRate, 0.065);
+        row("tax rate without point", R::TaxRateAboveThirtyPercent, I::TaxRate, 65);
+    }
+
+    void warnings()
+    {
+        QFETCH(PlausibilityWarning, warning);
+        check(QString::fromStdString(CoreWarning(warning)),
+              [&] { return CoreTexts::warning(warning, Name, Number); });
+    }
+
+    // Every refusal of the reader that the window can show, from the core itself: a change
+    // of its words that the window no longer knows fails here.
+    void readingRefusals_data()
+    {
+        QTest::addColumn<QString>("json");
+        QTest::newRow("years and months")
+            << uR"({"command": "loan payment", "price": 1, "years": 5, "months": 60})"_s;
+        QTest::newRow("lump without month")
+            << uR"({"command": "loan payment", "price": 1, "lump": 500})"_s;
+        QTest::newRow("month without lump")
+            << uR"({"command": "loan payment", "price": 1, "at-month": 5})"_s;
+        QTest::newRow("mileage") << uR"({"command": "lease", "miles-per-year": 15000})"_s;
+        QTest::newRow("deposits") << uR"({"command": "lease", "deposits": 2})"_s;
+        QTest::newRow("trade-in twice")
+            << uR"({"command": "lease", "trade-in": 1000, "trade-in-value": 5000})"_s;
+        QTest::newRow("due and down")
+            << uR"({"command": "lease implied", "due-at-signing": 3000, "down": 1000})"_s;
+        QTest::newRow("tax of the quote")
+            << uR"({"command": "lease implied", "payment-includes-tax": true})"_s;
+        QTest::newRow("owed without value")
+            << uR"({"command": "loan payment", "trade-in-owed": 1000})"_s;
+        QTest::newRow("decimal comma") << uR"({"command": "lease", "tax-rate": "6,5"})"_s;
+        QTest::newRow("grouping") << uR"({"command": "lease", "msrp": "30,00.5"})"_s;
+        QTest::newRow("exponent") << uR"({"command": "lease", "msrp": "1e9"})"_s;
+        QTest::newRow("letters") << uR"({"command": "lease", "msrp": "abc"})"_s;
+        QTest::newRow("count with fraction") << uR"({"command": "lease", "deposits": "2.5"})"_s;
+        // What was typed holds the words around it and a placeholder: kept as typed.
+        QTest::newRow("typed placeholder")
+            << uR"({"command": "lease", "msrp": "%2' is not a valid floating point value"})"_s;
+    }
+
+    void readingRefusals()
+    {
+        QFETCH(QString, json);
+        const std::string message = Refusal(json);
+        QVERIFY2(!message.empty(), qPrintable(json));
+        check(CoreText(message), [&] { return CoreTexts::readingRefusal(message); });
+    }
+
+    // Separators other than the C ones, as under a comma-decimal language.
+    void fieldRefusalsUnderOtherSeparators_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("point for comma") << u"6.5"_s << int(ValueKind::Percent);
+        QTest::newRow("bad grouping") << u"30.00,5"_s << int(ValueKind::Money);
+        QTest::newRow("count") << u"2,5"_s << int(ValueKind::Count);
+    }
+
+    void fieldRefusalsUnderOtherSeparators()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, kind);
+        const FieldReading read =
+            ReadField(text.toStdString(), static_cast<ValueKind>(kind), NumSeparators{U',', U'.'});
+        QVERIFY2(!read.refusal.empty(), qPrintable(text));
+        check(CoreText(read.refusal), [&] { return CoreTexts::readingRefusal(read.refusal); });
+    }
+
+    // A text the window does not know is shown as the core gives it, never lost.
+    void unknownTextsAsTheCoreGivesThem()
+    {
+        const std::string unknown = "Something new.\rOn two lines";
+        QCOMPARE(CoreTexts::readingRefusal(unknown), u"Something new.\nOn two lines"_s);
+        Bracketing brackets;
+        QCoreApplication::installTranslator(&brackets);
+        QCOMPARE(CoreTexts::readingRefusal(unknown), u"Something new.\nOn two lines"_s);
+        QCoreApplication::removeTranslator(&brackets);
+    }
+};
+
+QTEST_GUILESS_MAIN(OffersCoreTextsTest)
+#include "OffersCoreTextsTest.moc"
