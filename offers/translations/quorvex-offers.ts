@@ -547,6 +547,167 @@ cost</source>
     </message>
 </context>
 <context>
+    <name>quorvex::offers::CoreTexts</name>
+    <message>
+        <source>You must enter a value for MSRP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must enter the lease price (Cap Cost) for your vehicle.
+If you don&apos;t have it yet, you can use True Market value (TMV)
+from Edmunds&apos; website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Since you have not entered any Capitalized Cost Reductions,
+the Net Capitalized Cost will be same as Base Capitalized Cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must enter the length of your lease (in months)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Since You have not entered a Residual Value or Persentage of MSRP,
+the Residual Value will be estimated based on the lease term</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Either Money Factor or Interest Rate must be entered.
+You can find out the current Car-loan interest rate
+from %1 website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must enter the Price of vehicle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must enter the Length of Loan in years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must enter the Annual Interest Rate in percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must enter the amount of your Monthly Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must enter the Length of Loan (in years)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must enter the Annual Interest Rate (in percent)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 looks like a rate; did you mean %3 %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is below %4 % and looks like a money factor; did you mean %3 %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is below %3 %; rates are in percent (%4 for %4 %)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 looks like a rate; the buy rate is a money factor (did you mean %3 %4?)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a whole number; its fraction is dropped: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is negative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is at or above %3 %4: nothing is left to finance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 puts the residual value above %3 %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 makes a lease longer than 60 months; the term is in months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 makes a loan longer than 96 months (%3 months); is the length in the right unit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 makes a lease shorter than a year; the term is in months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 makes a loan shorter than a year; is the length in years?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is below 1 %; the sales tax rate is in percent (%3 for %3 %)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is above 30 %; is the decimal point where you meant it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give the length of the loan in years or in months, not both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the lump sum and the month it is paid in together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the expected miles a year, the allowed miles a year and the charge per excess mile together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the money factor reduction per deposit that the lender states.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give the trade-in as a credit, or as its value and what is owed on it, not both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give the cash down or the amount due at signing, not both: the cash down is worked out from the amount due.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the sales tax rate that the quoted payment includes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the trade-in&apos;s value with what is still owed on it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: use &apos;%2&apos; for the decimal point and &apos;%3&apos; only between groups of three digits: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: use &apos;%2&apos; for the decimal point: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number: give a count, such as %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quorvex::offers::CostChart</name>
     <message>
         <source>Chart of the cumulative cost of leasing and of buying</source>

@@ -558,6 +558,173 @@ al mes</translation>
     </message>
 </context>
 <context>
+    <name>quorvex::offers::CoreTexts</name>
+    <message>
+        <source>You must enter a value for MSRP</source>
+        <translation>Debe ingresar un valor para el MSRP</translation>
+    </message>
+    <message>
+        <source>You must enter the lease price (Cap Cost) for your vehicle.
+If you don&apos;t have it yet, you can use True Market value (TMV)
+from Edmunds&apos; website</source>
+        <translation>Debe ingresar el precio del arrendamiento (costo capitalizado) de su vehículo.
+Si todavía no lo tiene, puede usar el valor real de mercado (TMV)
+del sitio web de Edmunds</translation>
+    </message>
+    <message>
+        <source>Since you have not entered any Capitalized Cost Reductions,
+the Net Capitalized Cost will be same as Base Capitalized Cost</source>
+        <translation>Como no ingresó ninguna reducción del costo capitalizado,
+el costo capitalizado neto será igual al costo capitalizado base</translation>
+    </message>
+    <message>
+        <source>You must enter the length of your lease (in months)</source>
+        <translation>Debe ingresar la duración de su arrendamiento (en meses)</translation>
+    </message>
+    <message>
+        <source>Since You have not entered a Residual Value or Persentage of MSRP,
+the Residual Value will be estimated based on the lease term</source>
+        <translation>Como no ingresó un valor residual ni un porcentaje del MSRP,
+el valor residual se estimará según el plazo del arrendamiento</translation>
+    </message>
+    <message>
+        <source>Either Money Factor or Interest Rate must be entered.
+You can find out the current Car-loan interest rate
+from %1 website</source>
+        <translation>Debe ingresar el factor de dinero o la tasa de interés.
+Puede consultar la tasa de interés actual de los préstamos para autos
+en el sitio web %1</translation>
+    </message>
+    <message>
+        <source>You must enter the Price of vehicle.</source>
+        <translation>Debe ingresar el precio del vehículo.</translation>
+    </message>
+    <message>
+        <source>You must enter the Length of Loan in years</source>
+        <translation>Debe ingresar la duración del préstamo en años</translation>
+    </message>
+    <message>
+        <source>You must enter the Annual Interest Rate in percent</source>
+        <translation>Debe ingresar la tasa de interés anual en porcentaje</translation>
+    </message>
+    <message>
+        <source>You must enter the amount of your Monthly Payment</source>
+        <translation>Debe ingresar el monto de su pago mensual</translation>
+    </message>
+    <message>
+        <source>You must enter the Length of Loan (in years)</source>
+        <translation>Debe ingresar la duración del préstamo (en años)</translation>
+    </message>
+    <message>
+        <source>You must enter the Annual Interest Rate (in percent)</source>
+        <translation>Debe ingresar la tasa de interés anual (en porcentaje)</translation>
+    </message>
+    <message>
+        <source>%1 %2 looks like a rate; did you mean %3 %2?</source>
+        <translation>%1 %2 parece una tasa; ¿quiso decir %3 %2?</translation>
+    </message>
+    <message>
+        <source>%1 %2 looks like a rate; the buy rate is a money factor (did you mean %3 %4?)</source>
+        <translation>%1 %2 parece una tasa; la tasa de compra es un factor de dinero (¿quiso decir %3 %4?)</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a whole number; its fraction is dropped: %3</source>
+        <translation>%1 %2 no es un número entero; se descarta su fracción: %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 is negative</source>
+        <translation>%1 %2 es negativo</translation>
+    </message>
+    <message>
+        <source>%1 %2 is at or above %3 %4: nothing is left to finance</source>
+        <translation>%1 %2 es igual o mayor que %3 %4: no queda nada por financiar</translation>
+    </message>
+    <message>
+        <source>%1 %2 puts the residual value above %3 %4</source>
+        <translation>%1 %2 deja el valor residual por encima de %3 %4</translation>
+    </message>
+    <message>
+        <source>%1 %2 makes a lease longer than 60 months; the term is in months</source>
+        <translation>%1 %2 da un arrendamiento de más de 60 meses; el plazo es en meses</translation>
+    </message>
+    <message>
+        <source>%1 %2 makes a loan longer than 96 months (%3 months); is the length in the right unit?</source>
+        <translation>%1 %2 da un préstamo de más de 96 meses (%3 meses); ¿la duración está en la unidad correcta?</translation>
+    </message>
+    <message>
+        <source>%1 %2 makes a lease shorter than a year; the term is in months</source>
+        <translation>%1 %2 da un arrendamiento de menos de un año; el plazo es en meses</translation>
+    </message>
+    <message>
+        <source>%1 %2 makes a loan shorter than a year; is the length in years?</source>
+        <translation>%1 %2 da un préstamo de menos de un año; ¿la duración está en años?</translation>
+    </message>
+    <message>
+        <source>%1 %2 is above 30 %; is the decimal point where you meant it?</source>
+        <translation>%1 %2 es mayor que 30 %; ¿el punto decimal está donde quería?</translation>
+    </message>
+    <message>
+        <source>Give the length of the loan in years or in months, not both.</source>
+        <translation>Indique la duración del préstamo en años o en meses, no ambas.</translation>
+    </message>
+    <message>
+        <source>Enter the lump sum and the month it is paid in together.</source>
+        <translation>Ingrese juntos el pago único y el mes en que se paga.</translation>
+    </message>
+    <message>
+        <source>Enter the expected miles a year, the allowed miles a year and the charge per excess mile together.</source>
+        <translation>Ingrese juntos las millas previstas al año, las millas permitidas al año y el cargo por milla excedente.</translation>
+    </message>
+    <message>
+        <source>Enter the money factor reduction per deposit that the lender states.</source>
+        <translation>Ingrese la reducción del factor de dinero por depósito que indica el prestamista.</translation>
+    </message>
+    <message>
+        <source>Give the trade-in as a credit, or as its value and what is owed on it, not both.</source>
+        <translation>Indique el vehículo entregado como crédito, o como su valor y lo que se debe de él, no ambos.</translation>
+    </message>
+    <message>
+        <source>Give the cash down or the amount due at signing, not both: the cash down is worked out from the amount due.</source>
+        <translation>Indique el enganche o el monto a pagar a la firma, no ambos: el enganche se calcula a partir del monto a pagar.</translation>
+    </message>
+    <message>
+        <source>Enter the sales tax rate that the quoted payment includes.</source>
+        <translation>Ingrese la tasa del impuesto sobre las ventas que incluye la cuota ofrecida.</translation>
+    </message>
+    <message>
+        <source>Enter the trade-in&apos;s value with what is still owed on it.</source>
+        <translation>Ingrese el valor del vehículo entregado junto con lo que aún se debe de él.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: use &apos;%2&apos; for the decimal point and &apos;%3&apos; only between groups of three digits: %4</source>
+        <translation>“%1”: use “%2” como separador decimal y “%3” solo entre grupos de tres dígitos: %4</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: use &apos;%2&apos; for the decimal point: %3</source>
+        <translation>“%1”: use “%2” como separador decimal: %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value.</source>
+        <translation>“%1” no es un número válido.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number: give a count, such as %2</source>
+        <translation>“%1” no es un número entero: indique una cantidad, como %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 is below %4 % and looks like a money factor; did you mean %3 %2?</source>
+        <translation>%1 %2 es menor que %4 % y parece un factor de dinero; ¿quiso decir %3 %2?</translation>
+    </message>
+    <message>
+        <source>%1 %2 is below %3 %; rates are in percent (%4 for %4 %)</source>
+        <translation>%1 %2 es menor que %3 %; las tasas son en porcentaje (%4 para %4 %)</translation>
+    </message>
+    <message>
+        <source>%1 %2 is below 1 %; the sales tax rate is in percent (%3 for %3 %)</source>
+        <translation>%1 %2 es menor que 1 %; la tasa del impuesto sobre las ventas es en porcentaje (%3 para %3 %)</translation>
+    </message>
+</context>
+<context>
     <name>quorvex::offers::CostChart</name>
     <message>
         <source>Chart of the cumulative cost of leasing and of buying</source>

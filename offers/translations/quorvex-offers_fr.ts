@@ -556,6 +556,173 @@ par mois</translation>
     </message>
 </context>
 <context>
+    <name>quorvex::offers::CoreTexts</name>
+    <message>
+        <source>You must enter a value for MSRP</source>
+        <translation>Vous devez entrer une valeur pour le PDSF</translation>
+    </message>
+    <message>
+        <source>You must enter the lease price (Cap Cost) for your vehicle.
+If you don&apos;t have it yet, you can use True Market value (TMV)
+from Edmunds&apos; website</source>
+        <translation>Vous devez entrer le prix de location (coût capitalisé) de votre véhicule.
+Si vous ne l’avez pas encore, vous pouvez utiliser la valeur marchande réelle (TMV)
+du site Web d’Edmunds</translation>
+    </message>
+    <message>
+        <source>Since you have not entered any Capitalized Cost Reductions,
+the Net Capitalized Cost will be same as Base Capitalized Cost</source>
+        <translation>Comme vous n’avez entré aucune réduction du coût capitalisé,
+le coût capitalisé net sera le même que le coût capitalisé de base</translation>
+    </message>
+    <message>
+        <source>You must enter the length of your lease (in months)</source>
+        <translation>Vous devez entrer la durée de votre location (en mois)</translation>
+    </message>
+    <message>
+        <source>Since You have not entered a Residual Value or Persentage of MSRP,
+the Residual Value will be estimated based on the lease term</source>
+        <translation>Comme vous n’avez entré ni valeur résiduelle ni pourcentage du PDSF,
+la valeur résiduelle sera estimée selon la durée de la location</translation>
+    </message>
+    <message>
+        <source>Either Money Factor or Interest Rate must be entered.
+You can find out the current Car-loan interest rate
+from %1 website</source>
+        <translation>Vous devez entrer le facteur monétaire ou le taux d’intérêt.
+Vous pouvez trouver le taux d’intérêt actuel des prêts auto
+sur le site Web&#xa0;%1</translation>
+    </message>
+    <message>
+        <source>You must enter the Price of vehicle.</source>
+        <translation>Vous devez entrer le prix du véhicule.</translation>
+    </message>
+    <message>
+        <source>You must enter the Length of Loan in years</source>
+        <translation>Vous devez entrer la durée du prêt en années</translation>
+    </message>
+    <message>
+        <source>You must enter the Annual Interest Rate in percent</source>
+        <translation>Vous devez entrer le taux d’intérêt annuel en pourcentage</translation>
+    </message>
+    <message>
+        <source>You must enter the amount of your Monthly Payment</source>
+        <translation>Vous devez entrer le montant de votre paiement mensuel</translation>
+    </message>
+    <message>
+        <source>You must enter the Length of Loan (in years)</source>
+        <translation>Vous devez entrer la durée du prêt (en années)</translation>
+    </message>
+    <message>
+        <source>You must enter the Annual Interest Rate (in percent)</source>
+        <translation>Vous devez entrer le taux d’intérêt annuel (en pourcentage)</translation>
+    </message>
+    <message>
+        <source>%1 %2 looks like a rate; did you mean %3 %2?</source>
+        <translation>%1&#xa0;%2 ressemble à un taux&#xa0;; vouliez-vous dire&#xa0;%3&#xa0;%2&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 %2 looks like a rate; the buy rate is a money factor (did you mean %3 %4?)</source>
+        <translation>%1&#xa0;%2 ressemble à un taux&#xa0;; le taux d’achat est un facteur monétaire (vouliez-vous dire&#xa0;%3&#xa0;%4&#xa0;?)</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a whole number; its fraction is dropped: %3</source>
+        <translation>%1&#xa0;%2 n’est pas un nombre entier&#xa0;; sa fraction est ignorée&#xa0;:&#xa0;%3</translation>
+    </message>
+    <message>
+        <source>%1 %2 is negative</source>
+        <translation>%1&#xa0;%2 est négatif</translation>
+    </message>
+    <message>
+        <source>%1 %2 is at or above %3 %4: nothing is left to finance</source>
+        <translation>%1&#xa0;%2 est égal ou supérieur à&#xa0;%3&#xa0;%4&#xa0;: il ne reste rien à financer</translation>
+    </message>
+    <message>
+        <source>%1 %2 puts the residual value above %3 %4</source>
+        <translation>%1&#xa0;%2 place la valeur résiduelle au-dessus de&#xa0;%3&#xa0;%4</translation>
+    </message>
+    <message>
+        <source>%1 %2 makes a lease longer than 60 months; the term is in months</source>
+        <translation>%1&#xa0;%2 donne une location de plus de 60 mois&#xa0;; la durée est en mois</translation>
+    </message>
+    <message>
+        <source>%1 %2 makes a loan longer than 96 months (%3 months); is the length in the right unit?</source>
+        <translation>%1&#xa0;%2 donne un prêt de plus de 96 mois (%3 mois)&#xa0;; la durée est-elle dans la bonne unité&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 %2 makes a lease shorter than a year; the term is in months</source>
+        <translation>%1&#xa0;%2 donne une location de moins d’un an&#xa0;; la durée est en mois</translation>
+    </message>
+    <message>
+        <source>%1 %2 makes a loan shorter than a year; is the length in years?</source>
+        <translation>%1&#xa0;%2 donne un prêt de moins d’un an&#xa0;; la durée est-elle en années&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 %2 is above 30 %; is the decimal point where you meant it?</source>
+        <translation>%1&#xa0;%2 dépasse 30&#xa0;%&#xa0;; la virgule décimale est-elle à la bonne place&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Give the length of the loan in years or in months, not both.</source>
+        <translation>Indiquez la durée du prêt en années ou en mois, pas les deux.</translation>
+    </message>
+    <message>
+        <source>Enter the lump sum and the month it is paid in together.</source>
+        <translation>Entrez ensemble la somme forfaitaire et le mois où elle est payée.</translation>
+    </message>
+    <message>
+        <source>Enter the expected miles a year, the allowed miles a year and the charge per excess mile together.</source>
+        <translation>Entrez ensemble les milles prévus par année, les milles permis par année et les frais par mille excédentaire.</translation>
+    </message>
+    <message>
+        <source>Enter the money factor reduction per deposit that the lender states.</source>
+        <translation>Entrez la baisse du facteur monétaire par dépôt qu’indique le prêteur.</translation>
+    </message>
+    <message>
+        <source>Give the trade-in as a credit, or as its value and what is owed on it, not both.</source>
+        <translation>Indiquez la reprise comme un crédit, ou comme sa valeur et ce qui reste dû, pas les deux.</translation>
+    </message>
+    <message>
+        <source>Give the cash down or the amount due at signing, not both: the cash down is worked out from the amount due.</source>
+        <translation>Indiquez le comptant ou le montant dû à la signature, pas les deux&#xa0;: le comptant est calculé à partir du montant dû.</translation>
+    </message>
+    <message>
+        <source>Enter the sales tax rate that the quoted payment includes.</source>
+        <translation>Entrez le taux de la taxe de vente qu’inclut la mensualité proposée.</translation>
+    </message>
+    <message>
+        <source>Enter the trade-in&apos;s value with what is still owed on it.</source>
+        <translation>Entrez la valeur de la reprise avec ce qui reste dû sur le véhicule.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: use &apos;%2&apos; for the decimal point and &apos;%3&apos; only between groups of three digits: %4</source>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: utilisez «&#xa0;%2&#xa0;» comme séparateur décimal et «&#xa0;%3&#xa0;» seulement entre les groupes de trois chiffres&#xa0;:&#xa0;%4</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: use &apos;%2&apos; for the decimal point: %3</source>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: utilisez «&#xa0;%2&#xa0;» comme séparateur décimal&#xa0;:&#xa0;%3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre valide.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number: give a count, such as %2</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre entier&#xa0;: indiquez un nombre, par exemple&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>%1 %2 is below %4 % and looks like a money factor; did you mean %3 %2?</source>
+        <translation>%1&#xa0;%2 est inférieur à&#xa0;%4&#xa0;% et ressemble à un facteur monétaire&#xa0;; vouliez-vous dire&#xa0;%3&#xa0;%2&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 %2 is below %3 %; rates are in percent (%4 for %4 %)</source>
+        <translation>%1&#xa0;%2 est inférieur à&#xa0;%3&#xa0;%&#xa0;; les taux sont en pourcentage (%4 pour&#xa0;%4&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>%1 %2 is below 1 %; the sales tax rate is in percent (%3 for %3 %)</source>
+        <translation>%1&#xa0;%2 est inférieur à 1&#xa0;%&#xa0;; le taux de la taxe de vente est en pourcentage (%3 pour&#xa0;%3&#xa0;%)</translation>
+    </message>
+</context>
+<context>
     <name>quorvex::offers::CostChart</name>
     <message>
         <source>Chart of the cumulative cost of leasing and of buying</source>
