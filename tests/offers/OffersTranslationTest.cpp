@@ -1,6 +1,6 @@
 // Quorvex Offers in the user's language, run under LANG of a language it ships: the window's
 // menus, their entries and the tabs are all translated, their underlined letters stay unique,
-// and Qt's own buttons speak the language too.
+// Qt's own buttons speak the language too, and so do the core's notices and warnings.
 
 #include "Mnemonics.h"
 #include "WindowDriving.h"
@@ -148,6 +148,52 @@ private Q_SLOTS:
             }
             // The offer's own three, the deal's and the contract's fields, Lease or Buy's.
             QVERIFY2(captions > 20, qPrintable(QString::number(captions)));
+        }
+        window.book().undoStack()->setClean();
+    }
+
+    // The core's notices, warnings and refusals, typed into the lease as a user does: each
+    // shown in the language, none in the core's English.
+    void coreTextsAreTranslated()
+    {
+        InstallTranslations(*qApp, QLocale());
+        MainWindow window;
+        QVERIFY(window.openFile(dir->filePath(u"two.quorvex"_s)));
+        ShowActive(&window);
+        auto* editor = window.findChild<QWidget*>(u"editor"_s);
+        auto* status = editor->findChild<QLabel*>(u"status"_s);
+        QVERIFY(status != nullptr);
+        const bool french = QLocale().language() == QLocale::French;
+        const QString decimal = QLocale().decimalPoint();
+        struct Step
+        {
+            QString key, text;
+            const char* english; // a part of the core's words
+            QString spanish, french;
+        };
+        const Step steps[] = {
+            // The lease as the book has it: no cap cost yet.
+            {{},
+             {},
+             "You must enter the lease price",
+             u"Debe ingresar el precio del arrendamiento"_s,
+             u"Vous devez entrer le prix de location"_s},
+            {u"cap-cost"_s, u"27000"_s, "Since you have not entered any Capitalized Cost",
+             u"Como no ingresó ninguna reducción del costo capitalizado"_s,
+             u"Comme vous n’avez entré aucune réduction du coût capitalisé"_s},
+            {u"money-factor"_s, u"2"_s + decimal + u"15"_s, "looks like a rate",
+             u"parece una tasa; ¿quiso decir"_s, u"ressemble à un taux\u00a0; vouliez-vous dire"_s},
+            {u"deposits"_s, u"2"_s, "Enter the money factor reduction per deposit",
+             u"Ingrese la reducción del factor de dinero por depósito"_s,
+             u"Entrez la baisse du facteur monétaire par dépôt"_s},
+        };
+        for (const Step& step : steps) {
+            if (!step.key.isEmpty()) {
+                TypeOver(editor, step.key, step.text);
+            }
+            const QString shown = status->text();
+            QVERIFY2(shown.contains(french ? step.french : step.spanish), qPrintable(shown));
+            QVERIFY2(!shown.contains(QLatin1String(step.english)), qPrintable(shown));
         }
         window.book().undoStack()->setClean();
     }
