@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <optional>
 
 namespace quorvex::offers {
 
@@ -180,7 +181,9 @@ QString CoreTexts::warning(const PlausibilityWarning& w,
     }
 }
 
-QString CoreTexts::readingRefusal(const std::string& message)
+namespace {
+
+std::optional<QString> TogetherText(const std::string& message)
 {
     // The core's words for the inputs that go together, each matched whole.
     static const char* const together[] = {
@@ -206,9 +209,14 @@ QString CoreTexts::readingRefusal(const std::string& message)
     };
     for (const char* source : together) {
         if (message == source) {
-            return tr(source);
+            return CoreTexts::tr(source);
         }
     }
+    return std::nullopt;
+}
+
+std::optional<QString> FieldText(const std::string& message)
+{
     // A field's text the reader refuses: the core's words around what was typed, matched
     // whole, what was typed and the core's suggestion kept as they are.
     struct Pattern
@@ -239,7 +247,7 @@ QString CoreTexts::readingRefusal(const std::string& message)
         if (!match.hasMatch()) {
             continue;
         }
-        QString translated = tr(field.source);
+        const QString translated = CoreTexts::tr(field.source);
         // Placeholders filled in one pass, so that a typed "%2" is never filled itself.
         QString out;
         for (qsizetype i = 0; i < translated.size(); ++i) {
@@ -254,6 +262,19 @@ QString CoreTexts::readingRefusal(const std::string& message)
             }
         }
         return out;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString CoreTexts::readingRefusal(const std::string& message)
+{
+    if (std::optional<QString> text = TogetherText(message)) {
+        return *std::move(text);
+    }
+    if (std::optional<QString> text = FieldText(message)) {
+        return *std::move(text);
     }
     return CoreText(message);
 }
