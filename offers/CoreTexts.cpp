@@ -12,6 +12,8 @@
 #include <cmath>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace quorvex::offers {
 
 QString CoreText(const std::string& text)
@@ -215,6 +217,24 @@ std::optional<QString> TogetherText(const std::string& message)
     return std::nullopt;
 }
 
+// The placeholders filled in one pass, so that a typed "%2" is never filled itself.
+QString Filled(const QString& translated, const QRegularExpressionMatch& match)
+{
+    QString out;
+    for (qsizetype i = 0; i < translated.size(); ++i) {
+        const int n = i + 1 < translated.size() && translated.at(i) == u'%'
+                          ? translated.at(i + 1).digitValue()
+                          : -1;
+        if (n >= 1 && n <= match.lastCapturedIndex()) {
+            out += match.captured(n);
+            ++i;
+        } else {
+            out += translated.at(i);
+        }
+    }
+    return out;
+}
+
 std::optional<QString> FieldText(const std::string& message)
 {
     // A field's text the reader refuses: the core's words around what was typed, matched
@@ -247,26 +267,109 @@ std::optional<QString> FieldText(const std::string& message)
         if (!match.hasMatch()) {
             continue;
         }
-        const QString translated = CoreTexts::tr(field.source);
-        // Placeholders filled in one pass, so that a typed "%2" is never filled itself.
-        QString out;
-        for (qsizetype i = 0; i < translated.size(); ++i) {
-            const int n = i + 1 < translated.size() && translated.at(i) == u'%'
-                              ? translated.at(i + 1).digitValue()
-                              : -1;
-            if (n >= 1 && n <= match.lastCapturedIndex()) {
-                out += match.captured(n);
-                ++i;
-            } else {
-                out += translated.at(i);
-            }
-        }
-        return out;
+        return Filled(CoreTexts::tr(field.source), match);
     }
     return std::nullopt;
 }
 
+// The core's refusals of a deal, in its words; %1... stand for the numbers it puts in.
+const char* const kDealRefusals[] = {
+    // The deal's own terms.
+    QT_TRANSLATE_NOOP("quorvex::offers::CoreTexts", "A lease needs a term of at least one month."),
+    QT_TRANSLATE_NOOP("quorvex::offers::CoreTexts", "A loan needs a term of at least one month."),
+    QT_TRANSLATE_NOOP("quorvex::offers::CoreTexts", "A fee cannot be negative."),
+    QT_TRANSLATE_NOOP("quorvex::offers::CoreTexts", "The sales tax rate cannot be negative."),
+    QT_TRANSLATE_NOOP("quorvex::offers::CoreTexts", "The residual value cannot be negative."),
+    QT_TRANSLATE_NOOP("quorvex::offers::CoreTexts", "The money factor cannot be negative."),
+    QT_TRANSLATE_NOOP("quorvex::offers::CoreTexts", "The price cannot be negative."),
+    QT_TRANSLATE_NOOP("quorvex::offers::CoreTexts", "The cash down cannot be negative."),
+    QT_TRANSLATE_NOOP("quorvex::offers::CoreTexts", "The amount financed must be above zero."),
+    QT_TRANSLATE_NOOP("quorvex::offers::CoreTexts", "The buy rate cannot be negative."),
+    QT_TRANSLATE_NOOP("quorvex::offers::CoreTexts",
+                      "The effective monthly cost needs a term of one month or more."),
+    QT_TRANSLATE_NOOP("quorvex::offers::CoreTexts",
+                      "The cash down and trade-in credit (%1) are more than the amount to "
+                      "finance (%2)."),
+    // The amount due at signing.
+    QT_TRANSLATE_NOOP("quorvex::offers::CoreTexts",
+                      "The amount due at signing cannot be negative."),
+    QT_TRANSLATE_NOOP("quorvex::offers::CoreTexts",
+                      "The amount due at signing, %1, is less than what is due with no cash "
+                      "down: %2."),
+    // Security deposits.
+    QT_TRANSLATE_NOOP("quorvex::offers::CoreTexts", "The deposit rounding must be above zero."),
+    QT_TRANSLATE_NOOP("quorvex::offers::CoreTexts",
+                      "Security deposits need a monthly payment above zero."),
+    QT_TRANSLATE_NOOP("quorvex::offers::CoreTexts",
+                      "The number of security deposits cannot be negative."),
+    QT_TRANSLATE_NOOP("quorvex::offers::CoreTexts",
+                      "The money factor reduction per deposit cannot be negative."),
+    QT_TRANSLATE_NOOP("quorvex::offers::CoreTexts",
+                      "%1 deposits of %2 each would lower the money factor %3 below zero."),
+    // Mileage.
+    QT_TRANSLATE_NOOP("quorvex::offers::CoreTexts", "Miles a year cannot be negative."),
+    QT_TRANSLATE_NOOP("quorvex::offers::CoreTexts",
+                      "The charge per excess mile cannot be negative."),
+    // Lease or buy.
+    QT_TRANSLATE_NOOP("quorvex::offers::CoreTexts",
+                      "A comparison covers at most %1 months (%2 years)."),
+    QT_TRANSLATE_NOOP("quorvex::offers::CoreTexts",
+                      "The horizon must be between 1 and %1 months, the lease term."),
+    QT_TRANSLATE_NOOP("quorvex::offers::CoreTexts",
+                      "A horizon other than the lease term needs the vehicle's resale value at "
+                      "the horizon."),
+    QT_TRANSLATE_NOOP("quorvex::offers::CoreTexts", "The resale value cannot be negative."),
+    QT_TRANSLATE_NOOP("quorvex::offers::CoreTexts",
+                      "The rate that cash would earn cannot be negative."),
+    // Extra payments.
+    QT_TRANSLATE_NOOP("quorvex::offers::CoreTexts", "An extra payment cannot be negative."),
+    QT_TRANSLATE_NOOP("quorvex::offers::CoreTexts",
+                      "The lump sum's month must be between 1 and %1."),
+    QT_TRANSLATE_NOOP("quorvex::offers::CoreTexts",
+                      "Extra payments need an amount financed above zero."),
+    // The trade-in.
+    QT_TRANSLATE_NOOP("quorvex::offers::CoreTexts", "The trade-in value cannot be negative."),
+    QT_TRANSLATE_NOOP("quorvex::offers::CoreTexts",
+                      "The amount owed on the trade-in cannot be negative."),
+};
+
+// The source as a pattern of the core's text: its words matched as they are, each %1...
+// any text the core put there.
+QRegularExpression SourcePattern(const QString& source)
+{
+    static const QRegularExpression placeholder(uR"(%\d)"_s);
+    QString pattern = u"^"_s;
+    qsizetype from = 0;
+    for (QRegularExpressionMatchIterator it = placeholder.globalMatch(source); it.hasNext();) {
+        const QRegularExpressionMatch at = it.next();
+        pattern += QRegularExpression::escape(source.mid(from, at.capturedStart() - from));
+        pattern += u"(.+?)"_s;
+        from = at.capturedEnd();
+    }
+    pattern += QRegularExpression::escape(source.mid(from)) + u'$';
+    return QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption);
+}
+
 } // namespace
+
+QString CoreTexts::dealRefusal(const std::string& message)
+{
+    const QString text = QString::fromStdString(message);
+    for (const char* source : kDealRefusals) {
+        const QString english = QString::fromUtf8(source);
+        if (!english.contains(u'%')) {
+            if (text == english) {
+                return tr(source);
+            }
+            continue;
+        }
+        const QRegularExpressionMatch match = SourcePattern(english).match(text);
+        if (match.hasMatch()) {
+            return Filled(tr(source), match);
+        }
+    }
+    return CoreText(message);
+}
 
 QString CoreTexts::readingRefusal(const std::string& message)
 {

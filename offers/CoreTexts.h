@@ -1,6 +1,6 @@
 #pragma once
-// The core's texts in the user's language: its notices, its plausibility warnings and its
-// reader's refusals, worded again here as tr() texts. The core stays in English for
+// The core's texts in the user's language: its notices, its plausibility warnings, its
+// reader's refusals and the deal's, worded again here as tr() texts. The core stays in English for
 // quorvex-cli; a text not known here is shown as the core gives it.
 
 #include "core/Notices.h"
@@ -29,6 +29,10 @@ public:
 
     // A refusal of the deal's reader: the inputs that go together, or a field's text.
     static QString readingRefusal(const std::string& message);
+
+    // A refusal of the whole deal or of the loan's financing, its numbers as the core wrote
+    // them.
+    static QString dealRefusal(const std::string& message);
 };
 
 // A text of the core as the window shows it: its lone carriage returns as new lines.

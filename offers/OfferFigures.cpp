@@ -79,11 +79,11 @@ public:
                 std::rethrow_exception(result.fault);
             }
             if (result.lease && !result.lease->wholeRefusal.empty()) {
-                m_f.refusal = CoreText(result.lease->wholeRefusal);
+                m_f.refusal = CoreTexts::dealRefusal(result.lease->wholeRefusal);
             } else if (result.lease) {
                 lease(*result.lease);
             } else if (result.loan && !result.loan->financed()) {
-                m_f.refusal = CoreText(result.loan->financedRefusal);
+                m_f.refusal = CoreTexts::dealRefusal(result.loan->financedRefusal);
             } else if (result.loan) {
                 loan(*result.loan);
             }
@@ -92,7 +92,7 @@ public:
         } catch (const EPaymentBelowPrincipal& refused) {
             m_f.refusal = CoreText(refused.Text(m_seps));
         } catch (const Exception& fault) {
-            m_f.refusal = CoreText(ErrorReportText(fault.what()));
+            m_f.refusal = CoreTexts::dealRefusal(ErrorReportText(fault.what()));
         }
         if (!m_f.refusal.isEmpty()) {
             // Nothing but why: no figure is shown from a refused deal.
@@ -203,7 +203,7 @@ private:
             c.summary = QString::fromStdString(ContractSummaryText(check, m_seps)).trimmed();
             c.ok = check.ok;
         } catch (const Exception& fault) {
-            c.refusal = CoreText(ErrorReportText(fault.what()));
+            c.refusal = CoreTexts::dealRefusal(ErrorReportText(fault.what()));
         }
         return c;
     }

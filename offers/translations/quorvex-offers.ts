@@ -706,6 +706,130 @@ from %1 website</source>
         <source>&apos;%1&apos; is not a whole number: give a count, such as %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A lease needs a term of at least one month.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A loan needs a term of at least one month.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A fee cannot be negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sales tax rate cannot be negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The residual value cannot be negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The money factor cannot be negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The price cannot be negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cash down cannot be negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The amount financed must be above zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The buy rate cannot be negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The effective monthly cost needs a term of one month or more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cash down and trade-in credit (%1) are more than the amount to finance (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The amount due at signing cannot be negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The amount due at signing, %1, is less than what is due with no cash down: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The deposit rounding must be above zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security deposits need a monthly payment above zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of security deposits cannot be negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The money factor reduction per deposit cannot be negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 deposits of %2 each would lower the money factor %3 below zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Miles a year cannot be negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The charge per excess mile cannot be negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A comparison covers at most %1 months (%2 years).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The horizon must be between 1 and %1 months, the lease term.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A horizon other than the lease term needs the vehicle&apos;s resale value at the horizon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The resale value cannot be negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rate that cash would earn cannot be negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An extra payment cannot be negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lump sum&apos;s month must be between 1 and %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra payments need an amount financed above zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The trade-in value cannot be negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The amount owed on the trade-in cannot be negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorvex::offers::CostChart</name>

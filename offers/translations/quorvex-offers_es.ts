@@ -723,6 +723,130 @@ en el sitio web %1</translation>
         <source>%1 %2 is below 1 %; the sales tax rate is in percent (%3 for %3 %)</source>
         <translation>%1 %2 es menor que 1 %; la tasa del impuesto sobre las ventas es en porcentaje (%3 para %3 %)</translation>
     </message>
+    <message>
+        <source>A lease needs a term of at least one month.</source>
+        <translation>Un arrendamiento necesita un plazo de al menos un mes.</translation>
+    </message>
+    <message>
+        <source>A loan needs a term of at least one month.</source>
+        <translation>Un préstamo necesita un plazo de al menos un mes.</translation>
+    </message>
+    <message>
+        <source>A fee cannot be negative.</source>
+        <translation>Un cargo no puede ser negativo.</translation>
+    </message>
+    <message>
+        <source>The sales tax rate cannot be negative.</source>
+        <translation>La tasa del impuesto sobre las ventas no puede ser negativa.</translation>
+    </message>
+    <message>
+        <source>The residual value cannot be negative.</source>
+        <translation>El valor residual no puede ser negativo.</translation>
+    </message>
+    <message>
+        <source>The money factor cannot be negative.</source>
+        <translation>El factor monetario no puede ser negativo.</translation>
+    </message>
+    <message>
+        <source>The price cannot be negative.</source>
+        <translation>El precio no puede ser negativo.</translation>
+    </message>
+    <message>
+        <source>The cash down cannot be negative.</source>
+        <translation>El pago inicial no puede ser negativo.</translation>
+    </message>
+    <message>
+        <source>The amount financed must be above zero.</source>
+        <translation>El importe financiado debe ser mayor que cero.</translation>
+    </message>
+    <message>
+        <source>The buy rate cannot be negative.</source>
+        <translation>La tasa de compra no puede ser negativa.</translation>
+    </message>
+    <message>
+        <source>The effective monthly cost needs a term of one month or more.</source>
+        <translation>El coste mensual efectivo necesita un plazo de un mes o más.</translation>
+    </message>
+    <message>
+        <source>The cash down and trade-in credit (%1) are more than the amount to finance (%2).</source>
+        <translation>El pago inicial y el crédito por el vehículo entregado (%1) superan el importe a financiar (%2).</translation>
+    </message>
+    <message>
+        <source>The amount due at signing cannot be negative.</source>
+        <translation>El importe a pagar a la firma no puede ser negativo.</translation>
+    </message>
+    <message>
+        <source>The amount due at signing, %1, is less than what is due with no cash down: %2.</source>
+        <translation>El importe a pagar a la firma, %1, es menor que lo que se paga sin pago inicial: %2.</translation>
+    </message>
+    <message>
+        <source>The deposit rounding must be above zero.</source>
+        <translation>El redondeo del depósito debe ser mayor que cero.</translation>
+    </message>
+    <message>
+        <source>Security deposits need a monthly payment above zero.</source>
+        <translation>Los depósitos de garantía necesitan un pago mensual mayor que cero.</translation>
+    </message>
+    <message>
+        <source>The number of security deposits cannot be negative.</source>
+        <translation>El número de depósitos de garantía no puede ser negativo.</translation>
+    </message>
+    <message>
+        <source>The money factor reduction per deposit cannot be negative.</source>
+        <translation>La reducción del factor monetario por depósito no puede ser negativa.</translation>
+    </message>
+    <message>
+        <source>%1 deposits of %2 each would lower the money factor %3 below zero.</source>
+        <translation>%1 depósitos de %2 cada uno bajarían el factor monetario %3 por debajo de cero.</translation>
+    </message>
+    <message>
+        <source>Miles a year cannot be negative.</source>
+        <translation>Las millas al año no pueden ser negativas.</translation>
+    </message>
+    <message>
+        <source>The charge per excess mile cannot be negative.</source>
+        <translation>El cargo por milla excedente no puede ser negativo.</translation>
+    </message>
+    <message>
+        <source>A comparison covers at most %1 months (%2 years).</source>
+        <translation>Una comparación abarca como máximo %1 meses (%2 años).</translation>
+    </message>
+    <message>
+        <source>The horizon must be between 1 and %1 months, the lease term.</source>
+        <translation>El horizonte debe estar entre 1 y %1 meses, el plazo del arrendamiento.</translation>
+    </message>
+    <message>
+        <source>A horizon other than the lease term needs the vehicle&apos;s resale value at the horizon.</source>
+        <translation>Un horizonte distinto del plazo del arrendamiento necesita el valor de reventa del vehículo en el horizonte.</translation>
+    </message>
+    <message>
+        <source>The resale value cannot be negative.</source>
+        <translation>El valor de reventa no puede ser negativo.</translation>
+    </message>
+    <message>
+        <source>The rate that cash would earn cannot be negative.</source>
+        <translation>La tasa que rendiría el efectivo no puede ser negativa.</translation>
+    </message>
+    <message>
+        <source>An extra payment cannot be negative.</source>
+        <translation>Un pago adicional no puede ser negativo.</translation>
+    </message>
+    <message>
+        <source>The lump sum&apos;s month must be between 1 and %1.</source>
+        <translation>El mes del pago único debe estar entre 1 y %1.</translation>
+    </message>
+    <message>
+        <source>Extra payments need an amount financed above zero.</source>
+        <translation>Los pagos adicionales necesitan un importe financiado mayor que cero.</translation>
+    </message>
+    <message>
+        <source>The trade-in value cannot be negative.</source>
+        <translation>El valor del vehículo entregado no puede ser negativo.</translation>
+    </message>
+    <message>
+        <source>The amount owed on the trade-in cannot be negative.</source>
+        <translation>Lo que se debe del vehículo entregado no puede ser negativo.</translation>
+    </message>
 </context>
 <context>
     <name>quorvex::offers::CostChart</name>

@@ -721,6 +721,130 @@ sur le site Web&#xa0;%1</translation>
         <source>%1 %2 is below 1 %; the sales tax rate is in percent (%3 for %3 %)</source>
         <translation>%1&#xa0;%2 est inférieur à 1&#xa0;%&#xa0;; le taux de la taxe de vente est en pourcentage (%3 pour&#xa0;%3&#xa0;%)</translation>
     </message>
+    <message>
+        <source>A lease needs a term of at least one month.</source>
+        <translation>Un bail exige une durée d’au moins un mois.</translation>
+    </message>
+    <message>
+        <source>A loan needs a term of at least one month.</source>
+        <translation>Un prêt exige une durée d’au moins un mois.</translation>
+    </message>
+    <message>
+        <source>A fee cannot be negative.</source>
+        <translation>Des frais ne peuvent pas être négatifs.</translation>
+    </message>
+    <message>
+        <source>The sales tax rate cannot be negative.</source>
+        <translation>Le taux de la taxe de vente ne peut pas être négatif.</translation>
+    </message>
+    <message>
+        <source>The residual value cannot be negative.</source>
+        <translation>La valeur résiduelle ne peut pas être négative.</translation>
+    </message>
+    <message>
+        <source>The money factor cannot be negative.</source>
+        <translation>Le facteur monétaire ne peut pas être négatif.</translation>
+    </message>
+    <message>
+        <source>The price cannot be negative.</source>
+        <translation>Le prix ne peut pas être négatif.</translation>
+    </message>
+    <message>
+        <source>The cash down cannot be negative.</source>
+        <translation>L’apport ne peut pas être négatif.</translation>
+    </message>
+    <message>
+        <source>The amount financed must be above zero.</source>
+        <translation>Le montant financé doit être supérieur à zéro.</translation>
+    </message>
+    <message>
+        <source>The buy rate cannot be negative.</source>
+        <translation>Le taux d’achat ne peut pas être négatif.</translation>
+    </message>
+    <message>
+        <source>The effective monthly cost needs a term of one month or more.</source>
+        <translation>Le coût mensuel effectif exige une durée d’un mois ou plus.</translation>
+    </message>
+    <message>
+        <source>The cash down and trade-in credit (%1) are more than the amount to finance (%2).</source>
+        <translation>L’apport et le crédit de reprise (%1) dépassent le montant à financer (%2).</translation>
+    </message>
+    <message>
+        <source>The amount due at signing cannot be negative.</source>
+        <translation>Le montant dû à la signature ne peut pas être négatif.</translation>
+    </message>
+    <message>
+        <source>The amount due at signing, %1, is less than what is due with no cash down: %2.</source>
+        <translation>Le montant dû à la signature, %1, est inférieur à ce qui est dû sans apport&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The deposit rounding must be above zero.</source>
+        <translation>L’arrondi du dépôt doit être supérieur à zéro.</translation>
+    </message>
+    <message>
+        <source>Security deposits need a monthly payment above zero.</source>
+        <translation>Les dépôts de garantie exigent une mensualité supérieure à zéro.</translation>
+    </message>
+    <message>
+        <source>The number of security deposits cannot be negative.</source>
+        <translation>Le nombre de dépôts de garantie ne peut pas être négatif.</translation>
+    </message>
+    <message>
+        <source>The money factor reduction per deposit cannot be negative.</source>
+        <translation>La réduction du facteur monétaire par dépôt ne peut pas être négative.</translation>
+    </message>
+    <message>
+        <source>%1 deposits of %2 each would lower the money factor %3 below zero.</source>
+        <translation>%1 dépôts de %2 chacun feraient passer le facteur monétaire %3 sous zéro.</translation>
+    </message>
+    <message>
+        <source>Miles a year cannot be negative.</source>
+        <translation>Les miles par an ne peuvent pas être négatifs.</translation>
+    </message>
+    <message>
+        <source>The charge per excess mile cannot be negative.</source>
+        <translation>Les frais par mile excédentaire ne peuvent pas être négatifs.</translation>
+    </message>
+    <message>
+        <source>A comparison covers at most %1 months (%2 years).</source>
+        <translation>Une comparaison couvre au plus %1 mois (%2 ans).</translation>
+    </message>
+    <message>
+        <source>The horizon must be between 1 and %1 months, the lease term.</source>
+        <translation>L’horizon doit être compris entre 1 et %1 mois, la durée du bail.</translation>
+    </message>
+    <message>
+        <source>A horizon other than the lease term needs the vehicle&apos;s resale value at the horizon.</source>
+        <translation>Un horizon autre que la durée du bail exige la valeur de revente du véhicule à l’horizon.</translation>
+    </message>
+    <message>
+        <source>The resale value cannot be negative.</source>
+        <translation>La valeur de revente ne peut pas être négative.</translation>
+    </message>
+    <message>
+        <source>The rate that cash would earn cannot be negative.</source>
+        <translation>Le taux que rapporterait l’argent ne peut pas être négatif.</translation>
+    </message>
+    <message>
+        <source>An extra payment cannot be negative.</source>
+        <translation>Un paiement supplémentaire ne peut pas être négatif.</translation>
+    </message>
+    <message>
+        <source>The lump sum&apos;s month must be between 1 and %1.</source>
+        <translation>Le mois du versement unique doit être compris entre 1 et %1.</translation>
+    </message>
+    <message>
+        <source>Extra payments need an amount financed above zero.</source>
+        <translation>Les paiements supplémentaires exigent un montant financé supérieur à zéro.</translation>
+    </message>
+    <message>
+        <source>The trade-in value cannot be negative.</source>
+        <translation>La valeur de reprise ne peut pas être négative.</translation>
+    </message>
+    <message>
+        <source>The amount owed on the trade-in cannot be negative.</source>
+        <translation>Le montant dû sur le véhicule repris ne peut pas être négatif.</translation>
+    </message>
 </context>
 <context>
     <name>quorvex::offers::CostChart</name>

@@ -6,9 +6,12 @@
 
 #include "core/DealReading.h"
 #include "core/DealRequest.h"
+#include "core/DealResult.h"
 #include "core/Errors.h"
 #include "core/NumText.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 #include <QTranslator>
 
@@ -60,6 +63,35 @@ std::string Refusal(const QString& json)
     }
     const DealReading reading = ReadDeal(read.request, {});
     return reading.refusals.empty() ? std::string() : reading.refusals.front().message;
+}
+
+// The refusal the core gives to the whole deal the request asks for, as the window takes it:
+// the lease's, the financing's or the fault's.
+std::string DealRefusal(const QString& json)
+{
+    const DealRequestReading read = ReadDealRequestJson(json.toStdString());
+    if (!read.error.empty()) {
+        return "reading: " + read.error;
+    }
+    const DealReading reading = ReadDeal(read.request, {});
+    if (!reading.refusals.empty()) {
+        return "reading: " + reading.refusals.front().message;
+    }
+    const DealResult result = CalcDeal(reading);
+    if (result.fault) {
+        try {
+            std::rethrow_exception(result.fault);
+        } catch (const Exception& fault) {
+            return ErrorReportText(fault.what());
+        }
+    }
+    if (result.lease && !result.lease->wholeRefusal.empty()) {
+        return result.lease->wholeRefusal;
+    }
+    if (result.loan && !result.loan->financedRefusal.empty()) {
+        return result.loan->financedRefusal;
+    }
+    return {};
 }
 
 } // namespace
@@ -175,6 +207,97 @@ private Q_SLOTS:
         const std::string message = Refusal(json);
         QVERIFY2(!message.empty(), qPrintable(json));
         check(CoreText(message), [&] { return CoreTexts::readingRefusal(message); });
+    }
+
+    // Every refusal of the whole deal the window can show, from the core itself.
+    void dealRefusals_data()
+    {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<QString>("core");
+        const auto row = [](const char* name, const QString& json, const QString& core) {
+            QTest::newRow(name) << json << core;
+        };
+        const QString lease =
+            uR"("command": "lease", "msrp": 30000, "cap-cost": 28000, "term": 36, )"
+            uR"("residual": 18000, "money-factor": 0.002)"_s;
+        const QString loan =
+            uR"("command": "loan payment", "price": 25000, "years": 5, "rate": 6)"_s;
+        // The base's inputs with some changed or added.
+        const auto with = [](const QString& base, const QString& more) {
+            QJsonObject deal = QJsonDocument::fromJson((u'{' + base + u'}').toUtf8()).object();
+            const QJsonObject changed =
+                QJsonDocument::fromJson((u'{' + more + u'}').toUtf8()).object();
+            for (auto it = changed.begin(); it != changed.end(); ++it) {
+                deal.insert(it.key(), it.value());
+            }
+            return QString::fromUtf8(QJsonDocument(deal).toJson(QJsonDocument::Compact));
+        };
+        row("lease term", with(lease, uR"("term": -1)"_s),
+            u"A lease needs a term of at least one month."_s);
+        row("lease fee", with(lease, uR"("acquisition-fee": -1)"_s),
+            u"A fee cannot be negative."_s);
+        row("lease tax", with(lease, uR"("tax-rate": -1)"_s),
+            u"The sales tax rate cannot be negative."_s);
+        row("residual", with(lease, uR"("residual": -1)"_s),
+            u"The residual value cannot be negative."_s);
+        row("money factor", with(lease, uR"("money-factor": -0.001)"_s),
+            u"The money factor cannot be negative."_s);
+        row("price", with(loan, uR"("price": -1, "doc-fee": 10)"_s),
+            u"The price cannot be negative."_s);
+        row("cash down", with(loan, uR"("down": -1, "doc-fee": 10)"_s),
+            u"The cash down cannot be negative."_s);
+        row("loan fee", with(loan, uR"("fees": -1)"_s), u"A fee cannot be negative."_s);
+        row("loan tax", with(loan, uR"("tax-rate": -1)"_s),
+            u"The sales tax rate cannot be negative."_s);
+        row("due negative",
+            with(lease, uR"("command": "lease implied", "due-at-signing": -1, "payment": 500)"_s),
+            u"The amount due at signing cannot be negative."_s);
+        row("due below",
+            with(
+                lease,
+                uR"("command": "lease implied", "due-at-signing": 1, "payment": 500, "acquisition-fee": 900)"_s),
+            u"The amount due at signing, 1.00, is less than what is due with no cash down: 1400.00."_s);
+        row("deposit rounding",
+            with(lease, uR"("deposits": 2, "deposit-reduction": 0.0001, "deposit-rounding": 0)"_s),
+            u"The deposit rounding must be above zero."_s);
+        row("deposit count", with(lease, uR"("deposits": -2, "deposit-reduction": 0.0001)"_s),
+            u"The number of security deposits cannot be negative."_s);
+        row("deposit reduction", with(lease, uR"("deposits": 2, "deposit-reduction": -0.0001)"_s),
+            u"The money factor reduction per deposit cannot be negative."_s);
+        row("deposits below zero", with(lease, uR"("deposits": 30, "deposit-reduction": 0.0001)"_s),
+            u"30 deposits of 0.0001 each would lower the money factor 0.002 below zero."_s);
+        row("deposits no payment",
+            with(
+                lease,
+                uR"("deposits": 2, "deposit-reduction": 0.0001, "cap-cost": 1, "residual": 18000)"_s),
+            u"Security deposits need a monthly payment above zero."_s);
+        row("miles",
+            with(lease,
+                 uR"("miles-per-year": -1, "allowed-miles-per-year": 10000, "excess-rate": 0.2)"_s),
+            u"Miles a year cannot be negative."_s);
+        row("excess",
+            with(
+                lease,
+                uR"("miles-per-year": 12000, "allowed-miles-per-year": 10000, "excess-rate": -0.2)"_s),
+            u"The charge per excess mile cannot be negative."_s);
+        row("extra", with(loan, uR"("extra": -1)"_s), u"An extra payment cannot be negative."_s);
+        row("lump month", with(loan, uR"("lump": 500, "at-month": 100)"_s),
+            u"The lump sum's month must be between 1 and 60."_s);
+        row("paid in above", with(loan, uR"("extra": 10, "down": 30000)"_s),
+            u"The cash down and trade-in credit (30000.00) are more than the amount to finance (25000.00)."_s);
+        row("trade value", with(loan, uR"("trade-in-value": -1, "trade-in-owed": 0)"_s),
+            u"The trade-in value cannot be negative."_s);
+        row("trade owed", with(loan, uR"("trade-in-value": 1000, "trade-in-owed": -1)"_s),
+            u"The amount owed on the trade-in cannot be negative."_s);
+    }
+
+    void dealRefusals()
+    {
+        QFETCH(QString, json);
+        QFETCH(QString, core);
+        const std::string message = DealRefusal(json);
+        QCOMPARE(QString::fromStdString(message), core);
+        check(CoreText(message), [&] { return CoreTexts::dealRefusal(message); });
     }
 
     // Separators other than the C ones, as under a comma-decimal language.
