@@ -1,12 +1,12 @@
 #include "LeaseOrBuyFigures.h"
 
+#include "CoreTexts.h"
 #include "FieldCaptions.h"
 #include "OfferBook.h"
 
 #include "core/Cents.h"
 #include "core/Errors.h"
 #include "core/LeaseOrBuy.h"
-#include "core/LineBreaks.h"
 #include "core/NumText.h"
 #include "core/ReadNumber.h"
 
@@ -167,7 +167,7 @@ LeaseOrBuyFigures ComputeLeaseOrBuy(const OfferBook& book, int leaseRow, int loa
                              : !resale && !resaleText.isEmpty() ? resaleText
                                                                 : cashText);
     } catch (const Exception& fault) {
-        r.refusal = QString::fromStdString(LoneCrsAsNewlines(ErrorReportText(fault.what())));
+        r.refusal = CoreTexts::dealRefusal(ErrorReportText(fault.what()));
     }
     return r;
 }

@@ -5,15 +5,25 @@
 #include "CoreTexts.h"
 
 #include "core/DealReading.h"
+#include "core/DealRefused.h"
 #include "core/DealRequest.h"
 #include "core/DealResult.h"
+#include "core/EffectiveMonthly.h"
 #include "core/Errors.h"
+#include "core/LeaseOrBuy.h"
+#include "core/LoanImplied.h"
+#include "core/LoanPayoff.h"
+#include "core/LoanSchedule.h"
 #include "core/NumText.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
 #include <QTranslator>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace quorvex;
@@ -300,6 +310,46 @@ private Q_SLOTS:
         check(CoreText(message), [&] { return CoreTexts::dealRefusal(message); });
     }
 
+    // The refusals of the core's calculations a request cannot reach, or that the lease or
+    // buy view shows: from the core's own calls.
+    void calculationRefusals()
+    {
+        LeaseDealTerms lease;
+        lease.capCost = Decimal::Parse("27000");
+        lease.residualValue = Decimal::Parse("17100");
+        lease.moneyFactor = Decimal::Parse("0.0025");
+        lease.termMonths = 36;
+        const LoanDealTerms loan = PurchaseOfLease(lease, Decimal::Parse("5"), 60, std::nullopt);
+        LeaseDealTerms tooLong = lease;
+        tooLong.termMonths = kMaxScheduleMonths + 1;
+        const Decimal resale = Decimal::Parse("20000");
+        const std::vector<std::pair<const char*, std::function<void()>>> calls = {
+            {"comparison too long", [&] { CompareLeaseOrBuy(tooLong, loan, {}, {}); }},
+            {"horizon past the term", [&] { CompareLeaseOrBuy(lease, loan, 37, resale); }},
+            {"horizon without resale", [&] { CompareLeaseOrBuy(lease, loan, 24, {}); }},
+            {"negative resale", [&] { CompareLeaseOrBuy(lease, loan, {}, Decimal::Parse("-1")); }},
+            {"negative cash rate",
+             [&] { CompareLeaseOrBuy(lease, loan, 24, resale, CashRate{Decimal::Parse("-1")}); }},
+            {"implied without term", [] { CalcLoanImplied(0, 100000, 5000, {}); }},
+            {"implied nothing financed", [] { CalcLoanImplied(60, 0, 5000, {}); }},
+            {"implied negative buy rate",
+             [] { CalcLoanImplied(60, 100000, 5000, Decimal::Parse("-0.001")); }},
+            {"effective monthly without term", [] { EffectiveMonthlyCost(100000, 0); }},
+            {"extra on nothing financed",
+             [] { CalcPayoffSchedule(60, -100, Decimal::Parse("5"), ExtraPayments{1000}); }},
+        };
+        for (const auto& [name, call] : calls) {
+            std::string message;
+            try {
+                call();
+            } catch (const EDealRefused& refused) {
+                message = refused.what();
+            }
+            QVERIFY2(!message.empty(), name);
+            check(CoreText(message), [&] { return CoreTexts::dealRefusal(message); });
+        }
+    }
+
     // Separators other than the C ones, as under a comma-decimal language.
     void fieldRefusalsUnderOtherSeparators_data()
     {
@@ -324,10 +374,17 @@ private Q_SLOTS:
     void unknownTextsAsTheCoreGivesThem()
     {
         const std::string unknown = "Something new.\rOn two lines";
-        QCOMPARE(CoreTexts::readingRefusal(unknown), u"Something new.\nOn two lines"_s);
+        // A known text with more around it is not the known one.
+        const std::string longer = "Now: The lump sum's month must be between 1 and 60.";
         Bracketing brackets;
-        QCoreApplication::installTranslator(&brackets);
-        QCOMPARE(CoreTexts::readingRefusal(unknown), u"Something new.\nOn two lines"_s);
+        for (const bool translated : {false, true}) {
+            if (translated) {
+                QCoreApplication::installTranslator(&brackets);
+            }
+            QCOMPARE(CoreTexts::readingRefusal(unknown), u"Something new.\nOn two lines"_s);
+            QCOMPARE(CoreTexts::dealRefusal(unknown), u"Something new.\nOn two lines"_s);
+            QCOMPARE(CoreTexts::dealRefusal(longer), QString::fromStdString(longer));
+        }
         QCoreApplication::removeTranslator(&brackets);
     }
 };
