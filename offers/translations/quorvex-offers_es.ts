@@ -733,7 +733,7 @@ en el sitio web %1</translation>
     </message>
     <message>
         <source>A fee cannot be negative.</source>
-        <translation>Un cargo no puede ser negativo.</translation>
+        <translation>Una comisión no puede ser negativa.</translation>
     </message>
     <message>
         <source>The sales tax rate cannot be negative.</source>
@@ -745,7 +745,7 @@ en el sitio web %1</translation>
     </message>
     <message>
         <source>The money factor cannot be negative.</source>
-        <translation>El factor monetario no puede ser negativo.</translation>
+        <translation>El factor de dinero no puede ser negativo.</translation>
     </message>
     <message>
         <source>The price cannot be negative.</source>
@@ -773,11 +773,11 @@ en el sitio web %1</translation>
     </message>
     <message>
         <source>The amount due at signing cannot be negative.</source>
-        <translation>El importe a pagar a la firma no puede ser negativo.</translation>
+        <translation>El importe a la firma no puede ser negativo.</translation>
     </message>
     <message>
         <source>The amount due at signing, %1, is less than what is due with no cash down: %2.</source>
-        <translation>El importe a pagar a la firma, %1, es menor que lo que se paga sin pago inicial: %2.</translation>
+        <translation>El importe a la firma, %1, es menor que lo que se paga sin pago inicial: %2.</translation>
     </message>
     <message>
         <source>The deposit rounding must be above zero.</source>
@@ -793,11 +793,11 @@ en el sitio web %1</translation>
     </message>
     <message>
         <source>The money factor reduction per deposit cannot be negative.</source>
-        <translation>La reducción del factor monetario por depósito no puede ser negativa.</translation>
+        <translation>La reducción del factor de dinero por depósito no puede ser negativa.</translation>
     </message>
     <message>
         <source>%1 deposits of %2 each would lower the money factor %3 below zero.</source>
-        <translation>%1 depósitos de %2 cada uno bajarían el factor monetario %3 por debajo de cero.</translation>
+        <translation>%1 depósitos de %2 cada uno bajarían el factor de dinero %3 por debajo de cero.</translation>
     </message>
     <message>
         <source>Miles a year cannot be negative.</source>
@@ -845,7 +845,7 @@ en el sitio web %1</translation>
     </message>
     <message>
         <source>The amount owed on the trade-in cannot be negative.</source>
-        <translation>Lo que se debe del vehículo entregado no puede ser negativo.</translation>
+        <translation>La deuda pendiente del vehículo entregado no puede ser negativa.</translation>
     </message>
 </context>
 <context>

@@ -771,11 +771,11 @@ sur le site Web&#xa0;%1</translation>
     </message>
     <message>
         <source>The amount due at signing cannot be negative.</source>
-        <translation>Le montant dû à la signature ne peut pas être négatif.</translation>
+        <translation>Le montant à la signature ne peut pas être négatif.</translation>
     </message>
     <message>
         <source>The amount due at signing, %1, is less than what is due with no cash down: %2.</source>
-        <translation>Le montant dû à la signature, %1, est inférieur à ce qui est dû sans apport&#xa0;: %2.</translation>
+        <translation>Le montant à la signature, %1, est inférieur à ce qui est dû sans apport&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The deposit rounding must be above zero.</source>
@@ -799,11 +799,11 @@ sur le site Web&#xa0;%1</translation>
     </message>
     <message>
         <source>Miles a year cannot be negative.</source>
-        <translation>Les miles par an ne peuvent pas être négatifs.</translation>
+        <translation>Les milles par an ne peuvent pas être négatifs.</translation>
     </message>
     <message>
         <source>The charge per excess mile cannot be negative.</source>
-        <translation>Les frais par mile excédentaire ne peuvent pas être négatifs.</translation>
+        <translation>Les frais par mille excédentaire ne peuvent pas être négatifs.</translation>
     </message>
     <message>
         <source>A comparison covers at most %1 months (%2 years).</source>
@@ -843,7 +843,7 @@ sur le site Web&#xa0;%1</translation>
     </message>
     <message>
         <source>The amount owed on the trade-in cannot be negative.</source>
-        <translation>Le montant dû sur le véhicule repris ne peut pas être négatif.</translation>
+        <translation>Ce qui reste dû sur le véhicule repris ne peut pas être négatif.</translation>
     </message>
 </context>
 <context>

@@ -186,6 +186,10 @@ private Q_SLOTS:
             {u"deposits"_s, u"2"_s, "Enter the money factor reduction per deposit",
              u"Ingrese la reducción del factor de dinero por depósito"_s,
              u"Entrez la baisse du facteur monétaire par dépôt"_s},
+            // The whole deal's refusal, its numbers as the core gives them.
+            {u"deposit-reduction"_s, u"2"_s, "deposits of",
+             u"2 depósitos de 2 cada uno bajarían el factor de dinero"_s,
+             u"2 dépôts de 2 chacun feraient passer le facteur monétaire"_s},
         };
         for (const Step& step : steps) {
             if (!step.key.isEmpty()) {
