@@ -272,7 +272,9 @@ std::optional<QString> FieldText(const std::string& message)
     return std::nullopt;
 }
 
-// The core's refusals of a deal, in its words; %1... stand for the numbers it puts in.
+// The core's refusals of a deal, in its words; %1... stand for the numbers it puts in. Long
+// texts are split into adjacent literals, which the missing-comma check takes for a slip.
+// NOLINTBEGIN(bugprone-suspicious-missing-comma)
 const char* const kDealRefusals[] = {
     // The deal's own terms.
     QT_TRANSLATE_NOOP("quorvex::offers::CoreTexts", "A lease needs a term of at least one month."),
@@ -332,6 +334,7 @@ const char* const kDealRefusals[] = {
     QT_TRANSLATE_NOOP("quorvex::offers::CoreTexts",
                       "The amount owed on the trade-in cannot be negative."),
 };
+// NOLINTEND(bugprone-suspicious-missing-comma)
 
 // The source as a pattern of the core's text: its words matched as they are, each %1...
 // any text the core put there.
